@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// The application state that every part of the program reads. One instance is made
+// by the start-up sequence and handed by reference to each window and routine.
+struct AppState
+{
+    QString Exe_Dir;
+    QString Master_Dir;
+    QString Projects_Dir;
+    QString Language_Dir;
+
+    QString Active_Conf_Name;
+    QString Active_Conf_Dir; // empty: no configuration is active
+
+    // The configuration file set, recomputed by Set_Files whenever Active_Conf_Dir changes.
+    QString File_ParGen;
+    QString File_KNX_Access;
+    QString File_ModbusTCPM_Access;
+
+    QString Last_IP_Address = QStringLiteral("192.168.2.205");
+    QString Language = QStringLiteral("English");
+    bool Enable_Internet = false;
+    bool Enable_Update = false;
+
+    QString SW_Code = QStringLiteral("TGS520");
+    QString SW_Desc = QStringLiteral("Modbus TCP Master / KNX - Converter");
+};
+
+// The configurator's own version, shown by the About box and compared by the version check.
+inline const QString SW_Version = QStringLiteral("1.104");

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "app/MessageTable.h"
+
+#include <QStringList>
+
+// What the start-up sequence builds and every window shares: the application
+// state, the message table and the row clipboard of the two table editors.
+struct Application
+{
+    AppState State;
+    MessageTable Messages;
+    QStringList Row_Clipboard; // cells 1..C-1 of the row copied last
+};
+
+// The widget-free part of the start-up sequence, in its order: folders beside
+// exeDir (created when missing), settings, language, re-opening the last
+// configuration when its folder exists, the file set, an empty row clipboard.
+void Start_Up(Application &app, const QString &exeDir);
+
+// True when the update-check timer should run: both internet switches on.
+inline bool Update_Check_Enabled(const AppState &s) { return s.Enable_Internet && s.Enable_Update; }
+
+// Writes the settings file. Throws GatewrightError.
+void Shut_Down(const Application &app);

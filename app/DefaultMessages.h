@@ -1,0 +1,11 @@
+#pragma once
+
+#include <array>
+
+struct DefaultMessage
+{
+    int index;
+    const char16_t *text;
+};
+
+extern const std::array<DefaultMessage, 210> Default_Messages;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QColor>
+#include <QPushButton>
+
+class QApplication;
+class QLabel;
+class QWidget;
+
+// The look every window shares: background (248, 247, 237), Verdana 8 points
+// (DejaVu Sans where Verdana is not installed), grey labels, flat buttons that
+// turn orange while pressed, and the software code in a large label.
+namespace Look {
+
+inline const QColor Background(248, 247, 237);
+inline const QColor Pressed(255, 128, 0);
+inline const QColor Label_Grey(128, 128, 128);
+
+// Font, palette and button style for the whole program.
+void Install(QApplication &app);
+
+// The base font: Verdana, else a close substitute, at the given point size.
+QFont Base_Font(qreal pointSize = 8);
+
+// The software code label at (16, 8): grey, 32 pixels high (24 points).
+QLabel *Code_Label(QWidget *parent, const QString &code);
+
+// A grey bold description label at (16, 42).
+QLabel *Desc_Label(QWidget *parent, const QString &objectName);
+
+// A plain label with an object name, at a position.
+QLabel *Label(QWidget *parent, const QString &objectName, int left, int top);
+
+// Fixes a dialog's client size and disables resizing.
+void Fix_Client_Size(QWidget *window, int width, int height);
+
+} // namespace Look
+
+// A flat button with an optional picture that turns orange while pressed.
+class PictureButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    PictureButton(QWidget *parent, const QString &objectName, const QIcon &icon = QIcon());
+};

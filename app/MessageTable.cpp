@@ -1,0 +1,138 @@
+#include "app/MessageTable.h"
+
+#include "app/AppState.h"
+#include "app/DefaultMessages.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace {
+
+const QChar Quote_Mark(0x00B6); // the pilcrow that quotes a text with outer blanks
+
+} // namespace
+
+MessageTable::MessageTable()
+{
+    m_rows.reserve(Message_Count);
+}
+
+void MessageTable::Load_Default_Messages()
+{
+    m_rows.clear();
+    m_rows.fill(QStringLiteral(" "), Message_Count);
+    for (const DefaultMessage &m : Default_Messages)
+        m_rows[m.index] = QString::fromUtf16(m.text);
+}
+
+void MessageTable::Apply_Lng_Line(QStringView rawLine)
+{
+    const QString line = Strip(rawLine);
+    if (!line.startsWith(QLatin1String("STR")))
+        return;
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    if (eq < 0)
+        return;
+    // The form is "STR<index> = <text>": the character just before "=" is never
+    // part of the index.
+    const qsizetype indexEnd = eq - 1;
+    if (indexEnd < 3)
+        return;
+    const std::optional<qint32> index = Int_Value(Strip(QStringView(line).mid(3, indexEnd - 3)));
+    if (!index || *index < 0 || *index >= Message_Count)
+        return;
+    QString text = Strip(QStringView(line).mid(eq + 1));
+    if (text.isEmpty())
+        return;
+    const qsizetype comment = text.indexOf(QLatin1String("/#/"));
+    if (comment >= 0) {
+        text = Strip(QStringView(text).left(comment));
+        if (text.isEmpty())
+            return;
+    }
+    if (text.startsWith(Quote_Mark))
+        text.remove(0, 1);
+    const qsizetype close = text.indexOf(Quote_Mark);
+    if (close >= 0)
+        text.truncate(close);
+    m_rows[*index] = text;
+}
+
+QString Decode_Lng_Bytes(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.mid(3));
+    if (bytes.startsWith("\xFF\xFE")) {
+        QStringDecoder d(QStringDecoder::Utf16LE);
+        return d.decode(bytes.mid(2));
+    }
+    if (bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder d(QStringDecoder::Utf16BE);
+        return d.decode(bytes.mid(2));
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    // Language files of this gateway family were written on Windows.
+    QStringDecoder ansi("windows-1252");
+    if (ansi.isValid())
+        return ansi.decode(bytes);
+    return QString::fromLatin1(bytes);
+}
+
+void MessageTable::Load_Lng_File(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QString text = Decode_Lng_Bytes(file.readAll());
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    while (start <= n) {
+        qsizetype end = start;
+        while (end < n && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))
+            ++end;
+        Apply_Lng_Line(QStringView(text).mid(start, end - start));
+        if (end < n && text[end] == QLatin1Char('\r') && end + 1 < n && text[end + 1] == QLatin1Char('\n'))
+            ++end;
+        start = end + 1;
+    }
+}
+
+void Load_Language(MessageTable &table, AppState &state)
+{
+    table.Load_Default_Messages();
+    if (Is_Safe_Name(state.Language)) {
+        const QString path = Path_Join(state.Language_Dir, state.Language + QLatin1String(".lng"));
+        if (QFileInfo(path).isFile()) {
+            table.Load_Lng_File(path);
+            return;
+        }
+    }
+    state.Language = QStringLiteral("English");
+    const QString english = Path_Join(state.Language_Dir, QStringLiteral("English.lng"));
+    if (QFileInfo(english).isFile())
+        table.Load_Lng_File(english);
+}
+
+QByteArray Lng_Template()
+{
+    MessageTable table;
+    table.Load_Default_Messages();
+    QString out;
+    out += QStringLiteral("/#/ Gatewright TGS520 - Modbus TCP Master / KNX - Converter\r\n");
+    out += QStringLiteral("/#/ Language file: one line per text, STR<index> = <text>.\r\n");
+    out += QStringLiteral("/#/ A text that is empty or begins or ends with a blank is enclosed in \u00B6 marks.\r\n");
+    for (int i = 0; i < MessageTable::Message_Count; ++i) {
+        const QString &t = table[i];
+        const bool quote = t.isEmpty() || t.front().unicode() <= 0x20 || t.back().unicode() <= 0x20;
+        out += QStringLiteral("STR%1 = ").arg(i);
+        out += quote ? Quote_Mark + t + Quote_Mark : t;
+        out += QStringLiteral("\r\n");
+    }
+    return QByteArray("\xEF\xBB\xBF") + out.toUtf8();
+}

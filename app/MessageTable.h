@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct AppState;
+
+// The numbered texts every window shows. Exactly Message_Count rows; a language
+// file overrides rows by index.
+class MessageTable
+{
+public:
+    static constexpr int Message_Count = 1900;
+
+    MessageTable();
+
+    const QString &operator[](int index) const { return m_rows[index]; }
+    QString &operator[](int index) { return m_rows[index]; }
+    const QStringList &rows() const { return m_rows; }
+
+    // Empties the table and fills it with the built-in English texts.
+    void Load_Default_Messages();
+
+    // Overlays the table with the entries of one language file. A file that cannot
+    // be read or decoded changes nothing.
+    void Load_Lng_File(const QString &path);
+
+    // Applies one language file line (exposed for the file decoder and tests).
+    void Apply_Lng_Line(QStringView line);
+
+private:
+    QStringList m_rows;
+};
+
+// Rebuilds the table for state.Language; sets it to "English" when the language
+// has no file (or its name could leave the language folder).
+void Load_Language(MessageTable &table, AppState &state);
+
+// Decodes a language file: a byte-order mark selects UTF-8, UTF-16 LE or BE;
+// without one, UTF-8 when the bytes are valid UTF-8, else Windows-1252.
+QString Decode_Lng_Bytes(const QByteArray &bytes);
+
+// The built-in table as a language file a translator can start from.
+QByteArray Lng_Template();

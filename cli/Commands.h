@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+// One function per verb of gatewright-cli. Each gets the arguments after the verb
+// and returns the process exit status (2 for a usage error).
+struct CliStreams
+{
+    QTextStream &out;
+    QTextStream &err;
+};
+
+int Run_Lng_Template(const QStringList &args, CliStreams io);

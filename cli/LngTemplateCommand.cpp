@@ -1,0 +1,18 @@
+#include "cli/Commands.h"
+
+#include "app/MessageTable.h"
+
+#include <cstdio>
+
+int Run_Lng_Template(const QStringList &args, CliStreams io)
+{
+    if (!args.isEmpty()) {
+        io.err << "usage: gatewright-cli lng-template\n";
+        return 2;
+    }
+    io.out.flush();
+    const QByteArray bytes = Lng_Template();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+    return 0;
+}

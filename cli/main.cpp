@@ -1,0 +1,35 @@
+// gatewright-cli: the configurator's headless tool.
+
+#include "cli/Commands.h"
+
+#include <QCoreApplication>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+const char *const Usage =
+    "usage: gatewright-cli <verb> [arguments]\n"
+    "\n"
+    "verbs:\n"
+    "  lng-template                          print the built-in texts as a language file\n";
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QStringList args = app.arguments().mid(1);
+
+    const std::map<QString, std::function<int(const QStringList &, CliStreams)>> verbs = {
+        {QStringLiteral("lng-template"), Run_Lng_Template},
+    };
+    if (args.isEmpty() || !verbs.count(args.first())) {
+        err << Usage;
+        return 2;
+    }
+    return verbs.at(args.first())(args.mid(1), CliStreams{out, err});
+}

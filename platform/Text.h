@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+// Text rules shared by every reader, validation and the compiler.
+
+// Removes leading and trailing blanks and control characters (every code up to U+0020).
+QString Strip(QStringView text);
+
+// The text read as a whole as a decimal integer: optional leading blanks, an
+// optional sign, then digits only. Anything else, an empty text, trailing blanks,
+// or a value outside the type's range has no value (it never wraps into range).
+std::optional<qint32> Int_Value(QStringView text);
+std::optional<qint64> Int64_Value(QStringView text);
+
+// Int_Value, or the given default when the text has no value.
+qint32 Int_Or(QStringView text, qint32 fallback);
+
+// Letters a to z upper-cased; every other character kept.
+QString Upper_Ascii(QStringView text);
+
+// Equal when letters A to Z are compared without case and every other character exactly.
+bool Equal_Ignoring_Ascii_Case(QStringView a, QStringView b);

@@ -1,0 +1,127 @@
+#include "platform/Xml.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/GatewrightError.h"
+
+#include <QDir>
+#include <QFile>
+#include <sstream>
+
+namespace Xml {
+
+namespace {
+
+constexpr unsigned Parse_Options = pugi::parse_default | pugi::parse_declaration
+                                   | pugi::parse_comments | pugi::parse_pi | pugi::parse_doctype;
+
+// 1-based line and column of a byte offset.
+QString lineAndColumn(const QByteArray &bytes, ptrdiff_t offset)
+{
+    int line = 1;
+    int column = 1;
+    for (ptrdiff_t i = 0; i < offset && i < bytes.size(); ++i) {
+        if (bytes[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return QStringLiteral("line %1, column %2").arg(line).arg(column);
+}
+
+} // namespace
+
+void Load_Buffer(pugi::xml_document &doc, const QByteArray &bytes, const QString &name)
+{
+    doc.reset();
+    const pugi::xml_parse_result result =
+        doc.load_buffer(bytes.constData(), size_t(bytes.size()), Parse_Options, pugi::encoding_auto);
+    if (!result) {
+        throw GatewrightError(QStringLiteral("%1: %2 at %3")
+                                  .arg(QDir::toNativeSeparators(name),
+                                       QString::fromUtf8(result.description()),
+                                       lineAndColumn(bytes, result.offset)));
+    }
+    // An empty file parses without error but holds no document at all.
+    if (!doc.first_child()) {
+        throw GatewrightError(QStringLiteral("%1: No document element found at line 1, column 1")
+                                  .arg(QDir::toNativeSeparators(name)));
+    }
+}
+
+void Load_File(pugi::xml_document &doc, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw GatewrightError(QStringLiteral("Cannot read %1: %2")
+                                  .arg(QDir::toNativeSeparators(path), file.errorString()));
+    }
+    Load_Buffer(doc, file.readAll(), path);
+}
+
+pugi::xml_node Child(pugi::xml_node parent, const char *name)
+{
+    return parent.child(name);
+}
+
+std::optional<QString> Text(pugi::xml_node element)
+{
+    if (!element || element.type() != pugi::node_element)
+        return std::nullopt;
+    QString text;
+    for (pugi::xml_node n = element.first_child(); n; n = n.next_sibling()) {
+        switch (n.type()) {
+        case pugi::node_pcdata:
+        case pugi::node_cdata:
+            text += QString::fromUtf8(n.value());
+            break;
+        case pugi::node_element:
+            return std::nullopt;
+        default:
+            break; // comments and processing instructions carry no text
+        }
+    }
+    return text;
+}
+
+std::optional<QString> Child_Text(pugi::xml_node parent, const char *name)
+{
+    return Text(Child(parent, name));
+}
+
+std::optional<QString> Attribute(pugi::xml_node element, const char *name)
+{
+    const pugi::xml_attribute a = element.attribute(name);
+    if (!a)
+        return std::nullopt;
+    return QString::fromUtf8(a.value());
+}
+
+pugi::xml_node Add_Text_Element(pugi::xml_node parent, const char *name, const QString &text)
+{
+    pugi::xml_node e = parent.append_child(name);
+    if (!text.isEmpty())
+        e.append_child(pugi::node_pcdata).set_value(text.toUtf8().constData());
+    return e;
+}
+
+void Add_Attribute(pugi::xml_node element, const char *name, const QString &value)
+{
+    element.append_attribute(name).set_value(value.toUtf8().constData());
+}
+
+QByteArray To_Bytes(const pugi::xml_document &doc)
+{
+    std::ostringstream out;
+    doc.save(out, "  ", pugi::format_default | pugi::format_no_declaration, pugi::encoding_utf8);
+    const std::string s = out.str();
+    return QByteArray(s.data(), qsizetype(s.size()));
+}
+
+void Save_File(const pugi::xml_document &doc, const QString &path)
+{
+    Write_File_Atomic(path, To_Bytes(doc));
+}
+
+} // namespace Xml

@@ -1,0 +1,55 @@
+#include "platform/Text.h"
+
+#include <QtTest>
+
+class TestText : public QObject
+{
+    Q_OBJECT
+private slots:
+    void intValue_data();
+    void intValue();
+    void strip();
+};
+
+void TestText::intValue_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("value");
+    QTest::newRow("plain") << "123" << true << 123;
+    QTest::newRow("leading blanks") << "  42" << true << 42;
+    QTest::newRow("sign plus") << "+7" << true << 7;
+    QTest::newRow("sign minus") << "-1" << true << -1;
+    QTest::newRow("trailing blank") << "10 " << false << 0;
+    QTest::newRow("empty") << "" << false << 0;
+    QTest::newRow("sign only") << "-" << false << 0;
+    QTest::newRow("letters") << "abc" << false << 0;
+    QTest::newRow("hex") << "0x10" << false << 0;
+    QTest::newRow("max") << "2147483647" << true << 2147483647;
+    QTest::newRow("min") << "-2147483648" << true << int(-2147483647 - 1);
+    QTest::newRow("over max") << "2147483648" << false << 0;
+    QTest::newRow("would wrap to 1") << "4294967297" << false << 0;
+    QTest::newRow("blank after sign") << "- 1" << false << 0;
+}
+
+void TestText::intValue()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(int, value);
+    const auto v = Int_Value(text);
+    QCOMPARE(v.has_value(), valid);
+    if (valid)
+        QCOMPARE(*v, value);
+}
+
+void TestText::strip()
+{
+    QCOMPARE(Strip(u"\t 1.1.5 \r\n"), QStringLiteral("1.1.5"));
+    QCOMPARE(Strip(u"   "), QString());
+    QCOMPARE(Int64_Value(u"100000000000").value(), Q_INT64_C(100000000000));
+    QVERIFY(!Int64_Value(u"9223372036854775808").has_value());
+}
+
+QTEST_GUILESS_MAIN(TestText)
+#include "TestText.moc"
