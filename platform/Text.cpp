@@ -2,7 +2,7 @@
 
 #include <limits>
 
-QString Strip(QStringView text)
+QStringView Strip_View(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -10,7 +10,12 @@ QString Strip(QStringView text)
         ++begin;
     while (end > begin && text[end - 1].unicode() <= 0x20)
         --end;
-    return text.mid(begin, end - begin).toString();
+    return text.mid(begin, end - begin);
+}
+
+QString Strip(QStringView text)
+{
+    return Strip_View(text).toString();
 }
 
 namespace {
@@ -74,7 +79,23 @@ QString Upper_Ascii(QStringView text)
     return out;
 }
 
+namespace {
+
+char16_t upperAscii(char16_t c)
+{
+    return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
+}
+
+} // namespace
+
 bool Equal_Ignoring_Ascii_Case(QStringView a, QStringView b)
 {
-    return a.size() == b.size() && Upper_Ascii(a) == Upper_Ascii(b);
+    // Compared in place: the compiler calls this for every flag of every row.
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (upperAscii(a[i].unicode()) != upperAscii(b[i].unicode()))
+            return false;
+    }
+    return true;
 }

@@ -8,6 +8,8 @@
 
 // Removes leading and trailing blanks and control characters (every code up to U+0020).
 QString Strip(QStringView text);
+// The same as a view into text, for readers that must not allocate per value.
+QStringView Strip_View(QStringView text);
 
 // The text read as a whole as a decimal integer: optional leading blanks, an
 // optional sign, then digits only. Anything else, an empty text, trailing blanks,
