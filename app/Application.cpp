@@ -9,7 +9,6 @@
 void Start_Up(Application &app, const QString &exeDir)
 {
     AppState &s = app.State;
-    app.Messages = MessageTable();
     s.Exe_Dir = QDir::toNativeSeparators(exeDir);
     s.Master_Dir = Path_Join(s.Exe_Dir, QStringLiteral("MASTER"));
     s.Projects_Dir = Path_Join(s.Exe_Dir, QStringLiteral("PROJECTS"));

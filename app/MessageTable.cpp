@@ -17,7 +17,7 @@ const QChar Quote_Mark(0x00B6); // the pilcrow that quotes a text with outer bla
 
 MessageTable::MessageTable()
 {
-    m_rows.reserve(Message_Count);
+    Load_Default_Messages();
 }
 
 void MessageTable::Load_Default_Messages()

@@ -12,6 +12,7 @@ class MessageTable
 public:
     static constexpr int Message_Count = 1900;
 
+    // Starts with the built-in texts, so every index is always valid.
     MessageTable();
 
     const QString &operator[](int index) const { return m_rows[index]; }

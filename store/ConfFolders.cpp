@@ -23,6 +23,10 @@ int Create_Configuration(AppState &s, const QString &name)
 {
     if (name.isEmpty())
         return 32;
+    // The name goes to the file system only when it is a plain folder name that
+    // every supported system accepts, so a configuration can move between systems.
+    if (!Is_Safe_Name(name))
+        return 30;
     const QString dir = Path_Join(s.Projects_Dir, name);
     if (QFileInfo::exists(dir))
         return 31;
@@ -30,9 +34,7 @@ int Create_Configuration(AppState &s, const QString &name)
         if (Equal_Ignoring_Ascii_Case(existing, name))
             return 31;
     }
-    // The name goes to the file system only when it is a plain folder name that
-    // every supported system accepts, so a configuration can move between systems.
-    if (!Is_Safe_Name(name) || !QDir().mkdir(dir))
+    if (!QDir().mkdir(dir))
         return 30;
     // A failed bin folder is not reported here: writing the image reports it.
     QDir().mkpath(Path_Join(dir, QStringLiteral("bin")));

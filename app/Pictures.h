@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+// The pictures of the program's buttons and the maker's logo, drawn here with
+// QPainter so that the program carries no picture files of its own.
+namespace Pictures {
+
+QIcon Info();          // Btn_Info: a circled "i"
+QIcon Options();       // Btn_Opz: a gear wheel
+QIcon Close();         // Btn_Close: a power sign
+QIcon New();           // Btn_New: a sheet with a plus
+QIcon Open();          // Btn_Open: a folder
+QIcon Communication(); // Btn_Prm_Gen: two linked stations
+QIcon Knx_Table();     // Btn_KNX_Access: a table with a bus line
+QIcon Modbus_Table();  // Btn_ModM_SetAccess: a table with two arrows
+QIcon Update();        // Btn_CreateBin: an arrow into a device
+QIcon Ok();            // dialog OK buttons: a tick
+QIcon Cancel();        // dialog Cancel buttons: a cross
+
+// The maker's logo of the About dialog, size x size pixels.
+QPixmap Logo(int size);
+
+} // namespace Pictures

@@ -1,0 +1,69 @@
+#include "store/UNew_Project.h"
+
+#include "app/Application.h"
+#include "app/Look.h"
+#include "platform/Prompter.h"
+#include "store/ConfFolders.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+TFNew_Project::TFNew_Project(Application &app, Prompter &prompter, QWidget *parent)
+    : QDialog(parent), m_app(app), m_prompter(prompter)
+{
+    setObjectName(QStringLiteral("TFNew_Project"));
+    Look::Code_Label(this, app.State.SW_Code);
+    L_SW_Desc = Look::Desc_Label(this, QStringLiteral("L_SW_Desc"));
+    Label1 = Look::Label(this, QStringLiteral("Label1"), 16, 74);
+
+    E_New_Proj = new QLineEdit(this);
+    E_New_Proj->setObjectName(QStringLiteral("E_New_Proj"));
+    E_New_Proj->setGeometry(16, 92, 299, 22);
+
+    Btn_OK = Look::Dialog_Button(this, QStringLiteral("Btn_OK"), Look::Button_Role::Ok, 150, 126);
+    Btn_Cancel = Look::Dialog_Button(this, QStringLiteral("Btn_Cancel"), Look::Button_Role::Cancel, 236, 126);
+
+    // Enter in the name field confirms, like the OK button.
+    connect(E_New_Proj, &QLineEdit::returnPressed, this, &TFNew_Project::Btn_OKClick);
+    connect(Btn_OK, &QPushButton::clicked, this, &TFNew_Project::Btn_OKClick);
+    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    Look::Fix_Client_Size(this, 331, 162);
+    Set_Lang();
+}
+
+void TFNew_Project::Set_Lang()
+{
+    const MessageTable &m = m_app.Messages;
+    setWindowTitle(m[25]);
+    L_SW_Desc->setText(m[26]);
+    L_SW_Desc->adjustSize();
+    Label1->setText(m[27]);
+    Label1->adjustSize();
+    Btn_OK->setText(m[28]);
+    Btn_Cancel->setText(m[29]);
+}
+
+void TFNew_Project::FormShow()
+{
+    E_New_Proj->clear();
+    E_New_Proj->setFocus();
+}
+
+int TFNew_Project::exec()
+{
+    FormShow();
+    return QDialog::exec();
+}
+
+void TFNew_Project::Btn_OKClick()
+{
+    // The name goes to the folder rules exactly as typed; an error leaves it in
+    // the field so the user can correct it.
+    const int message = Create_Configuration(m_app.State, E_New_Proj->text());
+    if (message != 0) {
+        m_prompter.error(m_app.Messages[message]);
+        return;
+    }
+    accept();
+}

@@ -1,0 +1,9 @@
+#include "store/VersionComment.h"
+
+#include "app/AppState.h"
+
+void Append_Version_Comment(pugi::xml_document &doc)
+{
+    const QByteArray text = QStringLiteral("SW_VERSION = %1").arg(SW_Version).toUtf8();
+    doc.append_child(pugi::node_comment).set_value(text.constData());
+}

@@ -1,0 +1,131 @@
+#include "platform/GatewrightError.h"
+#include "platform/Paths.h"
+#include "platform/Xml.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestXml : public QObject
+{
+    Q_OBJECT
+private slots:
+    void firstNodeIsWhatTheFileStartsWith();
+    void textRules();
+    void attributes();
+    void parseErrorCarriesPosition_data();
+    void parseErrorCarriesPosition();
+    void saveWritesNoDeclarationAndKeepsAttributeOrder();
+    void safeNames_data();
+    void safeNames();
+};
+
+void TestXml::firstNodeIsWhatTheFileStartsWith()
+{
+    pugi::xml_document doc;
+    Xml::Load_Buffer(doc, "<?xml version=\"1.0\"?><Root/>", QStringLiteral("t"));
+    QCOMPARE(Xml::First_Node(doc).type(), pugi::node_declaration);
+    Xml::Load_Buffer(doc, "<!-- c --><Root/>", QStringLiteral("t"));
+    QCOMPARE(Xml::First_Node(doc).type(), pugi::node_comment);
+    Xml::Load_Buffer(doc, "<Root/><!--SW_VERSION = 1.104-->", QStringLiteral("t"));
+    QCOMPARE(QString::fromUtf8(Xml::First_Node(doc).name()), QStringLiteral("Root"));
+}
+
+void TestXml::textRules()
+{
+    pugi::xml_document doc;
+    Xml::Load_Buffer(doc, "<R><a> 1.1.5 </a><b></b><c><x/></c><d>x<!--c-->y</d><e><![CDATA[<z>]]></e></R>",
+                     QStringLiteral("t"));
+    const pugi::xml_node r = Xml::First_Node(doc);
+    QCOMPARE(Xml::Child_Text(r, "a"), std::optional<QString>(QStringLiteral(" 1.1.5 ")));
+    QCOMPARE(Xml::Child_Text(r, "b"), std::optional<QString>(QString()));
+    QVERIFY(!Xml::Child_Text(r, "c").has_value());
+    QCOMPARE(Xml::Child_Text(r, "d"), std::optional<QString>(QStringLiteral("xy")));
+    QCOMPARE(Xml::Child_Text(r, "e"), std::optional<QString>(QStringLiteral("<z>")));
+    QVERIFY(!Xml::Child_Text(r, "missing").has_value());
+    QVERIFY(!Xml::Child_Text(pugi::xml_node(), "a").has_value());
+}
+
+void TestXml::attributes()
+{
+    pugi::xml_document doc;
+    Xml::Load_Buffer(doc, "<row Enable=\"\" Port=\"502\"/>", QStringLiteral("t"));
+    const pugi::xml_node row = Xml::First_Node(doc);
+    QCOMPARE(Xml::Attribute(row, "Enable"), std::optional<QString>(QString()));
+    QCOMPARE(Xml::Attribute(row, "Port"), std::optional<QString>(QStringLiteral("502")));
+    QVERIFY(!Xml::Attribute(row, "Swap").has_value());
+}
+
+void TestXml::parseErrorCarriesPosition_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("where");
+    QTest::newRow("unclosed") << QByteArray("<a>\n  <b>\n</a>") << "line 3";
+    QTest::newRow("empty") << QByteArray() << "line 1";
+    QTest::newRow("garbage") << QByteArray("not xml") << "line 1";
+}
+
+void TestXml::parseErrorCarriesPosition()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, where);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bad.xml"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    pugi::xml_document doc;
+    try {
+        Xml::Load_File(doc, path);
+        QFAIL("no error");
+    } catch (const GatewrightError &e) {
+        QVERIFY2(e.text().contains(QStringLiteral("bad.xml")), qPrintable(e.text()));
+        QVERIFY2(e.text().contains(where), qPrintable(e.text()));
+    }
+}
+
+void TestXml::saveWritesNoDeclarationAndKeepsAttributeOrder()
+{
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child("Root");
+    doc.append_child(pugi::node_comment).set_value("SW_VERSION = 1.104");
+    pugi::xml_node row = root.append_child("row");
+    Xml::Add_Attribute(row, "Z", QStringLiteral("1"));
+    Xml::Add_Attribute(row, "A", QStringLiteral("\u00E8&\""));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.xml"));
+    Xml::Save_File(doc, path);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QVERIFY(bytes.startsWith("<Root>"));
+    QVERIFY(bytes.contains("<row Z=\"1\" A=\"\xC3\xA8&amp;&quot;\" />"));
+    QVERIFY(bytes.contains("<!--SW_VERSION = 1.104-->"));
+}
+
+void TestXml::safeNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("safe");
+    QTest::newRow("plain") << "Plant1" << true;
+    QTest::newRow("blank inside") << "Plant 1" << true;
+    QTest::newRow("accented") << "Caff\u00E8" << true;
+    QTest::newRow("leading dot") << ".hidden" << true;
+    QTest::newRow("console-ish but not reserved") << "CONSOLE" << true;
+    QTest::newRow("reserved any case") << "nul" << false;
+    QTest::newRow("pipe") << "a|b" << false;
+    QTest::newRow("quote") << "a\"b" << false;
+    QTest::newRow("less than") << "a<b" << false;
+    QTest::newRow("delete char") << "a\x7f" << false;
+}
+
+void TestXml::safeNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, safe);
+    QCOMPARE(Is_Safe_Name(name), safe);
+}
+
+QTEST_GUILESS_MAIN(TestXml)
+#include "TestXml.moc"

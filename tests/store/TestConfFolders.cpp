@@ -1,0 +1,130 @@
+#include "app/AppState.h"
+#include "store/ConfFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestConfFolders : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void createPlant1();
+    void createRefused_data();
+    void createRefused();
+    void listing();
+    void search_data();
+    void search();
+    void openAndActiveName();
+
+private:
+    QTemporaryDir *m_dir = nullptr;
+    AppState m_state;
+};
+
+void TestConfFolders::init()
+{
+    delete m_dir;
+    m_dir = new QTemporaryDir;
+    m_state = AppState();
+    m_state.Projects_Dir = QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("PROJECTS")));
+    QVERIFY(QDir().mkpath(m_state.Projects_Dir));
+}
+
+void TestConfFolders::createPlant1()
+{
+    QCOMPARE(Create_Configuration(m_state, QStringLiteral("Plant1")), 0);
+    QDir projects(m_state.Projects_Dir);
+    QCOMPARE(projects.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Plant1")});
+    QCOMPARE(QDir(projects.filePath(QStringLiteral("Plant1"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("bin")});
+    QCOMPARE(m_state.Active_Conf_Name, QStringLiteral("Plant1"));
+    QCOMPARE(m_state.Active_Conf_Dir, QDir::toNativeSeparators(projects.filePath(QStringLiteral("Plant1"))));
+    QCOMPARE(m_state.File_KNX_Access,
+             QDir::toNativeSeparators(projects.filePath(QStringLiteral("Plant1/KNX_SetAccess.xml"))));
+    QCOMPARE(Image_Path(m_state), QDir::toNativeSeparators(projects.filePath(QStringLiteral("Plant1/bin/bank.bin"))));
+}
+
+void TestConfFolders::createRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("message");
+    QTest::newRow("empty") << "" << 32;
+    QTest::newRow("exists") << "Plant1" << 31;
+    QTest::newRow("exists in other case") << "PLANT1" << 31;
+    QTest::newRow("parent escape") << "../x" << 30;
+    QTest::newRow("dot dot") << ".." << 30;
+    QTest::newRow("dot") << "." << 30;
+    QTest::newRow("slash") << "a/b" << 30;
+    QTest::newRow("backslash") << "a\\b" << 30;
+    QTest::newRow("colon") << "a:b" << 30;
+    QTest::newRow("question mark") << "a?" << 30;
+    QTest::newRow("star") << "a*" << 30;
+    QTest::newRow("control character") << "a\tb" << 30;
+    QTest::newRow("trailing blank") << "abc " << 30;
+    QTest::newRow("trailing dot") << "abc." << 30;
+    QTest::newRow("device name") << "CON" << 30;
+    QTest::newRow("device name with extension") << "lpt1.txt" << 30;
+}
+
+void TestConfFolders::createRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(int, message);
+    QVERIFY(QDir(m_state.Projects_Dir).mkdir(QStringLiteral("Plant1")));
+    const QStringList before = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QCOMPARE(Create_Configuration(m_state, name), message);
+    QVERIFY(m_state.Active_Conf_Dir.isEmpty());
+    QCOMPARE(QDir(m_state.Projects_Dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("Plant1")});
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+}
+
+void TestConfFolders::listing()
+{
+    QDir projects(m_state.Projects_Dir);
+    for (const char *name : {"beta", "Alpha", "gamma", "Delta"})
+        QVERIFY(projects.mkdir(QLatin1String(name)));
+    QFile file(projects.filePath(QStringLiteral("a-file")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QCOMPARE(Load_Existing_Configuration(m_state.Projects_Dir),
+             (QStringList{QStringLiteral("Alpha"), QStringLiteral("beta"), QStringLiteral("Delta"), QStringLiteral("gamma")}));
+    QVERIFY(Load_Existing_Configuration(m_dir->filePath(QStringLiteral("missing"))).isEmpty());
+}
+
+void TestConfFolders::search_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index");
+    QTest::newRow("exact") << "Plant1" << 1;
+    QTest::newRow("other case") << "plant1" << 1;
+    QTest::newRow("non-ASCII letters compared exactly") << "\u00C8" << -1;
+    QTest::newRow("non-ASCII equal") << "\u00E8" << 2;
+    QTest::newRow("missing") << "x" << -1;
+    QTest::newRow("empty") << "" << -1;
+}
+
+void TestConfFolders::search()
+{
+    QFETCH(QString, name);
+    QFETCH(int, index);
+    const QStringList list{QStringLiteral("A"), QStringLiteral("PLANT1"), QStringLiteral("\u00E8"), QStringLiteral("plant1")};
+    QCOMPARE(Search_Open_Conf(list, name), index);
+}
+
+void TestConfFolders::openAndActiveName()
+{
+    Open_Configuration(m_state, QStringLiteral("PLANT1"));
+    QCOMPARE(m_state.Active_Conf_Name, QStringLiteral("PLANT1"));
+    QCOMPARE(Active_Folder_Name(m_state), QStringLiteral("PLANT1"));
+    QCOMPARE(m_state.File_ParGen, QDir::toNativeSeparators(m_state.Projects_Dir + QStringLiteral("/PLANT1/ParGen.xml")));
+    Open_Configuration(m_state, QString());
+    QVERIFY(m_state.Active_Conf_Dir.isEmpty());
+    QVERIFY(Active_Folder_Name(m_state).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestConfFolders)
+#include "TestConfFolders.moc"
