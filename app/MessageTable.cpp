@@ -61,35 +61,45 @@ void MessageTable::Apply_Lng_Line(QStringView rawLine)
     m_rows[*index] = text;
 }
 
-QString Decode_Lng_Bytes(const QByteArray &bytes)
+namespace {
+
+std::optional<QString> decodeStrictly(QStringDecoder::Encoding encoding, const QByteArray &bytes)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
-    if (bytes.startsWith("\xFF\xFE")) {
-        QStringDecoder d(QStringDecoder::Utf16LE);
-        return d.decode(bytes.mid(2));
-    }
-    if (bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder d(QStringDecoder::Utf16BE);
-        return d.decode(bytes.mid(2));
-    }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    // Language files of this gateway family were written on Windows.
-    QStringDecoder ansi("windows-1252");
-    if (ansi.isValid())
-        return ansi.decode(bytes);
-    return QString::fromLatin1(bytes);
+    QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
 }
 
-void MessageTable::Load_Lng_File(const QString &path)
+} // namespace
+
+std::optional<QString> Decode_Lng_Bytes(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return decodeStrictly(QStringDecoder::Utf8, bytes.mid(3));
+    if (bytes.startsWith("\xFF\xFE"))
+        return decodeStrictly(QStringDecoder::Utf16LE, bytes.mid(2));
+    if (bytes.startsWith("\xFE\xFF"))
+        return decodeStrictly(QStringDecoder::Utf16BE, bytes.mid(2));
+    if (std::optional<QString> utf8 = decodeStrictly(QStringDecoder::Utf8, bytes))
+        return utf8;
+    // Language files of this gateway family were written on Windows.
+    QStringDecoder ansi("windows-1252");
+    if (!ansi.isValid())
+        return QString::fromLatin1(bytes);
+    return QString(ansi.decode(bytes));
+}
+
+bool MessageTable::Load_Lng_File(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QString text = Decode_Lng_Bytes(file.readAll());
+        return false;
+    const std::optional<QString> decoded = Decode_Lng_Bytes(file.readAll());
+    if (!decoded)
+        return false;
+    const QString &text = *decoded;
     qsizetype start = 0;
     const qsizetype n = text.size();
     while (start <= n) {
@@ -101,6 +111,7 @@ void MessageTable::Load_Lng_File(const QString &path)
             ++end;
         start = end + 1;
     }
+    return true;
 }
 
 void Load_Language(MessageTable &table, AppState &state)
@@ -108,10 +119,9 @@ void Load_Language(MessageTable &table, AppState &state)
     table.Load_Default_Messages();
     if (Is_Safe_Name(state.Language)) {
         const QString path = Path_Join(state.Language_Dir, state.Language + QLatin1String(".lng"));
-        if (QFileInfo(path).isFile()) {
-            table.Load_Lng_File(path);
+        // A file that cannot be read or decoded falls back like a missing one.
+        if (QFileInfo(path).isFile() && table.Load_Lng_File(path))
             return;
-        }
     }
     state.Language = QStringLiteral("English");
     const QString english = Path_Join(state.Language_Dir, QStringLiteral("English.lng"));

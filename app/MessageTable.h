@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 struct AppState;
 
 // The numbered texts every window shows. Exactly Message_Count rows; a language
@@ -23,8 +25,8 @@ public:
     void Load_Default_Messages();
 
     // Overlays the table with the entries of one language file. A file that cannot
-    // be read or decoded changes nothing.
-    void Load_Lng_File(const QString &path);
+    // be read or decoded changes nothing and gives false.
+    bool Load_Lng_File(const QString &path);
 
     // Applies one language file line (exposed for the file decoder and tests).
     void Apply_Lng_Line(QStringView line);
@@ -39,7 +41,8 @@ void Load_Language(MessageTable &table, AppState &state);
 
 // Decodes a language file: a byte-order mark selects UTF-8, UTF-16 LE or BE;
 // without one, UTF-8 when the bytes are valid UTF-8, else Windows-1252.
-QString Decode_Lng_Bytes(const QByteArray &bytes);
+// nullopt when the bytes are not valid in the encoding their mark announces.
+std::optional<QString> Decode_Lng_Bytes(const QByteArray &bytes);
 
 // The built-in table as a language file a translator can start from.
 QByteArray Lng_Template();

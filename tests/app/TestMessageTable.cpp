@@ -170,6 +170,8 @@ void TestMessageTable::loadLanguage_data()
     QTest::newRow("missing, English.lng loaded") << "Deutsch" << true << "English" << "Begin (en)";
     QTest::newRow("missing, built-in texts") << "Deutsch" << false << "English" << "Begin";
     QTest::newRow("unsafe name falls back") << "../Italiano" << true << "English" << "Begin (en)";
+    QTest::newRow("undecodable file falls back") << "Broken" << true << "English" << "Begin (en)";
+    QTest::newRow("folder named like a file falls back") << "Folder" << false << "English" << "Begin";
 }
 
 void TestMessageTable::loadLanguage()
@@ -184,6 +186,9 @@ void TestMessageTable::loadLanguage()
     s.Language_Dir = dir.filePath(QStringLiteral("LANGUAGE"));
     write(s.Language_Dir + QStringLiteral("/Italiano.lng"), "STR0 = Inizio\n");
     write(dir.filePath(QStringLiteral("Italiano.lng")), "STR0 = Inizio\n");
+    // A byte-order mark announcing UTF-8 followed by bytes that are not UTF-8.
+    write(s.Language_Dir + QStringLiteral("/Broken.lng"), "\xEF\xBB\xBFSTR0 = \xFF\xFE bad\n");
+    QVERIFY(QDir(s.Language_Dir).mkdir(QStringLiteral("Folder.lng")));
     if (englishFile)
         write(s.Language_Dir + QStringLiteral("/English.lng"), "STR0 = Begin (en)\n");
     s.Language = language;
