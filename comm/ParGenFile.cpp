@@ -1,0 +1,125 @@
+#include "comm/ParGenFile.h"
+
+#include "platform/Text.h"
+#include "platform/Xml.h"
+#include "store/VersionComment.h"
+#include "tables/KnxAddress.h"
+
+#include <QFileInfo>
+#include <array>
+
+namespace {
+
+// Elements 2..16: texts stored as typed. Range checks use the whole text as an integer.
+struct TextElement
+{
+    const char *name;
+    QString ParGen::*field;
+    int max;     // range 0..max
+    int message; // message of the range check; 0 for KNX_ID_DEV (address check)
+};
+
+constexpr std::array<TextElement, 15> Text_Elements = {{
+    {"KNX_ID_DEV", &ParGen::KNX_ID_DEV, 0, 0},
+    {"Modbus_TCP_Master_TimeOut", &ParGen::Modbus_TCP_Master_TimeOut, 100000, 128},
+    {"Modbus_TCP_Master_Cyclic", &ParGen::Modbus_TCP_Master_Cyclic, 10000, 129},
+    {"Modbus_TCP_Master_IP1", &ParGen::Modbus_TCP_Master_IP1, 255, 130},
+    {"Modbus_TCP_Master_IP2", &ParGen::Modbus_TCP_Master_IP2, 255, 131},
+    {"Modbus_TCP_Master_IP3", &ParGen::Modbus_TCP_Master_IP3, 255, 132},
+    {"Modbus_TCP_Master_IP4", &ParGen::Modbus_TCP_Master_IP4, 255, 133},
+    {"Modbus_TCP_Master_SM1", &ParGen::Modbus_TCP_Master_SM1, 255, 134},
+    {"Modbus_TCP_Master_SM2", &ParGen::Modbus_TCP_Master_SM2, 255, 135},
+    {"Modbus_TCP_Master_SM3", &ParGen::Modbus_TCP_Master_SM3, 255, 136},
+    {"Modbus_TCP_Master_SM4", &ParGen::Modbus_TCP_Master_SM4, 255, 137},
+    {"Modbus_TCP_Master_GAT1", &ParGen::Modbus_TCP_Master_GAT1, 255, 138},
+    {"Modbus_TCP_Master_GAT2", &ParGen::Modbus_TCP_Master_GAT2, 255, 139},
+    {"Modbus_TCP_Master_GAT3", &ParGen::Modbus_TCP_Master_GAT3, 255, 140},
+    {"Modbus_TCP_Master_GAT4", &ParGen::Modbus_TCP_Master_GAT4, 255, 141},
+}};
+
+constexpr int First_Gateway_Message = 138;
+constexpr int KNX_ID_DEV_Message = 123;
+
+const char *const Root_Name = "Par_Gen";
+const char *const KNX_TYPE_Name = "KNX_TYPE";
+const char *const EN_GAT_Name = "Modbus_TCP_Master_EN_GAT";
+
+} // namespace
+
+ParGen Default_ParGen()
+{
+    ParGen p;
+    p.KNX_TYPE = 0;
+    p.KNX_ID_DEV = QStringLiteral("1.1.200");
+    p.Modbus_TCP_Master_TimeOut = QStringLiteral("1000");
+    p.Modbus_TCP_Master_Cyclic = QStringLiteral("100");
+    p.Modbus_TCP_Master_IP1 = QStringLiteral("192");
+    p.Modbus_TCP_Master_IP2 = QStringLiteral("168");
+    p.Modbus_TCP_Master_IP3 = QStringLiteral("0");
+    p.Modbus_TCP_Master_IP4 = QStringLiteral("5");
+    p.Modbus_TCP_Master_SM1 = QStringLiteral("255");
+    p.Modbus_TCP_Master_SM2 = QStringLiteral("255");
+    p.Modbus_TCP_Master_SM3 = QStringLiteral("255");
+    p.Modbus_TCP_Master_SM4 = QStringLiteral("0");
+    p.Modbus_TCP_Master_GAT1 = QStringLiteral("192");
+    p.Modbus_TCP_Master_GAT2 = QStringLiteral("168");
+    p.Modbus_TCP_Master_GAT3 = QStringLiteral("0");
+    p.Modbus_TCP_Master_GAT4 = QStringLiteral("1");
+    p.Modbus_TCP_Master_EN_GAT = false;
+    return p;
+}
+
+ParGen Load_ParGen(const QString &path)
+{
+    ParGen p = Default_ParGen();
+    if (!QFileInfo::exists(path))
+        return p;
+    pugi::xml_document doc;
+    Xml::Load_File(doc, path);
+    // The first node is the root whatever it is; a comment there has no children,
+    // so every element keeps its default.
+    const pugi::xml_node root = Xml::First_Node(doc);
+    if (const auto text = Xml::Child_Text(root, KNX_TYPE_Name))
+        p.KNX_TYPE = Int_Or(*text, 0);
+    for (const TextElement &e : Text_Elements) {
+        if (auto text = Xml::Child_Text(root, e.name))
+            p.*e.field = std::move(*text);
+    }
+    if (const auto text = Xml::Child_Text(root, EN_GAT_Name))
+        p.Modbus_TCP_Master_EN_GAT = *text == QLatin1String("1");
+    return p;
+}
+
+void Save_ParGen(const ParGen &p, const QString &path)
+{
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child(Root_Name);
+    Append_Version_Comment(doc);
+    Xml::Add_Text_Element(root, KNX_TYPE_Name, QString::number(p.KNX_TYPE));
+    for (const TextElement &e : Text_Elements)
+        Xml::Add_Text_Element(root, e.name, p.*e.field);
+    Xml::Add_Text_Element(root, EN_GAT_Name,
+                          p.Modbus_TCP_Master_EN_GAT ? QStringLiteral("1") : QStringLiteral("0"));
+    Xml::Save_File(doc, path);
+}
+
+QList<ParGen_Failure> ParGen_Failures(const ParGen &p)
+{
+    QList<ParGen_Failure> failures;
+    if (Check_KNX_Address(Strip(p.KNX_ID_DEV), false, false) != 0)
+        failures.append({Text_Elements[0].name, KNX_ID_DEV_Message});
+    for (const TextElement &e : Text_Elements) {
+        if (e.message == 0 || (e.message >= First_Gateway_Message && !p.Modbus_TCP_Master_EN_GAT))
+            continue;
+        const auto v = Int_Value(p.*e.field);
+        if (!v || *v < 0 || *v > e.max)
+            failures.append({e.name, e.message});
+    }
+    return failures;
+}
+
+int Controllo_Dati(const ParGen &p)
+{
+    const QList<ParGen_Failure> failures = ParGen_Failures(p);
+    return failures.isEmpty() ? 0 : failures.first().Message;
+}

@@ -1,0 +1,89 @@
+#include "tables/AccessRows.h"
+
+#include "platform/GatewrightError.h"
+#include "platform/Xml.h"
+
+#include <QDir>
+#include <cstring>
+
+namespace {
+
+// Check boxes and empty cells share one string each instead of allocating per cell.
+QString cellText(const char *value)
+{
+    static const QString Yes = QStringLiteral("Y");
+    static const QString No = QStringLiteral("N");
+    if (value[0] == '\0')
+        return QString();
+    if (value[1] == '\0') {
+        if (value[0] == 'Y')
+            return Yes;
+        if (value[0] == 'N')
+            return No;
+    }
+    return QString::fromUtf8(value);
+}
+
+// Attributes are normally in column order: look at the next one first and search
+// the element only when the file has them in another order.
+pugi::xml_attribute findAttribute(pugi::xml_node element, pugi::xml_attribute &next, const char *name)
+{
+    if (next && std::strcmp(next.name(), name) == 0) {
+        const pugi::xml_attribute found = next;
+        next = next.next_attribute();
+        return found;
+    }
+    const pugi::xml_attribute found = element.attribute(name);
+    if (found)
+        next = found.next_attribute();
+    return found;
+}
+
+} // namespace
+
+void Load_Rows(Table &table, pugi::xml_node section, const QString &path, Cell_Adjust adjust)
+{
+    int row = 1;
+    for (pugi::xml_node element = section.first_child(); element && row <= table.Row_Count();
+         element = element.next_sibling(), ++row) {
+        pugi::xml_attribute next = element.first_attribute();
+        for (int col = 1; col <= table.Column_Count(); ++col) {
+            const Column &column = table.column(col);
+            const pugi::xml_attribute attribute = findAttribute(element, next, column.Attribute);
+            QString text;
+            if (attribute) {
+                text = cellText(attribute.value());
+            } else if (column.Load_Default) {
+                text = cellText(column.Load_Default);
+            } else {
+                throw GatewrightError(QStringLiteral("%1: row %2 has no attribute \"%3\"")
+                                          .arg(QDir::toNativeSeparators(path))
+                                          .arg(row)
+                                          .arg(QLatin1String(column.Attribute)));
+            }
+            if (adjust)
+                adjust(col, text);
+            table.Set_Cell(row, col, text);
+        }
+    }
+}
+
+pugi::xml_node Required_Section(pugi::xml_node parent, const char *name, const QString &path)
+{
+    const pugi::xml_node section = Xml::Child(parent, name);
+    if (!section) {
+        throw GatewrightError(QStringLiteral("%1: element \"%2\" not found")
+                                  .arg(QDir::toNativeSeparators(path), QLatin1String(name)));
+    }
+    return section;
+}
+
+void Append_Rows(pugi::xml_node section, const Table &table)
+{
+    const int end = End_Row(table);
+    for (int row = 1; row < end; ++row) {
+        pugi::xml_node element = section.append_child("row");
+        for (int col = 1; col <= table.Column_Count(); ++col)
+            Xml::Add_Attribute(element, table.column(col).Attribute, table.cell(row, col));
+    }
+}

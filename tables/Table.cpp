@@ -1,0 +1,95 @@
+#include "tables/Table.h"
+
+#include "app/MessageTable.h"
+#include "platform/Prompter.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString Checked = QStringLiteral("Y");
+
+} // namespace
+
+Table::Table(const Table_Layout &layout)
+    : m_layout(&layout), m_cells(size_t(layout.Rows) * layout.Columns.size())
+{
+    Reset();
+}
+
+void Table::Reset()
+{
+    std::fill(m_cells.begin(), m_cells.end(), QString());
+    for (int row = 1; row <= Row_Count(); ++row)
+        Set_Cell(row, 1, Checked);
+}
+
+void Insert_Row(Table &table, int row)
+{
+    const int last = table.Row_Count();
+    for (int k = last - 1; k >= row; --k)
+        std::ranges::move(table.Row(k), table.Row(k + 1).begin());
+    std::ranges::fill(table.Row(row), QString());
+}
+
+void Delete_Row(Table &table, int row)
+{
+    const int last = table.Row_Count();
+    for (int k = row; k < last; ++k)
+        std::ranges::move(table.Row(k + 1), table.Row(k).begin());
+    std::ranges::fill(table.Row(last), QString());
+}
+
+void Copy_Row(const Table &table, int row, QStringList &Row_Clipboard)
+{
+    Row_Clipboard.clear();
+    for (const QString &cell : table.Row(row))
+        Row_Clipboard.append(cell);
+}
+
+bool Row_In_Use(const Table &table, int row)
+{
+    for (int col = 1; col <= table.Column_Count(); ++col) {
+        if (table.column(col).Kind != Column_Kind::Check_Box && !Strip(table.cell(row, col)).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+void Paste_Row(Table &table, int row, bool copied, const QStringList &Row_Clipboard,
+               const MessageTable &messages, Prompter &prompter)
+{
+    if (!copied) {
+        prompter.error(messages[348]);
+        return;
+    }
+    if (Row_Clipboard.size() != table.Column_Count()) {
+        prompter.error(messages[347]);
+        return;
+    }
+    if (Row_In_Use(table, row) && !prompter.ask(messages[346]))
+        return;
+    std::ranges::copy(Row_Clipboard, table.Row(row).begin());
+}
+
+int End_Row(const Table &table)
+{
+    const int key = table.layout().Key_Column;
+    for (int row = 1; row <= table.Row_Count(); ++row) {
+        if (Strip(table.cell(row, key)).isEmpty())
+            return row;
+    }
+    return table.Row_Count() + 1;
+}
+
+Table_End Rows_Below_End_With_Data(const Table &table)
+{
+    const int end = End_Row(table);
+    int count = 0;
+    for (int row = end + 1; row <= table.Row_Count(); ++row) {
+        if (Row_In_Use(table, row))
+            ++count;
+    }
+    return {end, count};
+}

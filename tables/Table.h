@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <span>
+#include <vector>
+
+// The core of an access table, as its grid shows it:
+//  - rows 1..Row_Count() are the data rows (grid row 0 is the header);
+//  - columns 1..Column_Count() hold the row's cells (grid column 0 is the row
+//    number, which is neither stored here nor written to the file);
+//  - every cell is a text exactly as typed; a check-box cell holds "Y", "N" or "".
+// Cells live in one contiguous array; reading one returns a reference (no copy).
+
+enum class Column_Kind { Text, Check_Box, Drop_Down, Editable_Drop_Down };
+
+struct Column
+{
+    const char *Attribute;   // the row element's attribute in the file
+    Column_Kind Kind;
+    const char *Load_Default; // value when the attribute is absent; nullptr: absence ends loading
+    QStringList Items;        // fixed drop-down items; empty for Position, which the dialog fills
+};
+
+// The fixed shape of one table; the instances are the tables' own definitions.
+struct Table_Layout
+{
+    std::span<const Column> Columns; // grid columns 1..n, in file order
+    int Rows;                        // number of data rows
+    int Key_Column;                  // the first row whose key, stripped, is empty ends the table
+};
+
+class Table
+{
+public:
+    explicit Table(const Table_Layout &layout);
+
+    const Table_Layout &layout() const { return *m_layout; }
+    int Row_Count() const { return m_layout->Rows; }
+    int Column_Count() const { return int(m_layout->Columns.size()); }
+    // col 1..Column_Count()
+    const Column &column(int col) const { return m_layout->Columns[size_t(col - 1)]; }
+
+    // row 1..Row_Count(), col 1..Column_Count()
+    const QString &cell(int row, int col) const { return m_cells[index(row, col)]; }
+    void Set_Cell(int row, int col, const QString &text) { m_cells[index(row, col)] = text; }
+
+    // The cells 1..Column_Count() of a row.
+    std::span<QString> Row(int row) { return {m_cells.data() + index(row, 1), size_t(Column_Count())}; }
+    std::span<const QString> Row(int row) const
+    {
+        return {m_cells.data() + index(row, 1), size_t(Column_Count())};
+    }
+
+    // Every row as after a load of a missing file: column 1 (Enable in every table)
+    // "Y", all other cells empty.
+    void Reset();
+
+private:
+    size_t index(int row, int col) const { return size_t(row - 1) * size_t(Column_Count()) + size_t(col - 1); }
+
+    const Table_Layout *m_layout;
+    std::vector<QString> m_cells;
+};
+
+// Row operations of both table dialogs (the row index is the grid's current row).
+class MessageTable;
+class Prompter;
+
+// Moves rows row..Row_Count()-1 down by one and empties the given row; the last
+// row's content is lost.
+void Insert_Row(Table &table, int row);
+
+// Moves the rows below the given one up by one and empties the last row.
+void Delete_Row(Table &table, int row);
+
+// Row_Clipboard := the row's cells in column order. The caller sets its copied flag.
+void Copy_Row(const Table &table, int row, QStringList &Row_Clipboard);
+
+// Pastes Row_Clipboard into the row. Not copied: error 348. Clipboard of another
+// width: error 347. Row in use: asks 346 and changes nothing on No.
+void Paste_Row(Table &table, int row, bool copied, const QStringList &Row_Clipboard,
+               const MessageTable &messages, Prompter &prompter);
+
+// True when a cell that is not a check box holds something after stripping.
+bool Row_In_Use(const Table &table, int row);
+
+// The end of the table: the first row whose key cell, stripped, is empty
+// (Row_Count() + 1 when there is none). Validation and saving stop there.
+int End_Row(const Table &table);
+
+// Rows after the end that still hold data (Row_In_Use): saving would drop them,
+// so the dialogs ask before saving.
+struct Table_End
+{
+    int End_Row;
+    int Rows_With_Data_Below;
+};
+Table_End Rows_Below_End_With_Data(const Table &table);
