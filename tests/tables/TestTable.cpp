@@ -1,0 +1,221 @@
+#include "tables/Table.h"
+
+#include "FakePrompter.h"
+#include "app/MessageTable.h"
+
+#include <QtTest>
+#include <array>
+
+namespace {
+
+// A small table shaped like the access tables: Enable, a key, a check box, a value.
+const std::array<Column, 4> Columns = {{
+    {"Enable", Column_Kind::Check_Box, "Y", {}},
+    {"Key", Column_Kind::Text, nullptr, {}},
+    {"Flag", Column_Kind::Check_Box, nullptr, {}},
+    {"Value", Column_Kind::Drop_Down, nullptr, {QStringLiteral("a"), QStringLiteral("b")}},
+}};
+const Table_Layout Small{Columns, 4, 2};
+
+void setRow(Table &t, int row, const QStringList &cells)
+{
+    for (int col = 1; col <= cells.size(); ++col)
+        t.Set_Cell(row, col, cells[col - 1]);
+}
+
+QStringList rowOf(const Table &t, int row)
+{
+    QStringList cells;
+    for (const QString &c : t.Row(row))
+        cells << c;
+    return cells;
+}
+
+// Rows 1..4 hold Y,k1,N,a ... Y,k4,N,a.
+Table filled()
+{
+    Table t(Small);
+    for (int row = 1; row <= 4; ++row)
+        setRow(t, row, {"Y", QStringLiteral("k%1").arg(row), "N", "a"});
+    return t;
+}
+
+const QStringList Empty = {"", "", "", ""};
+
+} // namespace
+
+class TestTable : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { messages.Load_Default_Messages(); }
+    void reset();
+    void insertRow();
+    void insertAtLastRowClearsIt();
+    void deleteRow();
+    void deleteLastRowClearsIt();
+    void copyRow();
+    void pasteWithoutCopyReports348();
+    void pasteOfOtherWidthReports347();
+    void pasteIntoEmptyRowAsksNothing();
+    void pasteIntoRowWithOnlyCheckBoxes();
+    void pasteIntoUsedRowAsks346_data();
+    void pasteIntoUsedRowAsks346();
+    void rowsBelowEnd_data();
+    void rowsBelowEnd();
+
+private:
+    MessageTable messages;
+};
+
+void TestTable::reset()
+{
+    Table t = filled();
+    t.Reset();
+    QCOMPARE(t.Row_Count(), 4);
+    QCOMPARE(t.Column_Count(), 4);
+    for (int row = 1; row <= 4; ++row)
+        QCOMPARE(rowOf(t, row), QStringList({"Y", "", "", ""}));
+}
+
+void TestTable::insertRow()
+{
+    Table t = filled();
+    Insert_Row(t, 2);
+    QCOMPARE(rowOf(t, 1), QStringList({"Y", "k1", "N", "a"}));
+    QCOMPARE(rowOf(t, 2), Empty);
+    QCOMPARE(rowOf(t, 3), QStringList({"Y", "k2", "N", "a"}));
+    QCOMPARE(rowOf(t, 4), QStringList({"Y", "k3", "N", "a"})); // k4 is lost
+}
+
+void TestTable::insertAtLastRowClearsIt()
+{
+    Table t = filled();
+    Insert_Row(t, 4);
+    QCOMPARE(rowOf(t, 3), QStringList({"Y", "k3", "N", "a"}));
+    QCOMPARE(rowOf(t, 4), Empty);
+}
+
+void TestTable::deleteRow()
+{
+    Table t(Small);
+    setRow(t, 1, {"Y", "k1", "N", "a"});
+    setRow(t, 2, {"N", "k2", "Y", "b"});
+    Delete_Row(t, 1);
+    QCOMPARE(rowOf(t, 1), QStringList({"N", "k2", "Y", "b"}));
+    QCOMPARE(rowOf(t, 2), QStringList({"Y", "", "", ""})); // row 3 as reset moved up
+    QCOMPARE(rowOf(t, 4), Empty);
+}
+
+void TestTable::deleteLastRowClearsIt()
+{
+    Table t = filled();
+    Delete_Row(t, 4);
+    QCOMPARE(rowOf(t, 3), QStringList({"Y", "k3", "N", "a"}));
+    QCOMPARE(rowOf(t, 4), Empty);
+}
+
+void TestTable::copyRow()
+{
+    Table t = filled();
+    QStringList clipboard = {"old"};
+    Copy_Row(t, 3, clipboard);
+    QCOMPARE(clipboard, QStringList({"Y", "k3", "N", "a"}));
+}
+
+void TestTable::pasteWithoutCopyReports348()
+{
+    Table t(Small);
+    FakePrompter prompter;
+    Paste_Row(t, 1, false, {"Y", "k", "N", "a"}, messages, prompter);
+    QCOMPARE(prompter.errors, QStringList{messages[348]});
+    QCOMPARE(rowOf(t, 1), QStringList({"Y", "", "", ""}));
+}
+
+void TestTable::pasteOfOtherWidthReports347()
+{
+    Table t(Small);
+    FakePrompter prompter;
+    Paste_Row(t, 1, true, {"Y", "k", "N"}, messages, prompter);
+    QCOMPARE(prompter.errors, QStringList{messages[347]});
+    QCOMPARE(rowOf(t, 1), QStringList({"Y", "", "", ""}));
+}
+
+void TestTable::pasteIntoEmptyRowAsksNothing()
+{
+    Table t = filled();
+    QStringList clipboard;
+    Copy_Row(t, 1, clipboard);
+    t.Reset();
+    FakePrompter prompter;
+    Paste_Row(t, 3, true, clipboard, messages, prompter);
+    QVERIFY(prompter.questions.isEmpty());
+    QVERIFY(prompter.errors.isEmpty());
+    QCOMPARE(rowOf(t, 3), QStringList({"Y", "k1", "N", "a"}));
+    QCOMPARE(clipboard, QStringList({"Y", "k1", "N", "a"}));
+}
+
+void TestTable::pasteIntoRowWithOnlyCheckBoxes()
+{
+    Table t(Small);
+    setRow(t, 2, {"N", " \t", "Y", ""});
+    FakePrompter prompter;
+    Paste_Row(t, 2, true, {"Y", "k9", "N", "b"}, messages, prompter);
+    QVERIFY(prompter.questions.isEmpty());
+    QCOMPARE(rowOf(t, 2), QStringList({"Y", "k9", "N", "b"}));
+}
+
+void TestTable::pasteIntoUsedRowAsks346_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("yes overwrites") << true << QStringList({"N", "new", "Y", "b"});
+    QTest::newRow("no keeps") << false << QStringList({"Y", "k2", "N", "a"});
+}
+
+void TestTable::pasteIntoUsedRowAsks346()
+{
+    QFETCH(bool, answer);
+    QFETCH(QStringList, expected);
+    Table t = filled();
+    FakePrompter prompter;
+    prompter.answers.enqueue(answer);
+    Paste_Row(t, 2, true, {"N", "new", "Y", "b"}, messages, prompter);
+    QCOMPARE(prompter.questions, QStringList{messages[346]});
+    QCOMPARE(rowOf(t, 2), expected);
+}
+
+void TestTable::rowsBelowEnd_data()
+{
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<int>("endRow");
+    QTest::addColumn<int>("below");
+    const QStringList used = {"Y", "k", "N", "a"};
+    const QStringList reset = {"Y", "", "", ""};
+    const QStringList checksOnly = {"N", "", "Y", ""};
+    const QStringList valueOnly = {"Y", "", "", "b"};
+    const QStringList blankKey = {"Y", " \t ", "", ""};
+    QTest::newRow("all reset") << QList<QStringList>{reset, reset, reset, reset} << 1 << 0;
+    QTest::newRow("all used") << QList<QStringList>{used, used, used, used} << 5 << 0;
+    QTest::newRow("inserted row") << QList<QStringList>{used, Empty, used, used} << 2 << 2;
+    QTest::newRow("blank key ends") << QList<QStringList>{used, blankKey, used, reset} << 2 << 1;
+    QTest::newRow("check boxes are no data") << QList<QStringList>{used, reset, checksOnly, reset} << 2 << 0;
+    QTest::newRow("a value without key is data") << QList<QStringList>{reset, used, valueOnly, reset} << 1 << 2;
+}
+
+void TestTable::rowsBelowEnd()
+{
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(int, endRow);
+    QFETCH(int, below);
+    Table t(Small);
+    for (int row = 1; row <= rows.size(); ++row)
+        setRow(t, row, rows[row - 1]);
+    QCOMPARE(End_Row(t), endRow);
+    const Table_End end = Rows_Below_End_With_Data(t);
+    QCOMPARE(end.End_Row, endRow);
+    QCOMPARE(end.Rows_With_Data_Below, below);
+}
+
+QTEST_GUILESS_MAIN(TestTable)
+#include "TestTable.moc"
