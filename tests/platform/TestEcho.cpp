@@ -1,0 +1,24 @@
+#include "platform/Echo.h"
+
+#include <QtTest>
+
+// One real echo, to the loopback address only.
+class TestEcho : public QObject
+{
+    Q_OBJECT
+private slots:
+    void loopbackAnswers();
+};
+
+void TestEcho::loopbackAnswers()
+{
+    if (!System_Echo_Available())
+        QSKIP("This machine allows neither an unprivileged ICMP datagram socket nor a raw "
+              "ICMP socket to this user, so the real echo to 127.0.0.1 cannot run here.");
+    const auto echo = Make_System_Echo_Client();
+    QCOMPARE(echo->Echo(QStringLiteral("127.0.0.1"), 1024, 400), 1024);
+    QCOMPARE(echo->Echo(QStringLiteral("127.0.0.1"), 1024, 400), 1024);
+}
+
+QTEST_GUILESS_MAIN(TestEcho)
+#include "TestEcho.moc"
