@@ -225,6 +225,8 @@ void TFParGen::FormShow()
     // A file that cannot be read is reported and the fields keep what they hold.
     guarded(m_prompter, [&] { Show_Values(Load_ParGen(m_app.State.File_ParGen)); });
     Move_GroupBoxs();
+    // Every opening starts at the first control of the tab order.
+    Btn_OK->setFocus();
     if (QScreen *s = screen()) {
         const QRect area = s->availableGeometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
