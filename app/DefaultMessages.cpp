@@ -3,7 +3,7 @@
 
 #include "app/DefaultMessages.h"
 
-const std::array<DefaultMessage, 210> Default_Messages = {{
+const std::array<DefaultMessage, 213> Default_Messages = {{
     {0, u"Begin"},
     {1, u"Step 1"},
     {2, u"Step 2"},
@@ -75,6 +75,9 @@ const std::array<DefaultMessage, 210> Default_Messages = {{
     {70, u"Device Not Found!"},
     {71, u"Error!!! Check the Ip Address"},
     {72, u"Device not found in network"},
+    {73, u"Error! The update program was not found: "},
+    {74, u"Error! The update program could not be started: "},
+    {75, u"Waiting for the update program to end... "},
     {90, u"Set Communication"},
     {91, u"Set Communication Setting"},
     {92, u"OK"},

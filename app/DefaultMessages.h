@@ -8,4 +8,4 @@ struct DefaultMessage
     const char16_t *text;
 };
 
-extern const std::array<DefaultMessage, 210> Default_Messages;
+extern const std::array<DefaultMessage, 213> Default_Messages;
