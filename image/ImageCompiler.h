@@ -1,0 +1,36 @@
+#pragma once
+
+#include "image/GeneralBlock.h"
+#include "image/ImageLayout.h"
+#include "image/KnxBlock.h"
+#include "image/ModbusBlock.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// Turns the three configuration files into bank.bin. The tables and the image are
+// fixed arrays that live as long as the compiler: a run allocates nothing per
+// record, and every run starts from reset tables and rebuilds every byte.
+class Image_Compiler
+{
+public:
+    // Rebuilds the image from the three files (a missing file is skipped); throws
+    // GatewrightError naming file, row and attribute.
+    void Compile_Image(const QString &parGenPath, const QString &knxPath, const QString &modbusPath);
+
+    // Writes the 59,392 bytes atomically in one write; throws GatewrightError on
+    // failure (the earlier bank.bin stays whole), also when no run has succeeded.
+    void Save_Image(const QString &imagePath) const;
+
+    // The image of the last successful run; empty before one and after a failed run.
+    QByteArrayView Image() const;
+
+private:
+    General_Parameters m_General{};
+    KNX_Table m_KNX{};
+    Modbus_Table m_Modbus{};
+    std::array<std::uint8_t, Image_Layout::Image_Size> m_Image{};
+    int m_Image_Length = 0;
+};

@@ -1,0 +1,176 @@
+#include "image/KnxBlock.h"
+
+#include "image/GeneralBlock.h"
+#include "image/RowReader.h"
+#include "platform/GatewrightError.h"
+#include "platform/Text.h"
+#include "platform/Xml.h"
+#include "tables/KnxAddress.h"
+#include "tables/TextConversions.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QtEndian>
+#include <cstring>
+
+static_assert(sizeof(KNX_Record) == Image_Layout::KNX_Record_Size, "natural layout has no padding");
+
+void Reset_KNX_Table(KNX_Table &table)
+{
+    table.fill(KNX_Record{0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f});
+}
+
+namespace {
+
+std::uint16_t part(QStringView text)
+{
+    return std::uint16_t(Int_Or(Strip_View(text), 0));
+}
+
+void fillRecord(KNX_Record &r, Row_Reader &row)
+{
+    r.apci = std::uint16_t(APCI_Value(row.Text("APCI")));
+    r.priority = std::uint8_t(Priority_Value(row.Text("Priority")));
+    r.options = 0;
+    if (row.Flag("Extended"))
+        r.options |= KNX_Option::Extended;
+    const bool group = Is_Group_Address(row.Text("Destination_Address"));
+    if (group)
+        r.options |= KNX_Option::Group_Destination;
+    if (row.Flag("ReTest"))
+        r.options |= KNX_Option::ReTest;
+    r.source_address = Individual_Address_Code(row.Text("Source_Address"));
+    const QStringView destination = row.Text("Destination_Address");
+    r.destination_address = group ? Group_Address_Code(destination) : Individual_Address_Code(destination);
+    if (row.Optional_Flag("On_Command"))
+        r.options |= KNX_Option::On_Command;
+    if (row.Flag("On_Change"))
+        r.options |= KNX_Option::On_Change;
+
+    r.poll_time = 0;
+    if (row.Optional_Flag("On_Timer")) {
+        const std::optional<QStringView> poll = row.Optional_Text("Poll_Time");
+        r.poll_time = poll ? std::uint32_t(Int_Or(*poll, 1000)) : 0;
+    }
+    if (const std::optional<QStringView> format = row.Optional_Text("Format"))
+        r.options |= std::uint16_t(Format_Flags(*format)) & KNX_Option::Format_Mask;
+    r.factor = Factor_Value(row.Optional_Text("MultiplicationFactor").value_or(QStringView()));
+
+    const bool byteMode = Equal_Ignoring_Ascii_Case(row.Text("Bit_Mode"), u"NO");
+    qint32 position = Int_Or(row.Text("Position"), 0);
+    if (!byteMode) {
+        r.options |= KNX_Option::Bit_Mode;
+        position = position * 8 + Int_Or(row.Text("Bit_Mode"), 0);
+    }
+    r.position = std::uint16_t(position);
+    r.length = std::uint8_t(Int_Or(row.Text("Length"), 1));
+    const std::optional<QStringView> timeout = row.Optional_Text("TimeOut");
+    r.timeout = timeout ? std::uint32_t(Int_Or(*timeout, 0)) : 0;
+}
+
+} // namespace
+
+void Read_KNX_Table(KNX_Table &table, General_Parameters &gp, const QString &knxPath)
+{
+    gp.knx_in_read_count = 0;
+    gp.knx_in_write_count = 0;
+    if (!QFileInfo::exists(knxPath))
+        return;
+    pugi::xml_document doc;
+    Xml::Load_File(doc, knxPath);
+    const pugi::xml_node section = Table_Section(doc, knxPath, "KNX_in_Write");
+
+    Row_Reader row(knxPath, "KNX_in_Write");
+    std::uint32_t count = 0;
+    int number = 0;
+    for (pugi::xml_node node = section.first_child(); node; node = node.next_sibling()) {
+        row.Start_Row(node, ++number);
+        if (!row.Taken())
+            continue;
+        // Only a hand-made file can hold more; the gateway's table cannot.
+        if (count == Image_Layout::Table_Entries) {
+            throw GatewrightError(
+                QStringLiteral("%1: more than %2 enabled rows in KNX_in_Write; the KNX table holds at most %2")
+                    .arg(QDir::toNativeSeparators(knxPath))
+                    .arg(Image_Layout::Table_Entries));
+        }
+        fillRecord(table[count], row);
+        ++count;
+    }
+    gp.knx_in_write_count = count;
+}
+
+std::uint8_t *Put_KNX_Table(const KNX_Table &table, std::uint8_t *image)
+{
+    for (const KNX_Record &r : table) {
+        qToLittleEndian<std::uint32_t>(r.poll_time, image + 0);
+        qToLittleEndian<std::uint32_t>(r.timeout, image + 4);
+        image[8] = r.priority;
+        image[9] = r.length;
+        qToLittleEndian<std::uint16_t>(r.options, image + 10);
+        qToLittleEndian<std::uint16_t>(r.apci, image + 12);
+        qToLittleEndian<std::uint16_t>(r.source_address, image + 14);
+        qToLittleEndian<std::uint16_t>(r.destination_address, image + 16);
+        qToLittleEndian<std::uint16_t>(r.position, image + 18);
+        std::uint32_t bits;
+        std::memcpy(&bits, &r.factor, 4);
+        qToLittleEndian<std::uint32_t>(bits, image + 20);
+        image += Image_Layout::KNX_Record_Size;
+    }
+    return image;
+}
+
+KNX_Record Get_KNX_Record(const std::uint8_t *at)
+{
+    KNX_Record r;
+    r.poll_time = qFromLittleEndian<std::uint32_t>(at + 0);
+    r.timeout = qFromLittleEndian<std::uint32_t>(at + 4);
+    r.priority = at[8];
+    r.length = at[9];
+    r.options = qFromLittleEndian<std::uint16_t>(at + 10);
+    r.apci = qFromLittleEndian<std::uint16_t>(at + 12);
+    r.source_address = qFromLittleEndian<std::uint16_t>(at + 14);
+    r.destination_address = qFromLittleEndian<std::uint16_t>(at + 16);
+    r.position = qFromLittleEndian<std::uint16_t>(at + 18);
+    const std::uint32_t bits = qFromLittleEndian<std::uint32_t>(at + 20);
+    std::memcpy(&r.factor, &bits, 4);
+    return r;
+}
+
+std::uint16_t Individual_Address_Code(QStringView text)
+{
+    const QStringView address = Strip_View(text);
+    const qsizetype dot = address.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return part(address);
+    const QStringView area = address.left(dot);
+    const QStringView rest = address.mid(dot + 1);
+    const qsizetype second = rest.indexOf(QLatin1Char('.'));
+    const QStringView line = second < 0 ? QStringView() : rest.left(second);
+    const QStringView device = second < 0 ? rest : rest.mid(second + 1);
+    return std::uint16_t((part(area) & 0x0F) << 12 | (part(line) & 0x0F) << 8 | (part(device) & 0xFF));
+}
+
+std::uint16_t Group_Address_Code(QStringView text)
+{
+    const QStringView address = Strip_View(text);
+    const qsizetype slash = address.indexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return part(address);
+    const std::uint16_t main = (part(address.left(slash)) & 0x1F) << 11;
+    const QStringView rest = address.mid(slash + 1);
+    const qsizetype second = rest.indexOf(QLatin1Char('/'));
+    if (second < 0)
+        return std::uint16_t(main | (part(rest) & 0x7FF));
+    return std::uint16_t(main | (part(rest.left(second)) & 0x07) << 8 | (part(rest.mid(second + 1)) & 0xFF));
+}
+
+float Factor_Value(QStringView text)
+{
+    const QStringView factor = Strip_View(text);
+    if (factor.isEmpty())
+        return 1.0f;
+    // Text_To_Float takes "," and "." alike whatever the separator, so the
+    // regional setting never changes an image.
+    return Text_To_Float(factor, QLatin1Char(',')).Value;
+}

@@ -1,0 +1,214 @@
+#include "image/ModbusBlock.h"
+
+#include "image/GeneralBlock.h"
+#include "image/RowReader.h"
+#include "platform/GatewrightError.h"
+#include "platform/Text.h"
+#include "platform/Xml.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QtEndian>
+#include <cstring>
+
+static_assert(sizeof(Modbus_Record) == Image_Layout::Modbus_Record_Size, "natural layout has no padding");
+
+void Reset_Modbus_Table(Modbus_Table &table)
+{
+    table.fill(Modbus_Record{});
+}
+
+std::optional<std::uint32_t> Slave_Address_Value(QStringView text)
+{
+    std::uint32_t value = 0;
+    QStringView rest = text;
+    for (int octet = 0; octet < 4; ++octet) {
+        QStringView part = rest;
+        const qsizetype dot = rest.indexOf(QLatin1Char('.'));
+        if (octet < 3) {
+            if (dot < 0)
+                return std::nullopt;
+            part = rest.left(dot);
+            rest = rest.mid(dot + 1);
+        } else if (dot >= 0) {
+            part = rest.mid(dot + 1); // a surplus dot: the part after it is the fourth octet
+        }
+        const std::optional<qint32> n = Int_Value(Strip_View(part));
+        if (!n)
+            return std::nullopt;
+        value = value << 8 | std::uint8_t(*n);
+    }
+    return value;
+}
+
+namespace {
+
+enum class Direction { Read, Write };
+
+// Byte count of the request's data: bits packed eight to a byte, registers two bytes each.
+std::uint8_t byteCount(std::uint8_t functionCode, std::uint16_t points)
+{
+    const bool bits = functionCode == 1 || functionCode == 2 || functionCode == 5 || functionCode == 15;
+    return std::uint8_t(bits ? (points + 7) / 8 : 2 * points);
+}
+
+std::uint8_t readFunctionCode(QStringView type)
+{
+    if (Equal_Ignoring_Ascii_Case(type, u"COIL STATUS"))
+        return 1;
+    if (Equal_Ignoring_Ascii_Case(type, u"INPUT STATUS"))
+        return 2;
+    if (Equal_Ignoring_Ascii_Case(type, u"HOLDING REGISTER"))
+        return 3;
+    if (Equal_Ignoring_Ascii_Case(type, u"INPUT REGISTER"))
+        return 4;
+    return 0;
+}
+
+// Single or multiple write by the number of points, or multiple when UseFC1516 asks.
+std::uint8_t writeFunctionCode(Row_Reader &row, std::uint16_t points)
+{
+    const QStringView type = row.Text("Type");
+    std::uint8_t single = 0;
+    if (Equal_Ignoring_Ascii_Case(type, u"COIL STATUS"))
+        single = 5;
+    else if (Equal_Ignoring_Ascii_Case(type, u"HOLDING REGISTER"))
+        single = 6;
+    else
+        return 0;
+    const std::uint8_t multiple = single == 5 ? 15 : 16;
+    const std::optional<QStringView> useMultiple = row.Optional_Text("UseFC1516");
+    if (useMultiple && Equal_Ignoring_Ascii_Case(Strip_View(*useMultiple), u"Y"))
+        return multiple;
+    return points == 1 ? single : multiple;
+}
+
+// The register types leave Start Bit empty in the editor, which counts it as bit 0;
+// any other text that is no integer stops the run.
+std::uint16_t startBit(Row_Reader &row)
+{
+    if (row.Text("Bit").isEmpty())
+        return 0;
+    return std::uint16_t(row.Int("Bit"));
+}
+
+void fillRecord(Modbus_Record &r, Row_Reader &row, Direction direction)
+{
+    const QStringView ip = row.Text("IP_Address");
+    const std::optional<std::uint32_t> slave = Slave_Address_Value(ip);
+    if (!slave)
+        row.Fail("IP_Address", QStringLiteral("is not an IPv4 address: \"%1\"").arg(ip));
+    r.slave_ip_address = *slave;
+    const std::optional<QStringView> port = row.Optional_Text("Port");
+    r.port = std::uint16_t(port ? Int_Or(*port, 502) : 502);
+    r.slave_id = std::uint8_t(row.Int("Slave_ID"));
+    if (direction == Direction::Read) {
+        r.function_code = readFunctionCode(row.Text("Type"));
+        r.point_count = std::uint16_t(row.Int("NPoint"));
+    } else {
+        r.point_count = std::uint16_t(row.Int("NPoint"));
+        r.function_code = writeFunctionCode(row, r.point_count);
+    }
+    r.byte_count = byteCount(r.function_code, r.point_count);
+    r.address = std::uint16_t(row.Int("Address"));
+    r.poll_time = std::uint32_t(row.Int64("PollTime"));
+    const std::optional<QStringView> maxError = row.Optional_Text("MaxError");
+    r.max_error = maxError ? std::uint32_t(Int64_Value(*maxError).value_or(0)) : 0;
+
+    r.options = 0;
+    if (direction == Direction::Read) {
+        r.position = std::uint16_t(row.Int("Position"));
+        r.start_bit = startBit(row);
+        if (row.Optional_Text("Swap") == QStringView(u"Y"))
+            r.options |= Modbus_Option::Swap;
+    } else {
+        if (row.Flag("OnChange"))
+            r.options |= Modbus_Option::On_Change;
+        if (row.Optional_Flag("OnCMD"))
+            r.options |= Modbus_Option::On_Command;
+        r.position = std::uint16_t(row.Int("Position"));
+        r.start_bit = startBit(row);
+        if (row.Optional_Flag("Swap"))
+            r.options |= Modbus_Option::Swap;
+    }
+}
+
+void readSection(Modbus_Table &table, std::uint32_t &count, const pugi::xml_node section,
+                 const QString &path, const char *name, Direction direction)
+{
+    Row_Reader row(path, name);
+    int number = 0;
+    for (pugi::xml_node node = section.first_child(); node; node = node.next_sibling()) {
+        row.Start_Row(node, ++number);
+        if (!row.Taken())
+            continue;
+        // Only a hand-made file can hold more; the gateway's table cannot.
+        if (count == Image_Layout::Table_Entries) {
+            throw GatewrightError(QStringLiteral("%1: more than %2 enabled rows in Modbus_Read and "
+                                                 "Modbus_Write together; the Modbus table holds at most %2")
+                                      .arg(QDir::toNativeSeparators(path))
+                                      .arg(Image_Layout::Table_Entries));
+        }
+        fillRecord(table[count], row, direction);
+        ++count;
+    }
+}
+
+} // namespace
+
+void Read_Modbus_Table(Modbus_Table &table, General_Parameters &gp, const QString &modbusPath)
+{
+    gp.modbus_record_count = 0;
+    if (!QFileInfo::exists(modbusPath))
+        return;
+    pugi::xml_document doc;
+    Xml::Load_File(doc, modbusPath);
+    const pugi::xml_node reads = Table_Section(doc, modbusPath, "Modbus_Read");
+    const pugi::xml_node writes = Table_Section(doc, modbusPath, "Modbus_Write");
+    std::uint32_t count = 0;
+    readSection(table, count, reads, modbusPath, "Modbus_Read", Direction::Read);
+    readSection(table, count, writes, modbusPath, "Modbus_Write", Direction::Write);
+    gp.modbus_record_count = count;
+}
+
+std::uint8_t *Put_Modbus_Table(const Modbus_Table &table, std::uint8_t *image)
+{
+    for (const Modbus_Record &r : table) {
+        qToLittleEndian<std::uint16_t>(r.position, image + 0);
+        qToLittleEndian<std::uint16_t>(r.start_bit, image + 2);
+        qToLittleEndian<std::uint32_t>(r.poll_time, image + 4);
+        image[8] = r.slave_id;
+        image[9] = r.function_code;
+        qToLittleEndian<std::uint16_t>(r.address, image + 10);
+        qToLittleEndian<std::uint16_t>(r.point_count, image + 12);
+        qToLittleEndian<std::uint16_t>(r.port, image + 14);
+        qToLittleEndian<std::uint32_t>(r.slave_ip_address, image + 16);
+        std::memcpy(image + 20, r.reserved_20, 4);
+        qToLittleEndian<std::uint32_t>(r.max_error, image + 24);
+        std::memcpy(image + 28, r.reserved_28, 2);
+        image[30] = r.byte_count;
+        image[31] = r.options;
+        image += Image_Layout::Modbus_Record_Size;
+    }
+    return image;
+}
+
+Modbus_Record Get_Modbus_Record(const std::uint8_t *at)
+{
+    Modbus_Record r{};
+    r.position = qFromLittleEndian<std::uint16_t>(at + 0);
+    r.start_bit = qFromLittleEndian<std::uint16_t>(at + 2);
+    r.poll_time = qFromLittleEndian<std::uint32_t>(at + 4);
+    r.slave_id = at[8];
+    r.function_code = at[9];
+    r.address = qFromLittleEndian<std::uint16_t>(at + 10);
+    r.point_count = qFromLittleEndian<std::uint16_t>(at + 12);
+    r.port = qFromLittleEndian<std::uint16_t>(at + 14);
+    r.slave_ip_address = qFromLittleEndian<std::uint32_t>(at + 16);
+    std::memcpy(r.reserved_20, at + 20, 4);
+    r.max_error = qFromLittleEndian<std::uint32_t>(at + 24);
+    std::memcpy(r.reserved_28, at + 28, 2);
+    r.byte_count = at[30];
+    r.options = at[31];
+    return r;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "image/ImageLayout.h"
+
+#include <QString>
+#include <QStringView>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+struct General_Parameters;
+
+// One Modbus TCP request of the gateway, 32 bytes in the image in this field order.
+struct Modbus_Record
+{
+    std::uint16_t position;
+    std::uint16_t start_bit;
+    std::uint32_t poll_time;
+    std::uint8_t slave_id;
+    std::uint8_t function_code;
+    std::uint16_t address;
+    std::uint16_t point_count;
+    std::uint16_t port;
+    std::uint32_t slave_ip_address; // first octet in the most significant byte
+    std::uint8_t reserved_20[4];
+    std::uint32_t max_error;
+    std::uint8_t reserved_28[2];
+    std::uint8_t byte_count;
+    std::uint8_t options;
+};
+
+using Modbus_Table = std::array<Modbus_Record, Image_Layout::Table_Entries>;
+
+// Bits of Modbus_Record::options.
+namespace Modbus_Option {
+constexpr std::uint8_t On_Change = 0x01;
+constexpr std::uint8_t Swap = 0x04;
+constexpr std::uint8_t On_Command = 0x10;
+} // namespace Modbus_Option
+
+// Every record zero.
+void Reset_Modbus_Table(Modbus_Table &table);
+
+// Fills records from the enabled rows of Modbus_Read and then of Modbus_Write, in one
+// count from entry 0, and stores the count in gp (0 when the file does not exist).
+// Throws GatewrightError naming file, row and attribute when a row cannot be
+// compiled, and when the rows would overrun the table.
+void Read_Modbus_Table(Modbus_Table &table, General_Parameters &gp, const QString &modbusPath);
+
+// Stores the records at image; returns the position after the block.
+std::uint8_t *Put_Modbus_Table(const Modbus_Table &table, std::uint8_t *image);
+
+// One stored record back (for reading an image).
+Modbus_Record Get_Modbus_Record(const std::uint8_t *at);
+
+// The slave address text as a 32-bit value, first octet most significant; nullopt
+// when it has fewer than four parts or an octet that is no integer.
+std::optional<std::uint32_t> Slave_Address_Value(QStringView text);

@@ -1,0 +1,249 @@
+#include "ImageFixtures.h"
+
+#include "platform/GatewrightError.h"
+
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+constexpr int General = 0xE000; // image offset of the general parameter block
+
+// The non-zero bytes of the general block after a run without ParGen.xml and with
+// empty tables: fixed values, reset values and the two table locations.
+const QList<QPair<int, QByteArray>> Default_General = {
+    {0x000, Hex("48 E8 01 00")},             // 125000
+    {0x00C, Hex("80 25 00 00")},             // 9600
+    {0x010, Hex("08 00")},
+    {0x028, Hex("C0 A8 02 CD")},             // 192.168.2.205
+    {0x02C, Hex("FF FF FF 00")},
+    {0x030, Hex("FF FF FF FF")},
+    {0x034, Hex("10 27 11 27 11 27")},       // 10000, 10001, 10001
+    {0x03C, Hex("80 25 00 00")},
+    {0x040, Hex("08 00")},
+    {0x0C4, Hex("00 A0 05 00")},             // Modbus table at 0x5A000
+    {0x194, Hex("00 96 00 00")},             // 38400
+    {0x1AF, Hex("01")},
+    {0x1B4, Hex("08 08 08 08 08 08 08 08")},
+    {0x1BC, Hex("00 20 06 00 00 20 06 00")}, // KNX tables at 0x62000
+    {0x1CC, Hex("57 0E")},                   // 3671
+    {0x1D4, Hex("50 C3 51 C3 52 C3")},       // 50000, 50001, 50002
+    {0x1DE, Hex("00 02")},                   // 512
+};
+
+// The default block with some bytes replaced.
+QByteArray generalBlock(const QList<QPair<int, QByteArray>> &changes = {})
+{
+    QByteArray block(2044, '\0');
+    for (const auto &list : {Default_General, changes}) {
+        for (const auto &[offset, bytes] : list)
+            block.replace(offset, bytes.size(), bytes);
+    }
+    return block;
+}
+
+} // namespace
+
+class TestImageCompiler : public QObject
+{
+    Q_OBJECT
+private slots:
+    void defaultImage();
+    void dialogDefaults();
+    void parGenValues_data();
+    void parGenValues();
+    void twoRunsIdentical();
+    void deletedRowsLeaveNoTrace();
+    void unreadableFileStops_data();
+    void unreadableFileStops();
+    void failedRunLeavesNothingToSave();
+    void saveWritesTheImage();
+    void failedSaveIsReported();
+};
+
+void TestImageCompiler::defaultImage()
+{
+    Test_Configuration c;
+    const QByteArray image = c.Compile();
+    QCOMPARE(image.size(), 59392);
+    QCOMPARE(image.left(0x8000), QByteArray(0x8000, '\0'));
+    const QByteArray emptyKnx = Hex("00000000 00000000 00 00 0000 0000 0000 0000 0000 0000803F");
+    for (int i = 0; i < 1024; ++i)
+        QCOMPARE(image.mid(0x8000 + 24 * i, 24), emptyKnx);
+    QCOMPARE(image.mid(General, 2044), generalBlock());
+    QCOMPARE(image.right(4), Hex("CD 11 00 00")); // 4,557
+}
+
+void TestImageCompiler::dialogDefaults()
+{
+    Test_Configuration c;
+    Write_ParGen_File(c.ParGen(), Dialog_Default_ParGen());
+    const QByteArray image = c.Compile();
+    QCOMPARE(image.mid(General, 2044), generalBlock({
+                                           {0x020, Hex("E8 03 00 00")}, // 1000 ms
+                                           {0x024, Hex("64 00 00 00")}, // 100 ms
+                                           {0x028, Hex("C0 A8 00 05")},
+                                           {0x1CE, Hex("C8 11")},       // 1.1.200
+                                       }));
+    QCOMPARE(image.right(4), Hex("2B 13 00 00")); // 4,907
+}
+
+void TestImageCompiler::parGenValues_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("text"); // "<missing>" drops the element
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("bytes");
+
+    const QString missing = QStringLiteral("<missing>");
+    QTest::newRow("gateway enabled") << "Modbus_TCP_Master_EN_GAT" << "1" << 0x030 << Hex("C0 A8 00 01");
+    QTest::newRow("gateway blank 1") << "Modbus_TCP_Master_EN_GAT" << " 1" << 0x030 << Hex("FF FF FF FF");
+    QTest::newRow("gateway true") << "Modbus_TCP_Master_EN_GAT" << "true" << 0x030 << Hex("FF FF FF FF");
+    QTest::newRow("gateway switch missing") << "Modbus_TCP_Master_EN_GAT" << missing << 0x030 << Hex("FF FF FF FF");
+    QTest::newRow("KNX id plain") << "KNX_ID_DEV" << "4552" << 0x1CE << Hex("C8 11");
+    QTest::newRow("KNX id empty") << "KNX_ID_DEV" << "" << 0x1CE << Hex("14 11");       // 4372
+    QTest::newRow("KNX id two parts") << "KNX_ID_DEV" << "1.5" << 0x1CE << Hex("05 11"); // 4357
+    QTest::newRow("KNX id blanks") << "KNX_ID_DEV" << " 1 . 1 . 200 " << 0x1CE << Hex("C8 11");
+    QTest::newRow("KNX id unmasked") << "KNX_ID_DEV" << "16.0.0" << 0x1CE << Hex("00 00");
+    QTest::newRow("KNX id bad device") << "KNX_ID_DEV" << "1.1.x" << 0x1CE << Hex("14 11");
+    QTest::newRow("KNX id missing") << "KNX_ID_DEV" << missing << 0x1CE << Hex("C8 11");
+    QTest::newRow("octet truncated") << "Modbus_TCP_Master_IP1" << "300" << 0x028 << Hex("2C A8 00 05");
+    QTest::newRow("octet not a number") << "Modbus_TCP_Master_IP4" << "abc" << 0x028 << Hex("C0 A8 00 05");
+    QTest::newRow("octet missing") << "Modbus_TCP_Master_IP3" << missing << 0x028 << Hex("C0 A8 00 05");
+    QTest::newRow("mask default") << "Modbus_TCP_Master_SM4" << "x" << 0x02C << Hex("FF FF FF 00");
+    QTest::newRow("time-out not a number") << "Modbus_TCP_Master_TimeOut" << "1 000" << 0x020 << Hex("E8 03 00 00");
+    QTest::newRow("time-out missing") << "Modbus_TCP_Master_TimeOut" << missing << 0x020 << Hex("E8 03 00 00");
+    QTest::newRow("time-out negative") << "Modbus_TCP_Master_TimeOut" << "-1" << 0x020 << Hex("FF FF FF FF");
+    QTest::newRow("cyclic") << "Modbus_TCP_Master_Cyclic" << "70000" << 0x024 << Hex("70 11 01 00");
+    QTest::newRow("cyclic missing") << "Modbus_TCP_Master_Cyclic" << missing << 0x024 << Hex("64 00 00 00");
+    QTest::newRow("KNX type ignored") << "KNX_TYPE" << "7" << 0x000 << Hex("48 E8 01 00");
+}
+
+void TestImageCompiler::parGenValues()
+{
+    QFETCH(QString, element);
+    QFETCH(QString, text);
+    QFETCH(int, offset);
+    QFETCH(QByteArray, bytes);
+    Test_Configuration c;
+    Attributes elements = Without(Dialog_Default_ParGen(), element);
+    if (text != QStringLiteral("<missing>"))
+        elements = With(elements, element, text);
+    Write_ParGen_File(c.ParGen(), elements);
+    const QByteArray image = c.Compile();
+    QCOMPARE(image.mid(General + offset, bytes.size()), bytes);
+}
+
+void TestImageCompiler::twoRunsIdentical()
+{
+    Test_Configuration c;
+    Write_ParGen_File(c.ParGen(), Dialog_Default_ParGen());
+    Write_Knx_File(c.Knx(), {Knx_Row(), With(Knx_Row(), "MultiplicationFactor", "0,25")});
+    Write_Modbus_File(c.Modbus(), {Modbus_Read_Row()}, {Modbus_Write_Row()});
+    const QByteArray first = c.Compile();
+    QCOMPARE(c.Compile(), first);
+    // A second compiler over the same files gives the same bytes too.
+    Image_Compiler other;
+    other.Compile_Image(c.ParGen(), c.Knx(), c.Modbus());
+    QCOMPARE(other.Image().toByteArray(), first);
+}
+
+void TestImageCompiler::deletedRowsLeaveNoTrace()
+{
+    Test_Configuration c;
+    Write_Knx_File(c.Knx(), {Knx_Row(), Knx_Row(), Knx_Row()});
+    Write_Modbus_File(c.Modbus(), {Modbus_Read_Row(), Modbus_Read_Row()}, {Modbus_Write_Row()});
+    c.Compile();
+    Write_Knx_File(c.Knx(), {Knx_Row()});
+    Write_Modbus_File(c.Modbus(), {}, {});
+    const QByteArray image = c.Compile();
+    QCOMPARE(image.left(0x8000), QByteArray(0x8000, '\0'));
+    const QByteArray emptyKnx = Hex("00000000 00000000 00 00 0000 0000 0000 0000 0000 0000803F");
+    QCOMPARE(image.mid(0x8000 + 24, 24), emptyKnx);
+    QCOMPARE(image.mid(0x8000 + 48, 24), emptyKnx);
+    QCOMPARE(image.mid(General + 0x048, 4), Hex("00 00 00 00"));
+    QCOMPARE(image.mid(General + 0x1C8, 4), Hex("01 00 00 00"));
+}
+
+void TestImageCompiler::unreadableFileStops_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("ParGen empty") << "ParGen.xml" << "" << "ParGen.xml";
+    QTest::newRow("ParGen not well-formed") << "ParGen.xml" << "<ParGen><KNX_ID_DEV>" << "ParGen.xml";
+    QTest::newRow("KNX empty") << "KNX_SetAccess.xml" << "" << "KNX_SetAccess.xml";
+    QTest::newRow("KNX not well-formed") << "KNX_SetAccess.xml" << "<a><b></a>" << "KNX_SetAccess.xml";
+    QTest::newRow("KNX section missing") << "KNX_SetAccess.xml" << "<BACnet_to_KNX><KNX_in_Read/></BACnet_to_KNX>"
+                                         << "KNX_in_Write";
+    QTest::newRow("KNX root is a comment") << "KNX_SetAccess.xml"
+                                           << "<!--x--><BACnet_to_KNX><KNX_in_Write/></BACnet_to_KNX>"
+                                           << "KNX_in_Write";
+    QTest::newRow("Modbus empty") << "ModbusTCPM_SetAccess.xml" << "" << "ModbusTCPM_SetAccess.xml";
+    QTest::newRow("Modbus read missing") << "ModbusTCPM_SetAccess.xml" << "<M><Modbus_Write/></M>" << "Modbus_Read";
+    QTest::newRow("Modbus write missing") << "ModbusTCPM_SetAccess.xml" << "<M><Modbus_Read/></M>" << "Modbus_Write";
+}
+
+void TestImageCompiler::unreadableFileStops()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, content);
+    QFETCH(QString, message);
+    Test_Configuration c;
+    Write_Text(Path_Join(c.dir.path(), file), content);
+    try {
+        c.Compile();
+        QFAIL("the run did not stop");
+    } catch (const GatewrightError &e) {
+        QVERIFY2(e.text().contains(message), qPrintable(e.text()));
+    }
+}
+
+void TestImageCompiler::failedRunLeavesNothingToSave()
+{
+    Test_Configuration c;
+    const QString target = Path_Join(c.dir.path(), QStringLiteral("bank.bin"));
+    c.Compile();
+    c.compiler->Save_Image(target);
+    QCOMPARE(c.compiler->Image().size(), 59392);
+    Write_Text(c.Knx(), QStringLiteral("<not xml"));
+    QVERIFY_THROWS_EXCEPTION(GatewrightError, c.Compile());
+    QCOMPARE(c.compiler->Image().size(), 0);
+    // The image of the earlier run is neither saved again nor damaged.
+    QVERIFY_THROWS_EXCEPTION(GatewrightError, c.compiler->Save_Image(target));
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().right(4), Hex("CD 11 00 00"));
+}
+
+void TestImageCompiler::saveWritesTheImage()
+{
+    Test_Configuration c;
+    Write_ParGen_File(c.ParGen(), Dialog_Default_ParGen());
+    const QByteArray image = c.Compile();
+    const QString target = Path_Join(c.dir.path(), QStringLiteral("bank.bin"));
+    Write_Text(target, QStringLiteral("an older and longer image ").repeated(4000));
+    c.compiler->Save_Image(target);
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), image);
+}
+
+void TestImageCompiler::failedSaveIsReported()
+{
+    Test_Configuration c;
+    c.Compile();
+    // The bin folder is missing: the failure is reported, not swallowed.
+    const QString inMissingFolder = Path_Join(Path_Join(c.dir.path(), QStringLiteral("bin")), QStringLiteral("bank.bin"));
+    try {
+        c.compiler->Save_Image(inMissingFolder);
+        QFAIL("the save did not fail");
+    } catch (const GatewrightError &e) {
+        QVERIFY2(e.text().contains(QStringLiteral("bank.bin")), qPrintable(e.text()));
+    }
+    QVERIFY(!QFile::exists(inMissingFolder));
+}
+
+QTEST_GUILESS_MAIN(TestImageCompiler)
+#include "TestImageCompiler.moc"
