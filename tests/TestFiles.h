@@ -5,7 +5,7 @@
 #include <QString>
 #include <QtTest>
 
-// Small file helpers for tests that prepare or inspect files in a QTemporaryDir.
+// Small file helpers for tests that prepare or read back files in a QTemporaryDir.
 
 // Writes bytes as the whole file; fails the running test when it cannot.
 inline void writeFile(const QString &path, const QByteArray &bytes)
