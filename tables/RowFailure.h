@@ -12,6 +12,8 @@ struct Row_Failure
     int Column;                // the grid column tested
     int Message;               // message index of the check
     std::optional<int> Number; // the limit some messages end with
+
+    bool operator==(const Row_Failure &) const = default;
 };
 
 enum class Failures_Wanted { First, All };
