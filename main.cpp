@@ -1,5 +1,13 @@
+// The desktop program: the main window runs the start-up, then every dialog is
+// created once and reused until the main window closes.
+
 #include "app/Application.h"
+#include "app/CreateDialogs.h"
 #include "app/Look.h"
+#include "app/MessageBoxPrompter.h"
+#include "app/UGatewrightFirmWare.h"
+#include "options/VersionCheck.h"
+#include "platform/Echo.h"
 #include "platform/Paths.h"
 
 #include <QApplication>
@@ -9,8 +17,14 @@ int main(int argc, char *argv[])
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gatewright"));
     Look::Install(qapp);
+
     Application app;
-    Start_Up(app, Executable_Dir());
-    Shut_Down(app);
-    return 0;
+    MessageBoxPrompter prompter;
+    const std::unique_ptr<EchoClient> echo = Make_System_Echo_Client();
+    const auto checkVersion = [&app] { return Check_Version(app.State.SW_Code); };
+
+    TFGatewrightFirmWare mainWindow(app, prompter, Executable_Dir(), checkVersion);
+    Create_Dialogs(mainWindow, app, prompter, *echo, checkVersion);
+    mainWindow.show();
+    return QApplication::exec();
 }

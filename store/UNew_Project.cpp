@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/Look.h"
+#include "app/Pictures.h"
 #include "platform/Prompter.h"
 #include "store/ConfFolders.h"
 
@@ -20,8 +21,10 @@ TFNew_Project::TFNew_Project(Application &app, Prompter &prompter, QWidget *pare
     E_New_Proj->setObjectName(QStringLiteral("E_New_Proj"));
     E_New_Proj->setGeometry(16, 92, 299, 22);
 
-    Btn_OK = Look::Dialog_Button(this, QStringLiteral("Btn_OK"), Look::Button_Role::Ok, 150, 126);
-    Btn_Cancel = Look::Dialog_Button(this, QStringLiteral("Btn_Cancel"), Look::Button_Role::Cancel, 236, 126);
+    Btn_OK = new PictureButton(this, QStringLiteral("Btn_OK"), Pictures::Ok());
+    Btn_OK->setGeometry(144, 126, 82, 26);
+    Btn_Cancel = new PictureButton(this, QStringLiteral("Btn_Cancel"), Pictures::Cancel());
+    Btn_Cancel->setGeometry(233, 126, 82, 26);
 
     // Enter in the name field confirms, like the OK button.
     connect(E_New_Proj, &QLineEdit::returnPressed, this, &TFNew_Project::Btn_OKClick);

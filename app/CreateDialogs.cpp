@@ -1,0 +1,42 @@
+#include "app/CreateDialogs.h"
+
+#include "options/UAbout.h"
+#include "options/USoftOptions.h"
+#include "store/UNew_Project.h"
+#include "store/UOpenConf.h"
+#include "comm/UParGen.h"
+#if __has_include("update/UBootTCP.h")
+#include "update/UBootTCP.h"
+#define PENDING_BOOT 0
+#else
+#define PENDING_BOOT 1
+#endif
+#if __has_include("tables/UKNXAccess.h")
+#include "tables/UKNXAccess.h"
+#include "tables/UModbus_TCP_Master_Set_Access.h"
+#define PENDING_TABLES 0
+#else
+#define PENDING_TABLES 1
+#endif
+
+Dialog_Set Create_Dialogs(TFGatewrightFirmWare &main, Application &app, Prompter &prompter, EchoClient &echo,
+                          const std::function<bool()> &checkVersion)
+{
+    Dialog_Set d;
+#if !PENDING_BOOT
+    d.BootTCP = new TFBootTCP(app, prompter, echo, &main);
+#else
+    (void)echo;
+#endif
+    d.New_Project = new TFNew_Project(app, prompter, &main);
+    d.OpenConf = new TFOpenConf(app, &main);
+    d.About = new TFAbout(&main);
+    d.SoftOptions = new TFSoftOptions(app, prompter, checkVersion, &main);
+    d.ParGen = new TFParGen(app, prompter, &main);
+#if !PENDING_TABLES
+    d.KNXAccess = new TFKNXAccess(app, prompter, &main);
+    d.Modbus_TCP_Master_Set_Access = new TFModbus_TCP_Master_Set_Access(app, prompter, &main);
+#endif
+    main.Set_Dialogs(d);
+    return d;
+}

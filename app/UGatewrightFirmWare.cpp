@@ -1,0 +1,240 @@
+#include "app/UGatewrightFirmWare.h"
+
+#include "app/Application.h"
+#include "app/ClickLabel.h"
+#include "app/Maker.h"
+#include "app/SettingsFile.h"
+#include "app/UpdateLink.h"
+#include "image/ImageCompiler.h"
+#include "platform/Guard.h"
+#include "platform/OpenUrl.h"
+#include "store/ConfFolders.h"
+#include "store/UNew_Project.h"
+#include "store/UOpenConf.h"
+#include "options/UAbout.h"
+#include "options/USoftOptions.h"
+#include "comm/UParGen.h"
+#if __has_include("tables/UKNXAccess.h")
+#include "tables/UKNXAccess.h"
+#include "tables/UModbus_TCP_Master_Set_Access.h"
+#define PENDING_TABLES 0
+#else
+#define PENDING_TABLES 1
+#endif
+#if __has_include("update/UBootTCP.h")
+#include "update/UBootTCP.h"
+#define PENDING_BOOT 0
+#else
+#define PENDING_BOOT 1
+#endif
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+TFGatewrightFirmWare::TFGatewrightFirmWare(Application &app, Prompter &prompter, const QString &exeDir,
+                                           std::function<bool()> checkVersion, QWidget *parent)
+    : QWidget(parent),
+      m_app(app),
+      m_prompter(prompter),
+      m_checkVersion(std::move(checkVersion)),
+      m_compiler(std::make_unique<Image_Compiler>())
+{
+    setObjectName(QStringLiteral("TFGatewrightFirmWare"));
+    Timer_Update = new QTimer(this);
+    Timer_Update->setObjectName(QStringLiteral("Timer_Update"));
+    Timer_Update->setInterval(First_Check_Interval);
+    connect(Timer_Update, &QTimer::timeout, this, &TFGatewrightFirmWare::Timer_UpdateTimer);
+
+    Lay_Out();
+    Start_Up(m_app, exeDir);
+    Enable_Update_Timer();
+    const AppState &s = m_app.State;
+    setWindowTitle(Maker::Web_Domain + QStringLiteral(" - Configurator TGS520 - Modbus TCP Master / KNX "));
+    L_SW_Code->setText(s.SW_Code);
+    L_SW_Code->adjustSize();
+    L_SW_Desc->setText(s.SW_Desc);
+    L_SW_Desc->adjustSize();
+    Show_Configuration();
+    Set_Lang();
+}
+
+TFGatewrightFirmWare::~TFGatewrightFirmWare() = default;
+
+void TFGatewrightFirmWare::Set_Dialogs(const Dialog_Set &dialogs)
+{
+    m_dialogs = dialogs;
+    if (m_dialogs.SoftOptions)
+        m_dialogs.SoftOptions->Change_Language = [this] { Change_Language(); };
+}
+
+void TFGatewrightFirmWare::Set_Lang()
+{
+    const MessageTable &m = m_app.Messages;
+    Btn_Info->setToolTip(m[12]);
+    Btn_Opz->setToolTip(m[13]);
+    Btn_Close->setToolTip(m[14]);
+    L_Begin->setText(m[0]);
+    L_Begin->adjustSize();
+    for (int step = 1; step <= 8; ++step) {
+        L_Step[step]->setText(m[step]);
+        L_Step[step]->adjustSize();
+    }
+    Btn_New->setText(m[15]);
+    Btn_Open->setText(m[16]);
+    Btn_Prm_Gen->setText(m[20]);
+    Btn_KNX_Access->setText(m[21]);
+    Btn_ModM_SetAccess->setText(m[22]);
+    Btn_CreateBin->setText(m[17]);
+}
+
+void TFGatewrightFirmWare::Change_Language()
+{
+    Set_Lang();
+    const Dialog_Set &d = m_dialogs;
+    auto set = [](auto *dialog) {
+        if (dialog)
+            dialog->Set_Lang();
+    };
+#if !PENDING_BOOT
+    set(d.BootTCP);
+#endif
+    set(d.New_Project);
+    set(d.OpenConf);
+    set(d.SoftOptions);
+    set(d.ParGen);
+#if !PENDING_TABLES
+    set(d.KNXAccess);
+    set(d.Modbus_TCP_Master_Set_Access);
+#endif
+}
+
+template <typename D>
+void TFGatewrightFirmWare::Show_Dialog(D *dialog)
+{
+    if (dialog)
+        dialog->exec();
+}
+
+void TFGatewrightFirmWare::Btn_Click(QObject *Sender)
+{
+    if (Sender == Btn_New) {
+        Create_New_Project();
+    } else if (Sender == Btn_Open) {
+        Open_Project();
+    } else if (Sender == Btn_Close) {
+        close();
+    } else if (Sender == Btn_Info) {
+        Show_Dialog(m_dialogs.About);
+    } else if (Sender == Btn_Opz) {
+        if (m_dialogs.SoftOptions && m_dialogs.SoftOptions->exec() == QDialog::Accepted) {
+            guarded(m_prompter, [&] { Save_Setting(m_app.State); });
+            Enable_Update_Timer();
+        }
+    } else if (m_app.State.Active_Conf_Dir.isEmpty()) {
+        m_prompter.error(m_app.Messages[18]);
+    } else if (Sender == Btn_Prm_Gen) {
+        Show_Dialog(m_dialogs.ParGen);
+#if !PENDING_TABLES
+    } else if (Sender == Btn_KNX_Access) {
+        Show_Dialog(m_dialogs.KNXAccess);
+    } else if (Sender == Btn_ModM_SetAccess) {
+        Show_Dialog(m_dialogs.Modbus_TCP_Master_Set_Access);
+#endif
+    } else if (Sender == Btn_CreateBin) {
+        Update_Device();
+    }
+}
+
+void TFGatewrightFirmWare::Create_New_Project()
+{
+    if (m_dialogs.New_Project && m_dialogs.New_Project->exec() == QDialog::Accepted)
+        Show_Configuration();
+}
+
+void TFGatewrightFirmWare::Open_Project()
+{
+    if (m_dialogs.OpenConf && m_dialogs.OpenConf->exec() == QDialog::Accepted) {
+        Open_Configuration(m_app.State, m_dialogs.OpenConf->Name_Conf);
+        Show_Configuration();
+    }
+}
+
+void TFGatewrightFirmWare::Show_Configuration()
+{
+    const MessageTable &m = m_app.Messages;
+    const AppState &s = m_app.State;
+    const bool active = !s.Active_Conf_Dir.isEmpty();
+    L_Name_Conf->setText(active ? m[11] : m[9]);
+    L_Name_Conf->adjustSize();
+    L_Name_Conf_L2->setText(active ? s.Active_Conf_Name : m[10]);
+    L_Name_Conf_L2->adjustSize();
+}
+
+void TFGatewrightFirmWare::Update_Device()
+{
+    // An image that cannot be compiled or written is reported, and the device
+    // is not offered an image that is not on disk.
+#if !PENDING_BOOT
+    const AppState &s = m_app.State;
+    const bool built = guarded(m_prompter, [&] {
+        m_compiler->Compile_Image(s.File_ParGen, s.File_KNX_Access, s.File_ModbusTCPM_Access);
+        m_compiler->Save_Image(Image_Path(s));
+    });
+    if (built)
+        Show_Dialog(m_dialogs.BootTCP);
+#endif
+}
+
+void TFGatewrightFirmWare::Enable_Update_Timer()
+{
+    // A running timer keeps its countdown: confirming the options again does not
+    // postpone the next check.
+    if (!Update_Check_Enabled(m_app.State))
+        Timer_Update->stop();
+    else if (!Timer_Update->isActive())
+        Timer_Update->start();
+}
+
+void TFGatewrightFirmWare::Timer_UpdateTimer()
+{
+    Timer_Update->stop();
+    if (m_checkVersion && m_checkVersion()) {
+        LL_Update->setText(Update_Link(m_app.Messages[19]));
+        LL_Update->show();
+    } else {
+        LL_Update->hide();
+    }
+    Timer_Update->setInterval(Later_Check_Interval);
+    Timer_Update->start();
+}
+
+void TFGatewrightFirmWare::LL_UpdateLinkClick(const QString &link)
+{
+    Open_Url(QUrl(link));
+}
+
+void TFGatewrightFirmWare::L_QuorvexClick()
+{
+    Open_Url(Maker::Product_Page_Url(m_app.State.SW_Code));
+}
+
+void TFGatewrightFirmWare::closeEvent(QCloseEvent *event)
+{
+    guarded(m_prompter, [&] { Shut_Down(m_app); });
+    event->accept();
+}
+
+void TFGatewrightFirmWare::showEvent(QShowEvent *event)
+{
+    // Centred on the screen when first shown.
+    if (!m_placed) {
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+        m_placed = true;
+    }
+    QWidget::showEvent(event);
+}

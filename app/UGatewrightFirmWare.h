@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+struct Application;
+class ClickLabel;
+class Image_Compiler;
+class Prompter;
+class QLabel;
+class QPushButton;
+class QTimer;
+class TFAbout;
+class TFBootTCP;
+class TFKNXAccess;
+class TFModbus_TCP_Master_Set_Access;
+class TFNew_Project;
+class TFOpenConf;
+class TFParGen;
+class TFSoftOptions;
+
+// The dialogs the main window opens, created once after it (program entry).
+struct Dialog_Set
+{
+    TFBootTCP *BootTCP = nullptr;
+    TFNew_Project *New_Project = nullptr;
+    TFOpenConf *OpenConf = nullptr;
+    TFAbout *About = nullptr;
+    TFSoftOptions *SoftOptions = nullptr;
+    TFParGen *ParGen = nullptr;
+    TFKNXAccess *KNXAccess = nullptr;
+    TFModbus_TCP_Master_Set_Access *Modbus_TCP_Master_Set_Access = nullptr;
+};
+
+// The main window: the workflow steps, the active configuration, the About,
+// Options and Close buttons, the maker's link and the link to a newer version.
+class TFGatewrightFirmWare : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int First_Check_Interval = 60'000;
+    static constexpr int Later_Check_Interval = 7'200'000;
+
+    // Runs the start-up sequence over the folders beside exeDir. checkVersion asks
+    // the maker's server whether a newer version exists.
+    TFGatewrightFirmWare(Application &app, Prompter &prompter, const QString &exeDir,
+                         std::function<bool()> checkVersion, QWidget *parent = nullptr);
+    ~TFGatewrightFirmWare() override;
+
+    // Hands over the dialogs once they exist; the options dialog learns how to
+    // reach every window's texts.
+    void Set_Dialogs(const Dialog_Set &dialogs);
+
+    void Set_Lang();
+    void Change_Language();
+    void Btn_Click(QObject *Sender);
+    void Create_New_Project();
+    void Open_Project();
+    void Update_Device();
+    void Timer_UpdateTimer();
+    void LL_UpdateLinkClick(const QString &link);
+    void L_QuorvexClick();
+
+    QTimer *Timer_Update;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void Lay_Out();
+    void Show_Configuration();
+    void Enable_Update_Timer();
+    template <typename D>
+    void Show_Dialog(D *dialog);
+
+    Application &m_app;
+    Prompter &m_prompter;
+    std::function<bool()> m_checkVersion;
+    std::unique_ptr<Image_Compiler> m_compiler;
+    Dialog_Set m_dialogs;
+    bool m_placed = false;
+
+    QLabel *L_SW_Code;
+    QLabel *L_SW_Desc;
+    QLabel *LL_Update;
+    QPushButton *Btn_Info;
+    QPushButton *Btn_Opz;
+    QPushButton *Btn_Close;
+    QLabel *L_Name_Conf;
+    QLabel *L_Name_Conf_L2;
+    QLabel *L_Begin;
+    QLabel *L_Step[9]{}; // L_Step_1 .. L_Step_8; index 0 unused
+    QPushButton *Btn_New;
+    QPushButton *Btn_Open;
+    QPushButton *Btn_Prm_Gen;
+    QPushButton *Btn_KNX_Access;
+    QPushButton *Btn_ModM_SetAccess;
+    QPushButton *Btn_CreateBin;
+    ClickLabel *L_Quorvex;
+};

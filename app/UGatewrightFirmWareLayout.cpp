@@ -1,0 +1,106 @@
+// The main window's controls, laid out for the KNX <-> Modbus TCP master gateway.
+
+#include "app/UGatewrightFirmWare.h"
+
+#include "app/ClickLabel.h"
+#include "app/Look.h"
+#include "app/Maker.h"
+#include "app/Pictures.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace {
+
+constexpr int Client_Width = 694;
+constexpr int Step_Row_Height = 44;  // one row of workflow buttons per step
+constexpr int Step_Label_Offset = 16; // a step label stands this far below its row's top
+constexpr int Last_Row_Top = 288;
+
+QFont Bold(QFont f)
+{
+    f.setBold(true);
+    return f;
+}
+
+} // namespace
+
+void TFGatewrightFirmWare::Lay_Out()
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+
+    L_SW_Code = Look::Code_Label(this, QString());
+    L_SW_Desc = Look::Desc_Label(this, QStringLiteral("L_SW_Desc"));
+
+    LL_Update = new QLabel(this);
+    LL_Update->setObjectName(QStringLiteral("LL_Update"));
+    LL_Update->setGeometry(208, 19, 294, 17);
+    LL_Update->setTextFormat(Qt::RichText);
+    LL_Update->hide();
+    connect(LL_Update, &QLabel::linkActivated, this, &TFGatewrightFirmWare::LL_UpdateLinkClick);
+
+    auto corner = [this](const char *name, int left, const QIcon &icon) {
+        auto *b = new PictureButton(this, QLatin1String(name), icon);
+        b->setGeometry(left, 8, 50, 50);
+        b->setIconSize(QSize(32, 32));
+        connect(b, &QPushButton::clicked, this, [this, b] { Btn_Click(b); });
+        return b;
+    };
+    Btn_Info = corner("Btn_Info", 516, Pictures::Info());
+    Btn_Opz = corner("Btn_Opz", 574, Pictures::Options());
+    Btn_Close = corner("Btn_Close", 632, Pictures::Close());
+
+    auto *shape2 = new QFrame(this);
+    shape2->setObjectName(QStringLiteral("Shape2"));
+    shape2->setGeometry(80, 70, 348, 36);
+    shape2->setStyleSheet(QStringLiteral("QFrame#Shape2 { border: 1px solid silver; }"));
+    L_Name_Conf = Look::Label(this, QStringLiteral("L_Name_Conf"), 87, 75);
+    L_Name_Conf_L2 = Look::Label(this, QStringLiteral("L_Name_Conf_L2"), 87, 88);
+
+    L_Begin = Look::Label(this, QStringLiteral("L_Begin"), 16, 84);
+    L_Begin->setFont(Bold(L_Begin->font()));
+
+    // Rows of workflow buttons, one per step; step 1 starts at 112.
+    auto row_top = [](int step) { return Last_Row_Top - (5 - step) * Step_Row_Height; };
+    for (int step = 1; step <= 8; ++step) {
+        const int top = step <= 5 ? row_top(step) + Step_Label_Offset : 0;
+        QLabel *l = Look::Label(this, QStringLiteral("L_Step_%1").arg(step), 16, top);
+        l->setFont(Bold(l->font()));
+        l->setVisible(step <= 5);
+        L_Step[step] = l;
+    }
+    auto workflow = [this](const char *name, int left, int top, const QIcon &icon) {
+        auto *b = new PictureButton(this, QLatin1String(name), icon);
+        b->setGeometry(left, top, 170, 36);
+        b->setIconSize(QSize(24, 24));
+        connect(b, &QPushButton::clicked, this, [this, b] { Btn_Click(b); });
+        return b;
+    };
+    Btn_New = workflow("Btn_New", 80, row_top(1), Pictures::New());
+    Btn_Open = workflow("Btn_Open", 258, row_top(1), Pictures::Open());
+    Btn_Prm_Gen = workflow("Btn_Prm_Gen", 80, row_top(2), Pictures::Communication());
+    Btn_KNX_Access = workflow("Btn_KNX_Access", 80, row_top(3), Pictures::Knx_Table());
+    Btn_ModM_SetAccess = workflow("Btn_ModM_SetAccess", 80, row_top(4), Pictures::Modbus_Table());
+    Btn_CreateBin = workflow("Btn_CreateBin", 80, row_top(5), Pictures::Update());
+
+    // The maker's web address at the height of the last step label; a long
+    // address moves left so that it stays inside the window.
+    L_Quorvex = new ClickLabel(this);
+    L_Quorvex->setObjectName(QStringLiteral("L_Quorvex"));
+    L_Quorvex->setFont(Bold(L_Quorvex->font()));
+    QPalette grey = L_Quorvex->palette();
+    grey.setColor(QPalette::WindowText, Look::Label_Grey);
+    L_Quorvex->setPalette(grey);
+    L_Quorvex->setText(Maker::Web_Domain);
+    L_Quorvex->adjustSize();
+    L_Quorvex->move(std::min(565, Client_Width - 10 - L_Quorvex->width()), L_Step[5]->y());
+    connect(L_Quorvex, &ClickLabel::clicked, this, &TFGatewrightFirmWare::L_QuorvexClick);
+
+    auto *shape1 = new QFrame(this);
+    shape1->setObjectName(QStringLiteral("Shape1"));
+    shape1->setGeometry(10, Last_Row_Top + 51, Client_Width - 20, 1);
+    shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { background-color: silver; }"));
+
+    Look::Fix_Client_Size(this, Client_Width, Last_Row_Top + 152);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The link to the maker's download page shown when a newer version exists:
+// an anchor element whose shown text is the given message.
+QString Update_Link(const QString &message);

@@ -1,0 +1,46 @@
+#include "options/LanguageList.h"
+
+#include "platform/Paths.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace Language_List {
+
+QStringList Files(const QString &languageDir)
+{
+    QStringList names;
+    const QFileInfoList entries = QDir(languageDir).entryInfoList(
+        {QStringLiteral("*.lng")}, QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    for (const QFileInfo &fi : entries) {
+        // The owner's write permission is the read-only attribute on Windows and
+        // the user's intent on other systems (root may write anything).
+        if (fi.permissions() & QFileDevice::WriteOwner)
+            names << fi.fileName();
+    }
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(names.begin(), names.end(),
+              [&](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
+    return names;
+}
+
+int On_Page(int count, int page)
+{
+    return std::clamp(count - Slots_Per_Page * (page - 1), 0, Slots_Per_Page);
+}
+
+QString Flag_Path(const QString &languageDir, const QString &name)
+{
+    for (const QString &file : {name + QStringLiteral(".bmp"), QStringLiteral("DefaultFlag.bmp")}) {
+        const QString path = Path_Join(languageDir, file);
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return QString();
+}
+
+} // namespace Language_List

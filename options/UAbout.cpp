@@ -1,0 +1,99 @@
+#include "options/UAbout.h"
+
+#include "app/AppState.h"
+#include "app/ClickLabel.h"
+#include "app/Look.h"
+#include "app/Maker.h"
+#include "app/Pictures.h"
+#include "platform/OpenUrl.h"
+
+#include <QPushButton>
+
+namespace {
+
+const QColor Dark_Grey(51, 51, 51);
+
+QLabel *Fixed_Label(QWidget *parent, const QString &name, int left, int top, const QString &text = QString())
+{
+    QLabel *l = Look::Label(parent, name, left, top);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Dark_Grey);
+    l->setPalette(p);
+    l->setText(text);
+    l->adjustSize();
+    return l;
+}
+
+} // namespace
+
+TFAbout::TFAbout(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TFAbout"));
+    setWindowTitle(QStringLiteral("About..."));
+
+    Image2 = new ClickLabel(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(32, 24, 81, 81);
+    Image2->setPixmap(Pictures::Logo(81));
+
+    QLabel *label1 = Fixed_Label(this, QStringLiteral("Label1"), 128, 24, QStringLiteral("Software Gatewright "));
+    QFont bold = label1->font();
+    bold.setBold(true);
+    label1->setFont(bold);
+    label1->adjustSize();
+    Label2 = Fixed_Label(this, QStringLiteral("Label2"), 128, 39);
+    Fixed_Label(this, QStringLiteral("Label6"), 128, 62, QStringLiteral("Software Code : "));
+    Label9 = Fixed_Label(this, QStringLiteral("Label9"), 240, 62);
+    Fixed_Label(this, QStringLiteral("Label3"), 128, 77, QStringLiteral("Version :"));
+    Label10 = Fixed_Label(this, QStringLiteral("Label10"), 240, 77);
+    Fixed_Label(this, QStringLiteral("Label8"), 128, 93, QStringLiteral("Document Code :"));
+    Label12 = Fixed_Label(this, QStringLiteral("Label12"), 240, 93);
+
+    Label4 = new ClickLabel(this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setText(Maker::Web_Domain);
+    QFont link = Label4->font();
+    link.setUnderline(true);
+    Label4->setFont(link);
+    QPalette p = Label4->palette();
+    p.setColor(QPalette::WindowText, Qt::blue);
+    Label4->setPalette(p);
+    Label4->adjustSize();
+    // Right-aligned to the OK button's row, so a long address stays inside the window.
+    Label4->move(std::min(297, 406 - 8 - Label4->width()), 131);
+
+    LbButton1 = new PictureButton(this, QStringLiteral("LbButton1"), Pictures::Ok());
+    LbButton1->setText(QStringLiteral("OK"));
+    LbButton1->setGeometry(32, 115, 81, 22);
+
+    connect(Image2, &ClickLabel::clicked, this, &TFAbout::Label4Click);
+    connect(Label4, &ClickLabel::clicked, this, &TFAbout::Label4Click);
+    connect(LbButton1, &QPushButton::clicked, this, &QDialog::accept);
+
+    Look::Fix_Client_Size(this, 406, 148);
+}
+
+void TFAbout::FormShow()
+{
+    const AppState identity; // the fixed identity of this product
+    Label2->setText(identity.SW_Desc);
+    Label9->setText(identity.SW_Code);
+    Label10->setText(SW_Version);
+    Label12->setText(QStringLiteral("TGM520"));
+    for (QLabel *l : {Label2, Label9, Label10, Label12})
+        l->adjustSize();
+    Image2->show();
+    Label4->show();
+    Look::Fix_Client_Size(this, 406, 148);
+}
+
+int TFAbout::exec()
+{
+    FormShow();
+    return QDialog::exec();
+}
+
+void TFAbout::Label4Click()
+{
+    Open_Url(Maker::Product_Page_Url(AppState().SW_Code));
+}

@@ -1,0 +1,249 @@
+#include "options/USoftOptions.h"
+
+#include "app/Application.h"
+#include "app/ClickLabel.h"
+#include "app/Look.h"
+#include "app/Pictures.h"
+#include "app/UpdateLink.h"
+#include "options/LanguageList.h"
+#include "platform/OpenUrl.h"
+#include "platform/Prompter.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QTabWidget>
+
+namespace {
+
+// Picture (left, top) and name label (left, top) of the six slots.
+struct Slot_Place
+{
+    int image_left, image_top, label_left, label_top;
+};
+constexpr std::array<Slot_Place, 6> Slot_Places = {{
+    {24, 40, 80, 56},
+    {26, 94, 80, 110},
+    {24, 148, 80, 164},
+    {254, 40, 310, 56},
+    {254, 94, 310, 110},
+    {254, 148, 310, 164},
+}};
+
+} // namespace
+
+TFSoftOptions::TFSoftOptions(Application &app, Prompter &prompter, std::function<bool()> checkVersion,
+                             QWidget *parent)
+    : QDialog(parent), m_app(app), m_prompter(prompter), m_checkVersion(std::move(checkVersion))
+{
+    setObjectName(QStringLiteral("TFSoftOptions"));
+    Look::Code_Label(this, app.State.SW_Code);
+    L_SW_Desc = Look::Desc_Label(this, QStringLiteral("L_SW_Desc"));
+
+    PC_Options = new QTabWidget(this);
+    PC_Options->setObjectName(QStringLiteral("PC_Options"));
+    PC_Options->setGeometry(8, 66, 493, 266);
+    TS_Language = new QWidget;
+    TS_Language->setObjectName(QStringLiteral("TS_Language"));
+    TS_Con_Options = new QWidget;
+    TS_Con_Options->setObjectName(QStringLiteral("TS_Con_Options"));
+    PC_Options->addTab(TS_Language, QString());
+    PC_Options->addTab(TS_Con_Options, QString());
+    Build_Language_Tab(TS_Language);
+    Build_Connection_Tab(TS_Con_Options);
+
+    Btn_OK = new PictureButton(this, QStringLiteral("Btn_OK"), Pictures::Ok());
+    Btn_OK->setGeometry(323, 339, 86, 26);
+    Btn_Cancel = new PictureButton(this, QStringLiteral("Btn_Cancel"), Pictures::Cancel());
+    Btn_Cancel->setGeometry(415, 339, 86, 26);
+    connect(Btn_OK, &QPushButton::clicked, this, &TFSoftOptions::Btn_OKClick);
+    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    Look::Fix_Client_Size(this, 509, 373);
+    Set_Lang();
+}
+
+void TFSoftOptions::Build_Language_Tab(QWidget *tab)
+{
+    L_Sel_Lang = Look::Label(tab, QStringLiteral("L_Sel_Lang"), 12, 11);
+    for (int k = 0; k < 6; ++k) {
+        const Slot_Place &place = Slot_Places[size_t(k)];
+        ClickLabel *image = new ClickLabel(tab);
+        image->setObjectName(QStringLiteral("I_L%1").arg(k + 1));
+        image->setGeometry(place.image_left, place.image_top, 48, 48);
+        image->setScaledContents(true);
+        ClickLabel *name = new ClickLabel(tab);
+        name->setObjectName(QStringLiteral("L_L%1").arg(k + 1));
+        name->move(place.label_left, place.label_top);
+        QPalette p = name->palette();
+        p.setColor(QPalette::WindowText, Look::Label_Grey);
+        name->setPalette(p);
+        connect(image, &ClickLabel::clicked, this, [this, k] { LangClick(k + 1); });
+        connect(name, &ClickLabel::clicked, this, [this, k] { LangClick(k + 1); });
+        I_L[size_t(k)] = image;
+        L_L[size_t(k)] = name;
+    }
+    L_Page_Lang = Look::Label(tab, QStringLiteral("L_Page_Lang"), 220, 212);
+    Btn_Prev = new PictureButton(tab, QStringLiteral("Btn_Prev"));
+    Btn_Prev->setGeometry(12, 204, 96, 26);
+    Btn_Next = new PictureButton(tab, QStringLiteral("Btn_Next"));
+    Btn_Next->setGeometry(379, 205, 96, 26);
+    connect(Btn_Prev, &QPushButton::clicked, this, [this] { Btn_NextClick(Btn_Prev); });
+    connect(Btn_Next, &QPushButton::clicked, this, [this] { Btn_NextClick(Btn_Next); });
+}
+
+void TFSoftOptions::Build_Connection_Tab(QWidget *tab)
+{
+    CB_En_Con = new QCheckBox(tab);
+    CB_En_Con->setObjectName(QStringLiteral("CB_En_Con"));
+    CB_En_Con->move(12, 16);
+    CB_Update = new QCheckBox(tab);
+    CB_Update->setObjectName(QStringLiteral("CB_Update"));
+    CB_Update->move(36, 47);
+    Btn_Check_Update = new PictureButton(tab, QStringLiteral("Btn_Check_Update"));
+    Btn_Check_Update->move(36, 78);
+    LL_Check_Update = Look::Label(tab, QStringLiteral("LL_Check_Update"), 40, 120);
+    LL_Check_Update->setTextFormat(Qt::RichText);
+    LL_Check_Update->hide();
+    connect(CB_En_Con, &QCheckBox::toggled, this, &TFSoftOptions::Update_CheckBox);
+    connect(CB_Update, &QCheckBox::toggled, this, &TFSoftOptions::Update_CheckBox);
+    connect(Btn_Check_Update, &QPushButton::clicked, this, &TFSoftOptions::Btn_Check_UpdateClick);
+    connect(LL_Check_Update, &QLabel::linkActivated, this, [](const QString &link) { Open_Url(QUrl(link)); });
+}
+
+void TFSoftOptions::Set_Lang()
+{
+    const MessageTable &m = m_app.Messages;
+    setWindowTitle(m[38]);
+    L_SW_Desc->setText(m[39]);
+    L_SW_Desc->adjustSize();
+    PC_Options->setTabText(0, m[40]);
+    PC_Options->setTabText(1, m[41]);
+    Btn_Prev->setText(m[45]);
+    Btn_Next->setText(m[46]);
+    CB_En_Con->setText(m[47]);
+    CB_En_Con->adjustSize();
+    CB_Update->setText(m[48]);
+    CB_Update->adjustSize();
+    Btn_Check_Update->setText(m[49]);
+    Btn_Check_Update->resize(std::max(200, Btn_Check_Update->sizeHint().width()), 26);
+    Btn_OK->setText(m[50]);
+    Btn_Cancel->setText(m[51]);
+    Show_Page_Labels();
+}
+
+void TFSoftOptions::Show_Page_Labels()
+{
+    const MessageTable &m = m_app.Messages;
+    L_Sel_Lang->setText(m[42] + Language_In_Use);
+    L_Sel_Lang->adjustSize();
+    L_Page_Lang->setText(m[43] + QString::number(Show_Page) + m[44] + QString::number(m_pageCount));
+    L_Page_Lang->adjustSize();
+}
+
+void TFSoftOptions::FormShow()
+{
+    Language_In_Use = m_app.State.Language;
+    Create_Lang_List();
+    Update_CheckBox();
+    LL_Check_Update->hide();
+    PC_Options->setCurrentWidget(TS_Language);
+    CB_En_Con->setChecked(m_app.State.Enable_Internet);
+    CB_Update->setChecked(m_app.State.Enable_Update);
+}
+
+int TFSoftOptions::exec()
+{
+    FormShow();
+    return QDialog::exec();
+}
+
+void TFSoftOptions::Create_Lang_List()
+{
+    SL_Languages = Language_List::Files(m_app.State.Language_Dir);
+    m_pageCount = Language_List::Page_Count(int(SL_Languages.size()));
+    Show_Page = 1;
+    Update_Lang_Page(1);
+}
+
+void TFSoftOptions::Update_Lang_Page(int Num_Page)
+{
+    Show_Page_Labels();
+    Btn_Prev->setVisible(Num_Page != 1);
+    Btn_Next->setVisible(Num_Page != m_pageCount);
+    const int shown = Language_List::On_Page(int(SL_Languages.size()), Num_Page);
+    for (int k = 0; k < 6; ++k) {
+        ClickLabel *image = I_L[size_t(k)];
+        ClickLabel *name = L_L[size_t(k)];
+        if (k >= shown) {
+            image->hide();
+            name->hide();
+            continue;
+        }
+        const QString language =
+            Language_List::Name(SL_Languages[Language_List::Slots_Per_Page * (Num_Page - 1) + k]);
+        name->setText(language);
+        name->adjustSize();
+        name->show();
+        // A flag that is missing or cannot be read leaves the name alone.
+        const QString flag = Language_List::Flag_Path(m_app.State.Language_Dir, language);
+        const QPixmap picture = flag.isEmpty() ? QPixmap() : QPixmap(flag);
+        image->setPixmap(picture);
+        image->setVisible(!picture.isNull());
+    }
+}
+
+void TFSoftOptions::Btn_NextClick(QObject *Sender)
+{
+    if (Sender == Btn_Next && m_pageCount >= Show_Page + 1)
+        ++Show_Page;
+    else if (Sender == Btn_Prev && Show_Page - 1 > 0)
+        --Show_Page;
+    Update_Lang_Page(Show_Page);
+}
+
+void TFSoftOptions::LangClick(int slot)
+{
+    const int entry = Language_List::Slots_Per_Page * (Show_Page - 1) + slot - 1;
+    if (entry < 0 || entry >= SL_Languages.size())
+        return;
+    const QString name = Language_List::Name(SL_Languages[entry]);
+    const MessageTable &m = m_app.Messages;
+    if (!m_prompter.ask(m[54] + Language_In_Use + m[55] + name + m[56]))
+        return;
+    Language_In_Use = name;
+    // The texts change at once; the language of the state changes only on OK.
+    const QString previous = m_app.State.Language;
+    m_app.State.Language = name;
+    Load_Language(m_app.Messages, m_app.State);
+    m_app.State.Language = previous;
+    if (Change_Language)
+        Change_Language();
+    else
+        Set_Lang();
+    Update_Lang_Page(Show_Page);
+}
+
+void TFSoftOptions::Update_CheckBox()
+{
+    CB_Update->setEnabled(CB_En_Con->isChecked());
+    Btn_Check_Update->setEnabled(CB_Update->isEnabled() && CB_Update->isChecked());
+}
+
+void TFSoftOptions::Btn_Check_UpdateClick()
+{
+    if (m_checkVersion && m_checkVersion())
+        LL_Check_Update->setText(Update_Link(m_app.Messages[52]));
+    else
+        LL_Check_Update->setText(m_app.Messages[53].toHtmlEscaped());
+    LL_Check_Update->adjustSize();
+    LL_Check_Update->show();
+}
+
+void TFSoftOptions::Btn_OKClick()
+{
+    m_app.State.Language = Language_In_Use;
+    m_app.State.Enable_Internet = CB_En_Con->isChecked();
+    m_app.State.Enable_Update = CB_Update->isChecked();
+    accept();
+}

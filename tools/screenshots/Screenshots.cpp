@@ -1,0 +1,108 @@
+// Renders the program's windows offscreen into PNG files for the README:
+//   gatewright-screenshots <output folder> <language folder>...
+// The program runs in a scratch folder with a sample configuration; every file
+// found in the language folders is copied into its LANGUAGE folder.
+
+#include "app/Application.h"
+#include "app/CreateDialogs.h"
+#include "app/Look.h"
+#include "app/UGatewrightFirmWare.h"
+#include "options/UAbout.h"
+#include "options/USoftOptions.h"
+#include "platform/Echo.h"
+#include "platform/GatewrightError.h"
+#include "platform/Paths.h"
+#include "platform/Prompter.h"
+#include "app/SettingsFile.h"
+#include "store/UNew_Project.h"
+#include "store/UOpenConf.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace {
+
+// Nothing is asked or reported while the windows are drawn.
+class SilentPrompter : public Prompter
+{
+public:
+    void error(const QString &) override {}
+    bool ask(const QString &) override { return false; }
+};
+
+// The windows are only drawn: nothing is pinged.
+class NoEcho : public EchoClient
+{
+public:
+    int Echo(const QString &, int, int) override { return 0; }
+};
+
+bool Save(QWidget *w, const QString &outDir, const QString &name)
+{
+    w->show();
+    QApplication::processEvents();
+    const bool ok = w->grab().save(Path_Join(outDir, name + QStringLiteral(".png")));
+    QTextStream(stdout) << (ok ? "wrote " : "FAILED ") << name << ".png\n";
+    return ok;
+}
+
+template <typename D>
+bool Save_Dialog(D *dialog, const QString &outDir, const QString &name)
+{
+    dialog->FormShow();
+    const bool ok = Save(dialog, outDir, name);
+    dialog->hide();
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication qapp(argc, argv);
+    Look::Install(qapp);
+    const QStringList args = qapp.arguments().mid(1);
+    if (args.isEmpty()) {
+        QTextStream(stderr) << "usage: gatewright-screenshots <output folder> <language folder>...\n";
+        return 2;
+    }
+    const QString outDir = args[0];
+    QDir().mkpath(outDir);
+
+    QTemporaryDir exeDir;
+    const QString languageDir = Path_Join(exeDir.path(), QStringLiteral("LANGUAGE"));
+    QDir().mkpath(languageDir);
+    for (const QString &source : args.mid(1)) {
+        for (const QFileInfo &fi : QDir(source).entryInfoList(QDir::Files))
+            QFile::copy(fi.filePath(), Path_Join(languageDir, fi.fileName()));
+    }
+
+    // A sample configuration, re-opened by the start-up as the last one used.
+    AppState sample;
+    sample.Exe_Dir = QDir::toNativeSeparators(exeDir.path());
+    sample.Active_Conf_Name = QStringLiteral("Plant1");
+    QDir().mkpath(Path_Join(Path_Join(sample.Exe_Dir, QStringLiteral("PROJECTS")), QStringLiteral("Plant1")));
+    Save_Setting(sample);
+
+    Application app;
+    SilentPrompter prompter;
+    NoEcho echo;
+    TFGatewrightFirmWare main(app, prompter, exeDir.path(), [] { return false; });
+    const Dialog_Set d = Create_Dialogs(main, app, prompter, echo, [] { return false; });
+
+    bool ok = Save(&main, outDir, QStringLiteral("main-window"));
+    ok &= Save_Dialog(d.New_Project, outDir, QStringLiteral("new-configuration"));
+    ok &= Save_Dialog(d.OpenConf, outDir, QStringLiteral("open-configuration"));
+    ok &= Save_Dialog(d.About, outDir, QStringLiteral("about"));
+    ok &= Save_Dialog(d.SoftOptions, outDir, QStringLiteral("options-language"));
+    d.SoftOptions->FormShow();
+    d.SoftOptions->findChild<QTabWidget *>(QStringLiteral("PC_Options"))->setCurrentIndex(1);
+    ok &= Save(d.SoftOptions, outDir, QStringLiteral("options-connection"));
+    d.SoftOptions->hide();
+    return ok ? 0 : 1;
+}
