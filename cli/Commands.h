@@ -12,3 +12,4 @@ struct CliStreams
 };
 
 int Run_Lng_Template(const QStringList &args, CliStreams io);
+int Run_Check(const QStringList &args, CliStreams io);

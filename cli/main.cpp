@@ -13,7 +13,8 @@ const char *const Usage =
     "usage: gatewright-cli <verb> [arguments]\n"
     "\n"
     "verbs:\n"
-    "  lng-template                          print the built-in texts as a language file\n";
+    "  lng-template                          print the built-in texts as a language file\n"
+    "  check <configuration-folder> [--all]  load and validate the three configuration files\n";
 
 } // namespace
 
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
 
     const std::map<QString, std::function<int(const QStringList &, CliStreams)>> verbs = {
         {QStringLiteral("lng-template"), Run_Lng_Template},
+        {QStringLiteral("check"), Run_Check},
     };
     if (args.isEmpty() || !verbs.count(args.first())) {
         err << Usage;

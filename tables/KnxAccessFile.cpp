@@ -68,7 +68,7 @@ bool inRange(const std::optional<qint32> &v, qint64 low, qint64 high)
 void appendRowFailures(const Table &t, int row, QChar separator, QList<Row_Failure> &out)
 {
     const auto fail = [&](int col, int message, std::optional<int> number = std::nullopt) {
-        out.append({row, col, message, number});
+        out.append({row, col, QLatin1StringView(t.column(col).Attribute), message, number});
     };
     const auto cell = [&](int col) -> const QString & { return t.cell(row, col); };
 

@@ -88,7 +88,7 @@ bool inRange(const std::optional<qint32> &v, qint64 low, qint64 high)
 void appendRowFailures(const Table &t, int row, const Row_Checks &c, QList<Row_Failure> &out)
 {
     const auto fail = [&](int col, int step, std::optional<int> number = std::nullopt) {
-        out.append({row, col, c.First_Message + step - 1, number});
+        out.append({row, col, QLatin1StringView(t.column(col).Attribute), c.First_Message + step - 1, number});
     };
     const auto cell = [&](int col) -> const QString & { return t.cell(row, col); };
     const auto value = [&](int col) { return Int_Value(cell(col)); };

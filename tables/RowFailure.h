@@ -10,6 +10,7 @@ struct Row_Failure
 {
     int Row;
     int Column;                // the grid column tested
+    QLatin1StringView Attribute; // that column's attribute in the file
     int Message;               // message index of the check
     std::optional<int> Number; // the limit some messages end with
 

@@ -36,7 +36,12 @@ class TestParGenFile : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { QVERIFY(dir.isValid()); path = dir.filePath("ParGen.xml"); }
+    void init()
+    {
+        dir.emplace(); // a fresh folder for every test function
+        QVERIFY(dir->isValid());
+        path = dir->filePath("ParGen.xml");
+    }
     void missingFileGivesDefaults();
     void elementsAreReadEachOnItsOwn();
     void enableGateway_data();
@@ -52,7 +57,7 @@ private slots:
     void validationStopsAtFirstFailure();
 
 private:
-    QTemporaryDir dir;
+    std::optional<QTemporaryDir> dir;
     QString path;
 };
 

@@ -67,7 +67,12 @@ class TestKnxAccessFile : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { messages.Load_Default_Messages(); }
-    void init() { QVERIFY(dir.isValid()); path = dir.filePath("KNX_SetAccess.xml"); }
+    void init()
+    {
+        dir.emplace(); // a fresh folder for every test function
+        QVERIFY(dir->isValid());
+        path = dir->filePath("KNX_SetAccess.xml");
+    }
     void missingFileResets();
     void absentAttributesTakeDefaults();
     void priorityRule_data();
@@ -88,7 +93,7 @@ private slots:
 
 private:
     MessageTable messages;
-    QTemporaryDir dir;
+    std::optional<QTemporaryDir> dir;
     QString path;
 };
 
@@ -389,11 +394,11 @@ void TestKnxAccessFile::allFailuresOfARow()
     setRow(t, 3, Valid_Row);
     setRow(t, 3, {{Bit_Mode, "9"}, {Position, ""}});
     const QList<Row_Failure> expected = {
-        {2, APCI, 220, std::nullopt},
-        {2, Length, 226, 1439},
-        {2, TimeOut, 987, std::nullopt},
-        {3, Position, 223, 1438},
-        {3, Bit_Mode, 224, std::nullopt},
+        {2, APCI, QLatin1StringView("APCI"), 220, std::nullopt},
+        {2, Length, QLatin1StringView("Length"), 226, 1439},
+        {2, TimeOut, QLatin1StringView("TimeOut"), 987, std::nullopt},
+        {3, Position, QLatin1StringView("Position"), 223, 1438},
+        {3, Bit_Mode, QLatin1StringView("Bit_Mode"), 224, std::nullopt},
     };
     QCOMPARE(KNX_Failures(t, Failures_Wanted::All), expected);
     QCOMPARE(KNX_Failures(t, Failures_Wanted::First), expected.mid(0, 1));

@@ -65,7 +65,12 @@ class TestModbusAccessFile : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { messages.Load_Default_Messages(); }
-    void init() { QVERIFY(dir.isValid()); path = dir.filePath("ModbusTCPM_SetAccess.xml"); }
+    void init()
+    {
+        dir.emplace(); // a fresh folder for every test function
+        QVERIFY(dir->isValid());
+        path = dir->filePath("ModbusTCPM_SetAccess.xml");
+    }
     void checkIpAddress_data();
     void checkIpAddress();
     void missingFileResetsBoth();
@@ -85,7 +90,7 @@ private slots:
 
 private:
     MessageTable messages;
-    QTemporaryDir dir;
+    std::optional<QTemporaryDir> dir;
     QString path;
 };
 
@@ -385,10 +390,10 @@ void TestModbusAccessFile::allFailures()
     setRow(write, 1, Valid_Write);
     setRow(write, 1, {{W::Type, ""}, {W::Position, ""}});
     const QList<Row_Failure> expected = {
-        {1, R::Port, 316, std::nullopt},
-        {1, R::Position, 325, std::nullopt},
-        {1, W::Type, 329, std::nullopt},
-        {1, W::Position, 334, 1438},
+        {1, R::Port, QLatin1StringView("Port"), 316, std::nullopt},
+        {1, R::Position, QLatin1StringView("Position"), 325, std::nullopt},
+        {1, W::Type, QLatin1StringView("Type"), 329, std::nullopt},
+        {1, W::Position, QLatin1StringView("Position"), 334, 1438},
     };
     QCOMPARE(Modbus_Failures(read, write, Failures_Wanted::All), expected);
     QCOMPARE(Modbus_Failures(read, write, Failures_Wanted::First), expected.mid(0, 1));
