@@ -1,0 +1,23 @@
+#pragma once
+
+#include "image/GeneralBlock.h"
+#include "image/KnxBlock.h"
+#include "image/ModbusBlock.h"
+
+#include <QByteArrayView>
+#include <QList>
+#include <cstdint>
+
+// An image read back into its records, for showing it to a person.
+struct Decoded_Image
+{
+    General_Parameters General;
+    std::uint32_t Stored_Sum;
+    std::uint32_t Computed_Sum;
+    // The filled records: as many as the counters of the general block say, at most 1024 each.
+    QList<Modbus_Record> Modbus;
+    QList<KNX_Record> KNX;
+};
+
+// Throws GatewrightError when the bytes are not an image of 59,392 bytes.
+Decoded_Image Decode_Image(QByteArrayView image);
