@@ -12,4 +12,6 @@ struct CliStreams
 };
 
 int Run_Lng_Template(const QStringList &args, CliStreams io);
+int Run_Compile(const QStringList &args, CliStreams io);
+int Run_Dump(const QStringList &args, CliStreams io);
 int Run_Check(const QStringList &args, CliStreams io);

@@ -14,6 +14,9 @@ const char *const Usage =
     "\n"
     "verbs:\n"
     "  lng-template                          print the built-in texts as a language file\n"
+    "  compile <configuration-folder> [-o <file>]\n"
+    "                                        build the device image (default <folder>/bin/bank.bin)\n"
+    "  dump <image-file> [--json]            show what a device image holds\n"
     "  check <configuration-folder> [--all]  load and validate the three configuration files\n";
 
 } // namespace
@@ -27,6 +30,8 @@ int main(int argc, char *argv[])
 
     const std::map<QString, std::function<int(const QStringList &, CliStreams)>> verbs = {
         {QStringLiteral("lng-template"), Run_Lng_Template},
+        {QStringLiteral("compile"), Run_Compile},
+        {QStringLiteral("dump"), Run_Dump},
         {QStringLiteral("check"), Run_Check},
     };
     if (args.isEmpty() || !verbs.count(args.first())) {

@@ -1,0 +1,157 @@
+#include "cli/Commands.h"
+
+#include "../image/ImageFixtures.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+namespace {
+
+struct Run
+{
+    int status;
+    QString out;
+    QString err;
+};
+
+Run run(int (*verb)(const QStringList &, CliStreams), const QStringList &args)
+{
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    const int status = verb(args, CliStreams{outStream, errStream});
+    outStream.flush();
+    errStream.flush();
+    return {status, out, err};
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestImageCommands : public QObject
+{
+    Q_OBJECT
+private slots:
+    void compilesIntoBin();
+    void compilesToOutput();
+    void failureWritesNothing();
+    void usageErrors_data();
+    void usageErrors();
+    void dumpShowsTheImage();
+    void dumpJson();
+    void dumpRefusesOtherFiles();
+};
+
+void TestImageCommands::compilesIntoBin()
+{
+    Test_Configuration c;
+    QVERIFY(QDir(c.dir.path()).mkdir(QStringLiteral("bin")));
+    Write_ParGen_File(c.ParGen(), Dialog_Default_ParGen());
+    Write_Modbus_File(c.Modbus(), {Modbus_Read_Row()}, {});
+    const Run r = run(Run_Compile, {c.dir.path()});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.err, QString());
+    const QByteArray image = readAll(Path_Join(Path_Join(c.dir.path(), QStringLiteral("bin")), QStringLiteral("bank.bin")));
+    QCOMPARE(image.size(), 59392);
+    QCOMPARE(image.left(32), Hex("00 00 00 00 E8 03 00 00 01 03 00 00 0A 00 F6 01 0A 00 A8 C0 00 00 00 00 "
+                                 "03 00 00 00 00 00 14 00"));
+    QCOMPARE(image.right(4), Hex("2C 13 00 00")); // 4,907 and one Modbus record
+}
+
+void TestImageCommands::compilesToOutput()
+{
+    Test_Configuration c;
+    const QString output = Path_Join(c.dir.path(), QStringLiteral("out.bin"));
+    const Run r = run(Run_Compile, {c.dir.path(), QStringLiteral("-o"), output});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(readAll(output).right(4), Hex("CD 11 00 00"));
+    QVERIFY(!QFile::exists(Path_Join(c.dir.path(), QStringLiteral("bin"))));
+}
+
+void TestImageCommands::failureWritesNothing()
+{
+    Test_Configuration c;
+    const QString output = Path_Join(c.dir.path(), QStringLiteral("out.bin"));
+    Write_Text(output, QStringLiteral("earlier image"));
+    Write_Knx_File(c.Knx(), {Without(Knx_Row(), "Length")});
+    const Run r = run(Run_Compile, {c.dir.path(), QStringLiteral("-o"), output});
+    QCOMPARE(r.status, 1);
+    QCOMPARE(r.out, QString());
+    QVERIFY2(r.err.contains(QStringLiteral("row 1 of KNX_in_Write: attribute Length is missing")), qPrintable(r.err));
+    QCOMPARE(readAll(output), QByteArray("earlier image"));
+
+    // No bin folder: the save fails and says so.
+    Write_Knx_File(c.Knx(), {});
+    const Run noBin = run(Run_Compile, {c.dir.path()});
+    QCOMPARE(noBin.status, 1);
+    QVERIFY2(noBin.err.contains(QStringLiteral("bank.bin")), qPrintable(noBin.err));
+
+    const Run noFolder = run(Run_Compile, {Path_Join(c.dir.path(), QStringLiteral("missing"))});
+    QCOMPARE(noFolder.status, 1);
+    QVERIFY(noFolder.err.contains(QStringLiteral("missing")));
+}
+
+void TestImageCommands::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("nothing") << QStringList();
+    QTest::newRow("-o without file") << QStringList{"folder", "-o"};
+    QTest::newRow("two folders") << QStringList{"a", "b"};
+    QTest::newRow("unknown option") << QStringList{"a", "--force"};
+}
+
+void TestImageCommands::usageErrors()
+{
+    QFETCH(QStringList, args);
+    const Run r = run(Run_Compile, args);
+    QCOMPARE(r.status, 2);
+    QVERIFY(r.err.startsWith(QStringLiteral("usage: gatewright-cli compile")));
+}
+
+void TestImageCommands::dumpShowsTheImage()
+{
+    Test_Configuration c;
+    Write_ParGen_File(c.ParGen(), Dialog_Default_ParGen());
+    Write_Knx_File(c.Knx(), {Knx_Row()});
+    const QString image = Path_Join(c.dir.path(), QStringLiteral("bank.bin"));
+    QCOMPARE(run(Run_Compile, {c.dir.path(), QStringLiteral("-o"), image}).status, 0);
+    const Run r = run(Run_Dump, {image});
+    QCOMPARE(r.status, 0);
+    QVERIFY2(r.out.contains(QStringLiteral("Checksum 0x")), qPrintable(r.out));
+    QVERIFY2(r.out.contains(QStringLiteral("  #0 1.1.1 -> 1/1/1, APCI Write, priority Low, format None, factor 1, "
+                                           "position 0, length 2 bytes, time-out 0 ms, poll 0 ms, flags -")),
+             qPrintable(r.out));
+}
+
+void TestImageCommands::dumpJson()
+{
+    Test_Configuration c;
+    const QString image = Path_Join(c.dir.path(), QStringLiteral("bank.bin"));
+    QCOMPARE(run(Run_Compile, {c.dir.path(), QStringLiteral("-o"), image}).status, 0);
+    const Run r = run(Run_Dump, {image, QStringLiteral("--json")});
+    QCOMPARE(r.status, 0);
+    const QJsonObject root = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    QCOMPARE(root["checksum"]["stored"].toInt(), 4557);
+    QCOMPARE(root["general"]["ip_address"].toString(), QStringLiteral("192.168.2.205"));
+}
+
+void TestImageCommands::dumpRefusesOtherFiles()
+{
+    Test_Configuration c;
+    const QString shortFile = Path_Join(c.dir.path(), QStringLiteral("short.bin"));
+    Write_Text(shortFile, QStringLiteral("not an image"));
+    const Run r = run(Run_Dump, {shortFile});
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("12 bytes instead of 59392")), qPrintable(r.err));
+    QCOMPARE(r.out, QString());
+    QCOMPARE(run(Run_Dump, {Path_Join(c.dir.path(), QStringLiteral("none.bin"))}).status, 1);
+    QCOMPARE(run(Run_Dump, {}).status, 2);
+}
+
+QTEST_GUILESS_MAIN(TestImageCommands)
+#include "TestImageCommands.moc"
