@@ -5,6 +5,7 @@
 #include "platform/GatewrightError.h"
 #include "platform/Text.h"
 #include "platform/Xml.h"
+#include "tables/AccessRows.h"
 #include "tables/KnxAddress.h"
 #include "tables/TextConversions.h"
 
@@ -78,7 +79,7 @@ void Read_KNX_Table(KNX_Table &table, General_Parameters &gp, const QString &knx
         return;
     pugi::xml_document doc;
     Xml::Load_File(doc, knxPath);
-    const pugi::xml_node section = Table_Section(doc, knxPath, "KNX_in_Write");
+    const pugi::xml_node section = Required_Section(Xml::First_Node(doc), "KNX_in_Write", knxPath);
 
     Row_Reader row(knxPath, "KNX_in_Write");
     std::uint32_t count = 0;

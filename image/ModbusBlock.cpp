@@ -5,6 +5,7 @@
 #include "platform/GatewrightError.h"
 #include "platform/Text.h"
 #include "platform/Xml.h"
+#include "tables/AccessRows.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -163,8 +164,8 @@ void Read_Modbus_Table(Modbus_Table &table, General_Parameters &gp, const QStrin
         return;
     pugi::xml_document doc;
     Xml::Load_File(doc, modbusPath);
-    const pugi::xml_node reads = Table_Section(doc, modbusPath, "Modbus_Read");
-    const pugi::xml_node writes = Table_Section(doc, modbusPath, "Modbus_Write");
+    const pugi::xml_node reads = Required_Section(Xml::First_Node(doc), "Modbus_Read", modbusPath);
+    const pugi::xml_node writes = Required_Section(Xml::First_Node(doc), "Modbus_Write", modbusPath);
     std::uint32_t count = 0;
     readSection(table, count, reads, modbusPath, "Modbus_Read", Direction::Read);
     readSection(table, count, writes, modbusPath, "Modbus_Write", Direction::Write);

@@ -2,7 +2,6 @@
 
 #include "platform/GatewrightError.h"
 #include "platform/Text.h"
-#include "platform/Xml.h"
 
 #include <QDir>
 #include <QStringDecoder>
@@ -99,14 +98,4 @@ void Row_Reader::Fail(const char *name, const QString &problem) const
                               .arg(m_Path)
                               .arg(m_Number)
                               .arg(QLatin1String(m_Section), QLatin1String(name), problem));
-}
-
-pugi::xml_node Table_Section(const pugi::xml_document &doc, const QString &path, const char *name)
-{
-    const pugi::xml_node section = Xml::Child(Xml::First_Node(doc), name);
-    if (!section) {
-        throw GatewrightError(QStringLiteral("%1: element %2 not found under the document's first node")
-                                  .arg(QDir::toNativeSeparators(path), QLatin1String(name)));
-    }
-    return section;
 }

@@ -44,6 +44,3 @@ private:
     int m_Number = 0;
     QVarLengthArray<char16_t, 64> m_Buffer;
 };
-
-// The section element under the document's first node; its absence stops the run.
-pugi::xml_node Table_Section(const pugi::xml_document &doc, const QString &path, const char *name);
