@@ -1,5 +1,4 @@
-#include "platform/Echo.h"
-#include "platform/GatewrightError.h"
+#include "FakeEcho.h"
 #include "platform/Poll.h"
 #include "update/Ping.h"
 
@@ -7,45 +6,13 @@
 
 Q_DECLARE_METATYPE(Ping_Result)
 
-namespace {
-
-// A device scripted reply by reply: 'a' answers at once, 's' stays silent for the
-// whole 400 ms wait, 'e' fails as an unresolvable address does. The last letter
-// repeats for ever.
-class FakeEcho : public EchoClient
-{
-public:
-    FakeEcho(QString script, qint64 &clock) : m_script(std::move(script)), m_clock(clock) {}
-
-    int Echo(const QString &host, int dataSize, int timeoutMs) override
-    {
-        requests << QStringLiteral("%1 %2 %3").arg(host).arg(dataSize).arg(timeoutMs);
-        const QChar step = m_script[std::min<qsizetype>(requests.size() - 1, m_script.size() - 1)];
-        if (step == u'e')
-            throw GatewrightError(QStringLiteral("no such host"));
-        if (step == u's') {
-            m_clock += timeoutMs;
-            return 0;
-        }
-        m_clock += 1;
-        return dataSize;
-    }
-
-    QStringList requests;
-
-private:
-    QString m_script;
-    qint64 &m_clock;
-};
-
-} // namespace
-
 class TestPing : public QObject
 {
     Q_OBJECT
 private slots:
     void result_data();
     void result();
+    void cancelled();
 };
 
 void TestPing::result_data()
@@ -83,6 +50,17 @@ void TestPing::result()
     QCOMPARE(echo.requests.first(), QStringLiteral("10.0.0.7 1024 400"));
     const int answered = expected == Ping_Result::Error ? requests - 1 : requests;
     QCOMPARE(pauses, QList<int>(answered, 10));
+}
+
+void TestPing::cancelled()
+{
+    qint64 clock = 0;
+    int pauses = 0;
+    const Poll_Hooks hooks{[&] { return clock; }, [&](int ms) { clock += ms; ++pauses; }};
+    FakeEcho echo(QStringLiteral("s"), clock);
+    QCOMPARE(Ping_Device(echo, QStringLiteral("10.0.0.7"), hooks, [&] { return pauses == 3; }),
+             Ping_Result::Cancelled);
+    QCOMPARE(echo.requests.size(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestPing)

@@ -1,0 +1,344 @@
+#include "update/UBootTCP.h"
+
+#include "app/Application.h"
+#include "app/Look.h"
+#include "app/Maker.h"
+#include "platform/Guard.h"
+#include "platform/Poll.h"
+#include "platform/ProgramLaunch.h"
+#include "platform/Prompter.h"
+#include "update/Ping.h"
+#include "update/ValidIp.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QTimer>
+
+namespace {
+
+constexpr int Client_Width = 350;
+constexpr int Client_Height = 233;
+constexpr int Button_Row_Top = 195;
+
+const QColor Found_Colour(0, 128, 0);
+const QColor Failed_Colour(255, 0, 0);
+
+// Waits ms milliseconds while the program goes on processing its events.
+void Process_Events_For(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// While it lives, the user's input reaches no window of the program and no window
+// can be closed; painting, timers and the network go on.
+class User_Input_Block : public QObject
+{
+public:
+    User_Input_Block()
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~User_Input_Block() override
+    {
+        QGuiApplication::restoreOverrideCursor();
+        QCoreApplication::instance()->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonRelease:
+        case QEvent::NonClientAreaMouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::InputMethod:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::TabletMove:
+        case QEvent::ContextMenu:
+        case QEvent::Drop:
+        case QEvent::Close:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+void Set_Colour(QLabel *label, const QColor &colour)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+}
+
+} // namespace
+
+TFBootTCP::TFBootTCP(Application &app, Prompter &prompter, EchoClient &echo, QWidget *parent)
+    : QDialog(parent), m_app(app), m_prompter(prompter), m_echo(echo)
+{
+    setObjectName(QStringLiteral("FBootTCP"));
+    m_clock.start();
+    FormCreate();
+}
+
+void TFBootTCP::FormCreate()
+{
+    L_SW_Code = Look::Code_Label(this, m_app.State.SW_Code);
+    L_SW_Desc = Look::Desc_Label(this, QStringLiteral("L_SW_Desc"));
+
+    L_IP_Address = Look::Label(this, QStringLiteral("L_IP_Address"), 16, 75);
+    for (int i = 0; i < 4; ++i) {
+        E_IP[i] = new QLineEdit(QStringLiteral("0"), this);
+        E_IP[i]->setObjectName(QStringLiteral("E_IP%1").arg(i + 1));
+        E_IP[i]->setGeometry(35 + 56 * i, 97, 44, 22);
+        if (i < 3) {
+            E_IP[i]->installEventFilter(this);
+            L_Dots[i] = Look::Label(this, QStringLiteral("Label%1").arg(i + 2), 83 + 56 * i, 105);
+            L_Dots[i]->setText(QStringLiteral("."));
+        }
+    }
+    L_Ping = Look::Label(this, QStringLiteral("L_Ping"), 16, 136);
+    Btn_Ping = new PictureButton(this, QStringLiteral("Btn_Ping"),
+                                 style()->standardIcon(QStyle::SP_BrowserReload));
+    Btn_Ping->setGeometry(35, 155, 100, 28);
+    LPing = Look::Label(this, QStringLiteral("LPing"), 151, 163);
+    Btn_Cancel = new PictureButton(this, QStringLiteral("Btn_Cancel"),
+                                   style()->standardIcon(QStyle::SP_DialogCancelButton));
+    Btn_Cancel->setGeometry(128, Button_Row_Top, 100, 28);
+    Btn_Next = new PictureButton(this, QStringLiteral("Btn_Next"),
+                                 style()->standardIcon(QStyle::SP_ArrowForward));
+    Btn_Next->setGeometry(236, Button_Row_Top, 100, 28);
+
+    L_Options = Look::Label(this, QStringLiteral("L_Options"), 16, 75);
+    const auto box = [this](const char *name, int left, int top) {
+        auto *b = new QCheckBox(this);
+        b->setObjectName(QLatin1String(name));
+        b->move(left, top);
+        b->setChecked(true);
+        return b;
+    };
+    CB_Firmware = box("CB_Firmware", 36, 96);
+    CB_Read_Firm = box("CB_Read_Firm", 56, 119);
+    CB_Conf = box("CB_Conf", 36, 142);
+    CB_Read_Conf = box("CB_Read_Conf", 56, 165);
+    Btn_Update = new PictureButton(this, QStringLiteral("Btn_Update"),
+                                   style()->standardIcon(QStyle::SP_ArrowUp));
+    Btn_Update->setGeometry(16, Button_Row_Top, 318, 28);
+    L_Waiting = Look::Label(this, QStringLiteral("L_Waiting"), 16, Button_Row_Top + 6);
+    L_Waiting->resize(318, 16);
+    L_Waiting->hide();
+
+    for (PictureButton *b : {Btn_Ping, Btn_Cancel, Btn_Next, Btn_Update})
+        b->setAutoDefault(false); // Enter in an address field presses nothing
+    setTabOrder(E_IP[0], E_IP[1]);
+    setTabOrder(E_IP[1], E_IP[2]);
+    setTabOrder(E_IP[2], E_IP[3]);
+    setTabOrder(E_IP[3], Btn_Ping);
+    setTabOrder(Btn_Ping, Btn_Next);
+    setTabOrder(Btn_Next, Btn_Cancel);
+
+    connect(Btn_Ping, &QPushButton::clicked, this, &TFBootTCP::LbButton1Click);
+    connect(Btn_Next, &QPushButton::clicked, this, &TFBootTCP::LbButton2Click);
+    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Btn_Update, &QPushButton::clicked, this, &TFBootTCP::LbButton4Click);
+
+    Look::Fix_Client_Size(this, Client_Width, Client_Height);
+    Show_Page(false);
+    Set_Lang();
+}
+
+void TFBootTCP::Set_Lang()
+{
+    const MessageTable &m = m_app.Messages;
+    setWindowTitle(m[57]);
+    L_SW_Desc->setText(m[57]);
+    L_Ping->setText(m[59]);
+    Btn_Ping->setText(m[60]);
+    Btn_Cancel->setText(m[61]);
+    Btn_Next->setText(m[62]);
+    L_Options->setText(m[63]);
+    CB_Firmware->setText(m[64]);
+    CB_Read_Firm->setText(m[65]);
+    CB_Conf->setText(m[66]);
+    CB_Read_Conf->setText(m[67]);
+    Btn_Update->setText(m[68]);
+    for (QWidget *w : std::initializer_list<QWidget *>{L_SW_Desc, L_Ping, L_Options, CB_Firmware,
+                                                        CB_Read_Firm, CB_Conf, CB_Read_Conf})
+        w->adjustSize();
+}
+
+int TFBootTCP::exec()
+{
+    FormShow();
+    return QDialog::exec();
+}
+
+void TFBootTCP::FormShow()
+{
+    Show_Page(false);
+    LPing->clear();
+    const QString &last = m_app.State.Last_IP_Address;
+    if (!last.isEmpty()) {
+        if (const auto parts = Valid_IP(last)) {
+            for (int i = 0; i < 4; ++i)
+                E_IP[i]->setText((*parts)[i]);
+        }
+    }
+    L_IP_Address->setText(m_app.Messages[58] + u' ' + Maker::Device_Code);
+    L_IP_Address->adjustSize();
+    Esegui_Ping = false;
+    E_IP[0]->setFocus();
+    E_IP[0]->selectAll();
+}
+
+void TFBootTCP::done(int r)
+{
+    m_Ping_Cancelled = m_Pinging; // a ping still running ends unseen
+    QDialog::done(r);
+}
+
+void TFBootTCP::Show_Page(bool options)
+{
+    for (QWidget *w : E_IP)
+        w->setVisible(!options);
+    for (QWidget *w : L_Dots)
+        w->setVisible(!options);
+    for (QWidget *w : std::initializer_list<QWidget *>{L_IP_Address, L_Ping, Btn_Ping, LPing,
+                                                        Btn_Cancel, Btn_Next})
+        w->setVisible(!options);
+    for (QWidget *w : std::initializer_list<QWidget *>{L_Options, CB_Firmware, CB_Read_Firm,
+                                                        CB_Conf, CB_Read_Conf, Btn_Update})
+        w->setVisible(options);
+}
+
+bool TFBootTCP::eventFilter(QObject *watched, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        for (int i = 0; i < 3; ++i) {
+            if (watched == E_IP[i])
+                return E_IPKeyPress(i, static_cast<QKeyEvent *>(e));
+        }
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+bool TFBootTCP::E_IPKeyPress(int field, QKeyEvent *key)
+{
+    if (key->text() != QLatin1String("."))
+        return false;
+    QLineEdit *next = E_IP[field + 1];
+    if (next->isVisible() && next->isEnabled())
+        next->setFocus(Qt::TabFocusReason); // selects its text, so typing replaces it
+    return true;
+}
+
+qint64 TFBootTCP::Now_Ms() const
+{
+    return m_clock.elapsed();
+}
+
+std::array<QString, 4> TFBootTCP::Address_Texts() const
+{
+    return {E_IP[0]->text(), E_IP[1]->text(), E_IP[2]->text(), E_IP[3]->text()};
+}
+
+Update_Options TFBootTCP::Options() const
+{
+    return {CB_Firmware->isChecked(), CB_Read_Firm->isChecked(), CB_Conf->isChecked(),
+            CB_Read_Conf->isChecked()};
+}
+
+void TFBootTCP::LbButton1Click()
+{
+    guarded(m_prompter, [&] {
+        Esegui_Ping = false;
+        m_Pinging = true;
+        m_Ping_Cancelled = false;
+        Btn_Ping->setEnabled(false); // one ping at a time
+        const auto restore = qScopeGuard([&] {
+            m_Pinging = false;
+            Btn_Ping->setEnabled(true);
+        });
+        const std::array<QString, 4> ip = Address_Texts();
+        const Ping_Result r = Ping_Device(
+            m_echo, QStringList(ip.begin(), ip.end()).join(u'.'),
+            {[this] { return Now_Ms(); }, Process_Events_For}, [this] { return m_Ping_Cancelled; });
+        if (r == Ping_Result::Cancelled)
+            return;
+        const MessageTable &m = m_app.Messages;
+        Esegui_Ping = r == Ping_Result::Found;
+        LPing->setText(r == Ping_Result::Found ? m[69] : r == Ping_Result::Not_Found ? m[70] : m[71]);
+        Set_Colour(LPing, Esegui_Ping ? Found_Colour : Failed_Colour);
+        LPing->adjustSize();
+    });
+}
+
+void TFBootTCP::LbButton2Click()
+{
+    if (!Esegui_Ping) {
+        m_prompter.error(m_app.Messages[72]);
+        return;
+    }
+    Show_Page(true);
+    const std::array<QString, 4> ip = Address_Texts();
+    m_app.State.Last_IP_Address = QStringList(ip.begin(), ip.end()).join(u'.');
+}
+
+void TFBootTCP::LbButton4Click()
+{
+    guarded(m_prompter, [&] {
+        Compile_XML_Parameter(Address_Texts(), Options(), m_app.State);
+        Run_Updater();
+    });
+}
+
+void TFBootTCP::Run_Updater()
+{
+    const MessageTable &m = m_app.Messages;
+    const QString program = Updater_Program_Path(m_app.State);
+    const qint64 t0 = Now_Ms();
+    const auto show_wait = [&] {
+        L_Waiting->setText(m[75] + QStringLiteral("%1 s / %2 s")
+                                       .arg((Now_Ms() - t0) / 1000)
+                                       .arg(Updater_Limit_Ms / 1000));
+    };
+    show_wait();
+    Btn_Update->hide();
+    L_Waiting->show();
+    const Launch_Result r = [&] {
+        const User_Input_Block block;
+        return Start_Program(program, Updater_Limit_Ms, {[this] { return Now_Ms(); }, [&](int ms) {
+                                                             Process_Events_For(ms);
+                                                             show_wait();
+                                                         }});
+    }();
+    L_Waiting->hide();
+    Btn_Update->show();
+    if (r.outcome == Launch_Result::Outcome::Not_Found)
+        m_prompter.error(m[73] + program);
+    else if (r.outcome == Launch_Result::Outcome::Not_Started)
+        m_prompter.error(m[74] + program + QStringLiteral(" (") + r.reason + u')');
+}
