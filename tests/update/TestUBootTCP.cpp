@@ -44,6 +44,7 @@ private slots:
     void typingDotsMovesOn();
     void pingResult_data();
     void pingResult();
+    void closingEndsPing();
     void nextWithoutFoundDevice_data();
     void nextWithoutFoundDevice();
     void nextStoresAddress();
@@ -110,10 +111,7 @@ void TestUBootTCP::setFields(const QStringList &texts)
 
 void TestUBootTCP::ping(const QString &script)
 {
-    delete m_echo;
-    m_echo = new FakeEcho(script, m_clock);
-    delete m_dialog;
-    m_dialog = new ClockedBootTCP(m_app, m_prompter, *m_echo, m_clock);
+    m_echo->Set_Script(script);
     m_dialog->FormShow();
     m_dialog->show();
     click("Btn_Ping");
@@ -199,6 +197,22 @@ void TestUBootTCP::pingResult()
     QCOMPARE(m_echo->requests.first(), QStringLiteral("10.0.0.7 1024 400"));
     QVERIFY(find<QPushButton>("Btn_Ping")->isEnabled());
     QVERIFY(m_prompter.errors.isEmpty());
+}
+
+void TestUBootTCP::closingEndsPing()
+{
+    m_app.State.Last_IP_Address = QStringLiteral("10.0.0.7");
+    bool closed = false;
+    QTimer::singleShot(0, m_dialog, [&] {
+        QVERIFY(!find<QPushButton>("Btn_Ping")->isEnabled()); // one ping at a time
+        m_dialog->reject();
+        closed = true;
+    });
+    ping(QStringLiteral("s"));
+    QVERIFY(closed);
+    QCOMPARE(m_echo->requests.size(), 1);
+    QCOMPARE(find<QLabel>("LPing")->text(), QString());
+    QVERIFY(find<QPushButton>("Btn_Ping")->isEnabled());
 }
 
 void TestUBootTCP::nextWithoutFoundDevice_data()
