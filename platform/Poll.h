@@ -11,6 +11,3 @@ struct Poll_Hooks
     std::function<qint64()> now_ms;     // a monotonic clock in milliseconds
     std::function<void(int ms)> pause;  // waits about ms milliseconds
 };
-
-// The steady clock and a plain sleep that processes no events.
-Poll_Hooks Plain_Poll_Hooks();

@@ -5,11 +5,24 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <cerrno>
 #include <csignal>
 #include <unistd.h>
+
+namespace {
+
+// The steady clock and a plain sleep that processes no events.
+Poll_Hooks Plain_Poll_Hooks()
+{
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    return {[clock] { return clock->elapsed(); }, [](int ms) { QThread::msleep(ulong(ms)); }};
+}
+
+} // namespace
 
 // The launcher against small shell scripts written into a temporary folder (POSIX only).
 class TestProgramLaunch : public QObject
