@@ -5,12 +5,7 @@
 #include "store/UNew_Project.h"
 #include "store/UOpenConf.h"
 #include "comm/UParGen.h"
-#if __has_include("update/UBootTCP.h")
 #include "update/UBootTCP.h"
-#define PENDING_BOOT 0
-#else
-#define PENDING_BOOT 1
-#endif
 #if __has_include("tables/UKNXAccess.h")
 #include "tables/UKNXAccess.h"
 #include "tables/UModbus_TCP_Master_Set_Access.h"
@@ -23,11 +18,7 @@ Dialog_Set Create_Dialogs(TFGatewrightFirmWare &main, Application &app, Prompter
                           const std::function<bool()> &checkVersion)
 {
     Dialog_Set d;
-#if !PENDING_BOOT
     d.BootTCP = new TFBootTCP(app, prompter, echo, &main);
-#else
-    (void)echo;
-#endif
     d.New_Project = new TFNew_Project(app, prompter, &main);
     d.OpenConf = new TFOpenConf(app, &main);
     d.About = new TFAbout(&main);

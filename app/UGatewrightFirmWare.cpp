@@ -21,12 +21,7 @@
 #else
 #define PENDING_TABLES 1
 #endif
-#if __has_include("update/UBootTCP.h")
 #include "update/UBootTCP.h"
-#define PENDING_BOOT 0
-#else
-#define PENDING_BOOT 1
-#endif
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -99,9 +94,7 @@ void TFGatewrightFirmWare::Change_Language()
         if (dialog)
             dialog->Set_Lang();
     };
-#if !PENDING_BOOT
     set(d.BootTCP);
-#endif
     set(d.New_Project);
     set(d.OpenConf);
     set(d.SoftOptions);
@@ -178,7 +171,6 @@ void TFGatewrightFirmWare::Update_Device()
 {
     // An image that cannot be compiled or written is reported, and the device
     // is not offered an image that is not on disk.
-#if !PENDING_BOOT
     const AppState &s = m_app.State;
     const bool built = guarded(m_prompter, [&] {
         m_compiler->Compile_Image(s.File_ParGen, s.File_KNX_Access, s.File_ModbusTCPM_Access);
@@ -186,7 +178,6 @@ void TFGatewrightFirmWare::Update_Device()
     });
     if (built)
         Show_Dialog(m_dialogs.BootTCP);
-#endif
 }
 
 void TFGatewrightFirmWare::Enable_Update_Timer()
