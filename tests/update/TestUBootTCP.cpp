@@ -51,6 +51,7 @@ private slots:
     void showingStartsOver();
     void executeWaitsForUpdater();
     void missingUpdater();
+    void updaterRefused();
     void unwritableParameterFile();
 
 private:
@@ -352,6 +353,24 @@ void TestUBootTCP::missingUpdater()
              QStringList{QStringLiteral("Error! The update program was not found: ") + program});
     QVERIFY(QFile::exists(m_dir->filePath(QStringLiteral("Ethernet_Update.xml"))));
     QVERIFY(find<QPushButton>("Btn_Update")->isVisible());
+}
+
+void TestUBootTCP::updaterRefused()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("The refused updater is a POSIX file without execute permission.");
+#endif
+    const QString program = updater("exit 0\n");
+    QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner));
+    m_app.State.Last_IP_Address = QStringLiteral("192.168.2.205");
+    ping(QStringLiteral("a"));
+    click("Btn_Next");
+    click("Btn_Update");
+    QCOMPARE(m_prompter.errors.size(), 1);
+    QVERIFY2(m_prompter.errors[0].startsWith(
+                 QStringLiteral("Error! The update program could not be started: ") + program + " ("),
+             qPrintable(m_prompter.errors[0]));
+    QCOMPARE(runs(program), 0);
 }
 
 void TestUBootTCP::unwritableParameterFile()
