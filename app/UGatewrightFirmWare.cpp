@@ -195,12 +195,22 @@ void TFGatewrightFirmWare::Timer_UpdateTimer()
     Timer_Update->stop();
     if (m_checkVersion && m_checkVersion()) {
         LL_Update->setText(Update_Link(m_app.Messages[19]));
+        Fit_Update_Link();
         LL_Update->show();
     } else {
         LL_Update->hide();
     }
     Timer_Update->setInterval(Later_Check_Interval);
     Timer_Update->start();
+}
+
+void TFGatewrightFirmWare::Fit_Update_Link()
+{
+    // The link keeps its right edge; a text wider than its 294 pixels grows to
+    // the left, into the free space after the code label.
+    const QRect &place = Update_Link_Place;
+    const QSize need = LL_Update->sizeHint().expandedTo(place.size());
+    LL_Update->setGeometry(place.right() + 1 - need.width(), place.top(), need.width(), need.height());
 }
 
 void TFGatewrightFirmWare::LL_UpdateLinkClick(const QString &link)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
@@ -72,9 +73,13 @@ protected:
 private:
     void Lay_Out();
     void Show_Configuration();
+    void Fit_Update_Link();
     void Enable_Update_Timer();
     template <typename D>
     void Show_Dialog(D *dialog);
+
+    // LL_Update's place when its text fits: right of the code label, left of the corner buttons.
+    static constexpr QRect Update_Link_Place{208, 19, 294, 17};
 
     Application &m_app;
     Prompter &m_prompter;

@@ -35,7 +35,7 @@ void TFGatewrightFirmWare::Lay_Out()
 
     LL_Update = new QLabel(this);
     LL_Update->setObjectName(QStringLiteral("LL_Update"));
-    LL_Update->setGeometry(208, 19, 294, 17);
+    LL_Update->setGeometry(Update_Link_Place);
     LL_Update->setTextFormat(Qt::RichText);
     LL_Update->hide();
     connect(LL_Update, &QLabel::linkActivated, this, &TFGatewrightFirmWare::LL_UpdateLinkClick);

@@ -65,6 +65,7 @@ TFAbout::TFAbout(QWidget *parent) : QDialog(parent)
     LbButton1 = new PictureButton(this, QStringLiteral("LbButton1"), Pictures::Ok());
     LbButton1->setText(QStringLiteral("OK"));
     LbButton1->setGeometry(32, 115, 81, 22);
+    LbButton1->setIconSize(QSize(12, 12)); // a picture that fits the button's 22 pixels
 
     connect(Image2, &ClickLabel::clicked, this, &TFAbout::Label4Click);
     connect(Label4, &ClickLabel::clicked, this, &TFAbout::Label4Click);

@@ -1,5 +1,5 @@
 // Renders the program's windows offscreen into PNG files for the README:
-//   gatewright-screenshots <output folder> <language folder>...
+//   gatewright-screenshots [--language <name>] <output folder> <language folder>...
 // The program runs in a scratch folder with a sample configuration; every file
 // found in the language folders is copied into its LANGUAGE folder.
 
@@ -66,9 +66,14 @@ int main(int argc, char *argv[])
 {
     QApplication qapp(argc, argv);
     Look::Install(qapp);
-    const QStringList args = qapp.arguments().mid(1);
+    QStringList args = qapp.arguments().mid(1);
+    QString language = QStringLiteral("English");
+    if (args.size() >= 2 && args[0] == QLatin1String("--language")) {
+        language = args[1];
+        args = args.mid(2);
+    }
     if (args.isEmpty()) {
-        QTextStream(stderr) << "usage: gatewright-screenshots <output folder> <language folder>...\n";
+        QTextStream(stderr) << "usage: gatewright-screenshots [--language <name>] <output folder> <language folder>...\n";
         return 2;
     }
     const QString outDir = args[0];
@@ -86,6 +91,7 @@ int main(int argc, char *argv[])
     AppState sample;
     sample.Exe_Dir = QDir::toNativeSeparators(exeDir.path());
     sample.Active_Conf_Name = QStringLiteral("Plant1");
+    sample.Language = language;
     QDir().mkpath(Path_Join(Path_Join(sample.Exe_Dir, QStringLiteral("PROJECTS")), QStringLiteral("Plant1")));
     Save_Setting(sample);
 
