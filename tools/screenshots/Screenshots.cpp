@@ -7,6 +7,7 @@
 #include "app/CreateDialogs.h"
 #include "app/Look.h"
 #include "app/UGatewrightFirmWare.h"
+#include "comm/UParGen.h"
 #include "options/UAbout.h"
 #include "options/USoftOptions.h"
 #include "platform/Echo.h"
@@ -16,6 +17,7 @@
 #include "app/SettingsFile.h"
 #include "store/UNew_Project.h"
 #include "store/UOpenConf.h"
+#include "update/UBootTCP.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -105,6 +107,8 @@ int main(int argc, char *argv[])
     ok &= Save_Dialog(d.New_Project, outDir, QStringLiteral("new-configuration"));
     ok &= Save_Dialog(d.OpenConf, outDir, QStringLiteral("open-configuration"));
     ok &= Save_Dialog(d.About, outDir, QStringLiteral("about"));
+    ok &= Save_Dialog(d.ParGen, outDir, QStringLiteral("set-communication"));
+    ok &= Save_Dialog(d.BootTCP, outDir, QStringLiteral("update-device"));
     ok &= Save_Dialog(d.SoftOptions, outDir, QStringLiteral("options-language"));
     d.SoftOptions->FormShow();
     d.SoftOptions->findChild<QTabWidget *>(QStringLiteral("PC_Options"))->setCurrentIndex(1);
