@@ -1,0 +1,63 @@
+#include "tables/AccessDialogParts.h"
+
+#include "app/Look.h"
+#include "tables/RowsBelowEndText.h"
+#include "platform/Prompter.h"
+#include "tables/Table.h"
+
+#include <QBoxLayout>
+#include <QDialog>
+#include <QLabel>
+
+namespace {
+
+constexpr int Title_Height = 69;
+constexpr int Button_Panel_Height = 40;
+
+QWidget *Panel(QDialog *dialog, QBoxLayout *layout, const QString &name, int height)
+{
+    auto *panel = new QWidget(dialog);
+    panel->setObjectName(name);
+    panel->setFixedHeight(height);
+    layout->addWidget(panel);
+    return panel;
+}
+
+} // namespace
+
+Title_Panel Add_Title_Panel(QDialog *dialog, QBoxLayout *layout, const QString &swCode)
+{
+    QWidget *panel = Panel(dialog, layout, QStringLiteral("P_Title"), Title_Height);
+    return {Look::Code_Label(panel, swCode), Look::Desc_Label(panel, QStringLiteral("L_SW_Desc"))};
+}
+
+Access_Buttons Add_Button_Panel(QDialog *dialog, QBoxLayout *layout, const std::array<int, 6> &lefts)
+{
+    QWidget *panel = Panel(dialog, layout, QStringLiteral("P_Button"), Button_Panel_Height);
+    static const char *const names[] = {"Btn_OK",     "Btn_Cancel",  "Btn_DelRow",
+                                        "Btn_InsRow", "Btn_CopyRow", "Btn_PasteRow"};
+    std::array<PictureButton *, 6> b{};
+    for (size_t i = 0; i < b.size(); ++i) {
+        b[i] = new PictureButton(panel, QLatin1String(names[i]));
+        b[i]->setGeometry(lefts[i], 6, 110, 28);
+        // Enter in the grid edits a cell; it must never press OK.
+        b[i]->setAutoDefault(false);
+    }
+    return {b[0], b[1], b[2], b[3], b[4], b[5]};
+}
+
+QStringList Position_Items(int memorySize)
+{
+    QStringList items;
+    items.reserve(memorySize);
+    for (int i = 0; i < memorySize; ++i)
+        items.append(QString::number(i));
+    return items;
+}
+
+bool Confirm_Rows_Below_End(const Table &table, Prompter &prompter, const QString &tableName)
+{
+    const Table_End end = Rows_Below_End_With_Data(table);
+    return end.Rows_With_Data_Below == 0
+        || prompter.ask(Rows_Below_End_Question(end.Rows_With_Data_Below, end.End_Row, tableName));
+}

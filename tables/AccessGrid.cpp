@@ -1,0 +1,66 @@
+#include "tables/AccessGrid.h"
+
+#include "tables/AccessTableModel.h"
+#include "tables/GridDelegate.h"
+
+#include <QHeaderView>
+
+namespace {
+
+constexpr int Header_Height = 22;
+constexpr int Row_Height = 20;
+
+} // namespace
+
+AccessGrid::AccessGrid(AccessTableModel *model, const QString &objectName, QWidget *parent)
+    : QTableView(parent), m_model(model)
+{
+    setObjectName(objectName);
+    setModel(model);
+    setItemDelegate(new GridDelegate(*model, this));
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                    | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    setShowGrid(true);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+
+    // Every row has the same height, so the view never measures 1024 rows.
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(Row_Height);
+    verticalHeader()->setMinimumSectionSize(Row_Height);
+
+    QHeaderView *header = horizontalHeader();
+    header->setFixedHeight(Header_Height);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setHighlightSections(false);
+    header->setSectionsClickable(false);
+    header->setMinimumSectionSize(10);
+    header->setDefaultAlignment(Qt::AlignCenter);
+    const auto columns = model->Columns();
+    for (int col = 0; col < int(columns.size()); ++col)
+        setColumnWidth(col, columns[size_t(col)].Width);
+
+    connect(this, &QTableView::clicked, this, &AccessGrid::ClickCell);
+}
+
+int AccessGrid::Current_Row() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() + 1 : 1;
+}
+
+void AccessGrid::Go_To_Start()
+{
+    clearSelection();
+    setCurrentIndex(m_model->index(0, 1));
+    scrollToTop();
+}
+
+void AccessGrid::ClickCell(const QModelIndex &index)
+{
+    if (index.column() == 0)
+        selectRow(index.row());
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QTableView>
+
+class AccessTableModel;
+class GridDelegate;
+
+// The view of an access table: a header row 22 high, the number column and
+// the table's columns at their initial widths, grid lines, range selection,
+// resizable columns; a click in the number column selects the whole row.
+class AccessGrid : public QTableView
+{
+    Q_OBJECT
+public:
+    AccessGrid(AccessTableModel *model, const QString &objectName, QWidget *parent);
+
+    AccessTableModel *Model() const { return m_model; }
+
+    // The table row (1-based) of the current cell.
+    int Current_Row() const;
+    // Back to the top: row 1, column 1 current, nothing selected.
+    void Go_To_Start();
+
+private:
+    void ClickCell(const QModelIndex &index);
+
+    AccessTableModel *m_model;
+};

@@ -1,0 +1,145 @@
+#include "tables/AccessTableModel.h"
+
+#include "app/Look.h"
+#include "app/MessageTable.h"
+
+namespace {
+
+const QString Checked = QStringLiteral("Y");
+const QString Unchecked = QStringLiteral("N");
+
+} // namespace
+
+AccessTableModel::AccessTableModel(Table &table, const MessageTable &messages,
+                                   std::span<const Grid_Column> columns, QObject *parent)
+    : QAbstractTableModel(parent), m_table(table), m_messages(messages), m_columns(columns),
+      m_numbers(size_t(table.Row_Count())), m_items(columns.size(), nullptr)
+{
+    Q_ASSERT(int(columns.size()) == table.Column_Count() + 1);
+    for (int row = 1; row <= table.Row_Count(); ++row)
+        m_numbers[size_t(row - 1)] = row;
+    for (int col = 1; col <= table.Column_Count(); ++col) {
+        const Column_Kind kind = table.column(col).Kind;
+        if (kind == Column_Kind::Drop_Down || kind == Column_Kind::Editable_Drop_Down)
+            m_items[size_t(col)] = new QStringListModel(table.column(col).Items, this);
+    }
+}
+
+int AccessTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_table.Row_Count();
+}
+
+int AccessTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_table.Column_Count() + 1;
+}
+
+Column_Kind AccessTableModel::Kind(int gridColumn) const
+{
+    return gridColumn == 0 ? Column_Kind::Text : m_table.column(gridColumn).Kind;
+}
+
+QStringListModel *AccessTableModel::Items(int gridColumn) const
+{
+    return m_items[size_t(gridColumn)];
+}
+
+void AccessTableModel::Set_Items(int gridColumn, const QStringList &items)
+{
+    m_items[size_t(gridColumn)]->setStringList(items);
+}
+
+QVariant AccessTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const int row = index.row() + 1;
+    const int col = index.column();
+    if (role == Qt::BackgroundRole) {
+        const QColor &c = m_columns[size_t(col)].Background;
+        return c.isValid() ? c : Look::Background;
+    }
+    if (col == 0) {
+        const int number = m_numbers[size_t(row - 1)];
+        if (role == Qt::DisplayRole && number > 0)
+            return QString::number(number);
+        return {};
+    }
+    if (Kind(col) == Column_Kind::Check_Box) {
+        if (role == Qt::CheckStateRole)
+            return m_table.cell(row, col) == Checked ? Qt::Checked : Qt::Unchecked;
+        if (role == Qt::TextAlignmentRole)
+            return int(Qt::AlignCenter);
+        return {};
+    }
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return m_table.cell(row, col);
+    return {};
+}
+
+bool AccessTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || !(flags(index) & Qt::ItemIsEnabled))
+        return false;
+    const int row = index.row() + 1;
+    const int col = index.column();
+    if (col == 0)
+        return false;
+    const bool check = Kind(col) == Column_Kind::Check_Box;
+    if (check && role == Qt::CheckStateRole) {
+        const bool on = value.value<Qt::CheckState>() == Qt::Checked;
+        m_table.Set_Cell(row, col, on ? Checked : Unchecked);
+        emit dataChanged(index, index, {Qt::CheckStateRole});
+        emit Check_Box_Changed(row, col);
+        return true;
+    }
+    if (!check && role == Qt::EditRole) {
+        m_table.Set_Cell(row, col, value.toString());
+        emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+        return true;
+    }
+    return false;
+}
+
+Qt::ItemFlags AccessTableModel::flags(const QModelIndex &index) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return Qt::NoItemFlags;
+    const Qt::ItemFlags base = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.column() == 0)
+        return base;
+    if (Kind(index.column()) == Column_Kind::Check_Box)
+        return base | Qt::ItemIsUserCheckable;
+    return base | Qt::ItemIsEditable;
+}
+
+QVariant AccessTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || section < 0)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section < rowCount() ? QVariant(section + 1) : QVariant();
+    if (section >= columnCount())
+        return {};
+    return m_messages[m_columns[size_t(section)].Header];
+}
+
+void AccessTableModel::Set_Row_Numbers(std::vector<int> numbers)
+{
+    Q_ASSERT(numbers.size() == m_numbers.size());
+    m_numbers = std::move(numbers);
+    emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::DisplayRole});
+}
+
+void AccessTableModel::Rows_Changed(int first, int last)
+{
+    if (first > last)
+        return;
+    emit dataChanged(index(first - 1, 0), index(last - 1, columnCount() - 1));
+}
+
+void AccessTableModel::Headers_Changed()
+{
+    emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}

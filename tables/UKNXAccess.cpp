@@ -1,0 +1,176 @@
+#include "tables/UKNXAccess.h"
+
+#include "app/Application.h"
+#include "app/Look.h"
+#include "platform/Guard.h"
+#include "platform/Text.h"
+#include "tables/AccessGrid.h"
+#include "tables/AccessTableModel.h"
+#include "tables/KnxAccessFile.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+// Grid columns 0..18: header message, width, background.
+const std::array<Grid_Column, 19> Grid_Columns = {{
+    {191, 40, {}},
+    {339, 50, QColor(0xFFD8B0)},
+    {192, 70, QColor(0xE0FAFE)},
+    {193, 80, QColor(0xE0FAFE)},
+    {194, 60, QColor(0xE0FAFE)},
+    {195, 75, QColor(0xE0FAFE)},
+    {196, 110, QColor(0xFFFFA8)},
+    {996, 85, QColor(0xFFFFA8)},
+    {197, 68, QColor(0xFFFFA8)},
+    {199, 50, QColor(0xFFFFA8)},
+    {719, 52, QColor(0xA8FFA8)},
+    {200, 71, QColor(0xA8FFA8)},
+    {201, 62, QColor(0xA8FFA8)},
+    {202, 67, QColor(0xA8FFA8)},
+    {203, 55, QColor(0xFCD6F4)},
+    {204, 55, QColor(0xFCD6F4)},
+    {205, 55, QColor(0xFCD6F4)},
+    {986, 65, QColor(0xD5D5FF)},
+    {206, 96, {}},
+}};
+
+constexpr int Client_Width = 1205;
+constexpr int Client_Height = 337;
+
+const QString Checked = QStringLiteral("Y");
+
+} // namespace
+
+TFKNXAccess::TFKNXAccess(Application &app, Prompter &prompter, QWidget *parent)
+    : QDialog(parent), m_app(app), m_prompter(prompter), m_table(Knx::Layout)
+{
+    setObjectName(QStringLiteral("FKNXAccess"));
+    setModal(true);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_title = Add_Title_Panel(this, layout, app.State.SW_Code);
+    m_model = new AccessTableModel(m_table, app.Messages, Grid_Columns, this);
+    ACG_KNX_in_Write = new AccessGrid(m_model, QStringLiteral("ACG_KNX_in_Write"), this);
+    layout->addWidget(ACG_KNX_in_Write, 1);
+    m_buttons = Add_Button_Panel(this, layout, {16, 134, 252, 370, 490, 606});
+
+    Connect(m_buttons.Btn_OK, &TFKNXAccess::Btn_OKClick);
+    connect(m_buttons.Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    Connect(m_buttons.Btn_DelRow, &TFKNXAccess::Btn_DelRowClick);
+    Connect(m_buttons.Btn_InsRow, &TFKNXAccess::Btn_InsRowClick);
+    Connect(m_buttons.Btn_CopyRow, &TFKNXAccess::Btn_CopyRowClick);
+    Connect(m_buttons.Btn_PasteRow, &TFKNXAccess::Btn_PasteRowClick);
+    connect(m_model, &AccessTableModel::Check_Box_Changed, this, &TFKNXAccess::ACG_KNX_in_WriteCheckBoxChange);
+
+    FormCreate();
+}
+
+void TFKNXAccess::Connect(QPushButton *button, void (TFKNXAccess::*handler)())
+{
+    connect(button, &QPushButton::clicked, this, [this, handler] { guarded(m_prompter, [&] { (this->*handler)(); }); });
+}
+
+void TFKNXAccess::FormCreate()
+{
+    resize(Client_Width, Client_Height);
+    Set_Lang();
+}
+
+void TFKNXAccess::Set_Lang()
+{
+    const MessageTable &m = m_app.Messages;
+    setWindowTitle(m[168]);
+    m_title.L_SW_Desc->setText(m[169]);
+    m_title.L_SW_Desc->adjustSize();
+    m_buttons.Btn_OK->setText(m[170]);
+    m_buttons.Btn_Cancel->setText(m[171]);
+    m_buttons.Btn_DelRow->setText(m[172]);
+    m_buttons.Btn_InsRow->setText(m[173]);
+    m_buttons.Btn_CopyRow->setText(m[877]);
+    m_buttons.Btn_PasteRow->setText(m[878]);
+    m_model->Headers_Changed();
+}
+
+void TFKNXAccess::FormShow()
+{
+    Max_Num_Byte = Knx::Memory_Bytes;
+    m_model->Set_Items(Knx::Position, Position_Items(Max_Num_Byte));
+    // A load error is shown; the dialog still opens with the rows read so far.
+    guarded(m_prompter, [&] { Load_KNX_Access(m_table, m_app.State.File_KNX_Access); });
+    m_model->Rows_Changed(1, m_table.Row_Count());
+    CompileRowNumber();
+    Do_Copy_In_Write = false;
+    ACG_KNX_in_Write->Go_To_Start();
+}
+
+int TFKNXAccess::exec()
+{
+    FormShow();
+    return QDialog::exec();
+}
+
+void TFKNXAccess::CompileRowNumber()
+{
+    std::vector<int> numbers(size_t(m_table.Row_Count()));
+    int counter = 1;
+    for (int row = 1; row <= m_table.Row_Count(); ++row)
+        numbers[size_t(row - 1)] = Strip_View(m_table.cell(row, Knx::Enable)) == Checked ? counter++ : 0;
+    m_model->Set_Row_Numbers(std::move(numbers));
+}
+
+void TFKNXAccess::ACG_KNX_in_WriteCheckBoxChange(int /*row*/, int column)
+{
+    if (column == Knx::Enable)
+        CompileRowNumber();
+}
+
+void TFKNXAccess::Rows_Changed_From(int row)
+{
+    m_model->Rows_Changed(row, m_table.Row_Count());
+}
+
+void TFKNXAccess::Btn_OKClick()
+{
+    const QString failure = Controllo_dati(m_table, m_app.Messages);
+    if (!failure.isEmpty()) {
+        m_prompter.error(failure);
+        return;
+    }
+    if (!Confirm_Rows_Below_End(m_table, m_prompter))
+        return;
+    Save_KNX_Access(m_table, m_app.State.File_KNX_Access);
+    accept();
+}
+
+void TFKNXAccess::Btn_DelRowClick()
+{
+    const int row = ACG_KNX_in_Write->Current_Row();
+    if (!m_prompter.ask(m_app.Messages[227] + QString::number(row)))
+        return;
+    Delete_Row(m_table, row);
+    Rows_Changed_From(row);
+}
+
+void TFKNXAccess::Btn_InsRowClick()
+{
+    const int row = ACG_KNX_in_Write->Current_Row();
+    Insert_Row(m_table, row);
+    Rows_Changed_From(row);
+}
+
+void TFKNXAccess::Btn_CopyRowClick()
+{
+    Copy_Row(m_table, ACG_KNX_in_Write->Current_Row(), m_app.Row_Clipboard);
+    Do_Copy_In_Write = true;
+}
+
+void TFKNXAccess::Btn_PasteRowClick()
+{
+    const int row = ACG_KNX_in_Write->Current_Row();
+    Paste_Row(m_table, row, Do_Copy_In_Write, m_app.Row_Clipboard, m_app.Messages, m_prompter);
+    m_model->Rows_Changed(row, row);
+}

@@ -1,0 +1,379 @@
+#include "FakePrompter.h"
+
+#include "app/Application.h"
+#include "tables/AccessGrid.h"
+#include "tables/AccessTableModel.h"
+#include "tables/KnxAccessFile.h"
+#include "tables/UKNXAccess.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// One valid row of KNX_SetAccess.xml; n makes its cells distinct.
+QString Knx_Row(int n, const QString &enable = QStringLiteral("Y"))
+{
+    return QStringLiteral(R"(<row Enable="%2" Source_Address="1.1.%1" Destination_Address="1/1/%1" APCI="Write" )"
+                          R"(Priority="Low" Format="None" MultiplicationFactor="" Extended="" ReTest="" )"
+                          R"(On_Command="N" On_Change="" On_Timer="N" Poll_Time="" Position="%1" Bit_Mode="No" )"
+                          R"(Length="1" TimeOut="0" Mnemonic="object %1"/>)")
+        .arg(n)
+        .arg(enable);
+}
+
+QByteArray Knx_File(const QStringList &rows)
+{
+    return ("<BACnet_to_KNX><KNX_in_Read/><KNX_in_Write>" + rows.join(QString()) + "</KNX_in_Write></BACnet_to_KNX>")
+        .toUtf8();
+}
+
+QStringList Valid_Rows(int count)
+{
+    QStringList rows;
+    for (int n = 1; n <= count; ++n)
+        rows << Knx_Row(n);
+    return rows;
+}
+
+QByteArray Read_File(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Write_File(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+} // namespace
+
+class TestUKNXAccess : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    Application m_app;
+    FakePrompter m_prompter;
+    std::unique_ptr<TFKNXAccess> m_dialog;
+
+    QString Path() const { return m_app.State.File_KNX_Access; }
+    AccessGrid *Grid() const { return m_dialog->findChild<AccessGrid *>(QStringLiteral("ACG_KNX_in_Write")); }
+    AccessTableModel *Model() const { return Grid()->Model(); }
+    QString Cell(int row, int col) const { return Model()->index(row - 1, col).data().toString(); }
+    Qt::CheckState Check(int row, int col) const
+    {
+        return Model()->index(row - 1, col).data(Qt::CheckStateRole).value<Qt::CheckState>();
+    }
+    void Click(const char *button) { m_dialog->findChild<QPushButton *>(QLatin1String(button))->click(); }
+    void Go_To(int row, int col) { Grid()->setCurrentIndex(Model()->index(row - 1, col)); }
+    QPoint Centre(int row, int col) const { return Grid()->visualRect(Model()->index(row - 1, col)).center(); }
+
+    void Open_With(const QStringList &rows)
+    {
+        Write_File(Path(), Knx_File(rows));
+        Open();
+    }
+    void Open()
+    {
+        m_dialog->FormShow();
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        m_app = Application();
+        m_app.State.File_KNX_Access = m_dir.filePath(QStringLiteral("KNX_SetAccess.xml"));
+        QFile::remove(Path());
+        m_prompter = FakePrompter();
+        m_dialog = std::make_unique<TFKNXAccess>(m_app, m_prompter);
+    }
+
+    void cleanup() { m_dialog.reset(); }
+
+    void firstShowingOfANewConfiguration()
+    {
+        Open();
+        QCOMPARE(Model()->rowCount(), 1024);
+        QCOMPARE(Model()->columnCount(), 19);
+        for (int row = 1; row <= 1024; ++row) {
+            QCOMPARE(Cell(row, 0), QString::number(row));
+            QCOMPARE(Check(row, Knx::Enable), Qt::Checked);
+            for (int col = Knx::Source_Address; col <= Knx::Mnemonic; ++col) {
+                if (Model()->Kind(col) == Column_Kind::Check_Box)
+                    QCOMPARE(Check(row, col), Qt::Unchecked);
+                else
+                    QCOMPARE(Cell(row, col), QString());
+            }
+        }
+        const QStringListModel *positions = Model()->Items(Knx::Position);
+        QCOMPARE(positions->rowCount(), 1439);
+        QCOMPARE(positions->stringList().first(), QStringLiteral("0"));
+        QCOMPARE(positions->stringList().last(), QStringLiteral("1438"));
+        QCOMPARE(Model()->Items(Knx::Bit_Mode)->stringList(),
+                 QStringList({"No", "0", "1", "2", "3", "4", "5", "6", "7"}));
+        QCOMPARE(m_prompter.errors, QStringList());
+    }
+
+    void captionsAndHeaders()
+    {
+        QCOMPARE(m_dialog->windowTitle(), QStringLiteral("KNX Set Access"));
+        QCOMPARE(m_dialog->findChild<QLabel *>(QStringLiteral("L_SW_Desc"))->text(), QStringLiteral("KNX Set Access"));
+        QCOMPARE(m_dialog->findChild<QLabel *>(QStringLiteral("L_SW_Code"))->text(), QStringLiteral("TGS520"));
+        QCOMPARE(m_dialog->findChild<QPushButton *>(QStringLiteral("Btn_PasteRow"))->text(), QStringLiteral("Paste Row"));
+        QCOMPARE(Model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("N"));
+        QCOMPARE(Model()->headerData(Knx::MultiplicationFactor, Qt::Horizontal).toString(), QStringLiteral("Mul. Factor"));
+        QCOMPARE(Grid()->columnWidth(Knx::Format), 110);
+        QCOMPARE(m_dialog->size(), QSize(1205, 337));
+
+        m_app.Messages[204] = QStringLiteral("Bit-Modus");
+        m_app.Messages[878] = QStringLiteral("Zeile einfügen");
+        m_dialog->Set_Lang();
+        QCOMPARE(Model()->headerData(Knx::Bit_Mode, Qt::Horizontal).toString(), QStringLiteral("Bit-Modus"));
+        QCOMPARE(m_dialog->findChild<QPushButton *>(QStringLiteral("Btn_PasteRow"))->text(),
+                 QStringLiteral("Zeile einfügen"));
+    }
+
+    void uncheckingEnableRenumbers()
+    {
+        Open_With(Valid_Rows(5));
+        QCOMPARE(Cell(4, 0), QStringLiteral("4"));
+        QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, Centre(2, Knx::Enable));
+        QCOMPARE(Model()->table().cell(2, Knx::Enable), QStringLiteral("N"));
+        QCOMPARE(Cell(1, 0), QStringLiteral("1"));
+        QCOMPARE(Cell(2, 0), QString());
+        QCOMPARE(Cell(3, 0), QStringLiteral("2"));
+        QCOMPARE(Cell(1024, 0), QStringLiteral("1023"));
+
+        // Another check-box column leaves the numbers alone.
+        QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, Centre(3, Knx::Extended));
+        QCOMPARE(Model()->table().cell(3, Knx::Extended), QStringLiteral("Y"));
+        QCOMPARE(Cell(3, 0), QStringLiteral("2"));
+
+        QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, Centre(2, Knx::Enable));
+        QCOMPARE(Cell(2, 0), QStringLiteral("2"));
+        QCOMPARE(Cell(3, 0), QStringLiteral("3"));
+    }
+
+    void insertRowThenOkAsksBeforeDroppingRowsBelow()
+    {
+        Open_With(Valid_Rows(3));
+        const QByteArray before = Read_File(Path());
+        Go_To(2, Knx::Source_Address);
+        Click("Btn_InsRow");
+        QCOMPARE(Cell(2, Knx::Source_Address), QString());
+        QCOMPARE(Check(2, Knx::Enable), Qt::Unchecked);
+        QCOMPARE(Cell(3, Knx::Source_Address), QStringLiteral("1.1.2"));
+        QCOMPARE(Cell(4, Knx::Source_Address), QStringLiteral("1.1.3"));
+        QCOMPARE(Cell(2, 0), QStringLiteral("2")); // not renumbered
+        QCOMPARE(Cell(3, 0), QStringLiteral("3"));
+
+        m_prompter.answers.enqueue(false);
+        Click("Btn_OK");
+        QCOMPARE(m_prompter.questions,
+                 QStringList(QStringLiteral("Row 2 has no address and ends the table: 2 rows below row 2 will be "
+                                            "removed. Do you want to save anyway?")));
+        QVERIFY(m_dialog->isVisible());
+        QCOMPARE(Read_File(Path()), before);
+
+        m_prompter.answers.enqueue(true);
+        Click("Btn_OK");
+        QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+        QVERIFY(!m_dialog->isVisible());
+        Table saved(Knx::Layout);
+        Load_KNX_Access(saved, Path());
+        QCOMPARE(saved.cell(1, Knx::Source_Address), QStringLiteral("1.1.1"));
+        QCOMPARE(saved.cell(2, Knx::Source_Address), QString());
+        QCOMPARE(saved.cell(3, Knx::Source_Address), QString());
+        QCOMPARE(m_prompter.errors, QStringList());
+    }
+
+    void okWithoutRowsBelowSavesWithoutAQuestion()
+    {
+        Open_With(Valid_Rows(2));
+        Model()->setData(Model()->index(1, Knx::Mnemonic), QStringLiteral("renamed"));
+        Click("Btn_OK");
+        QCOMPARE(m_prompter.questions, QStringList());
+        QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+        Table saved(Knx::Layout);
+        Load_KNX_Access(saved, Path());
+        QCOMPARE(saved.cell(2, Knx::Mnemonic), QStringLiteral("renamed"));
+    }
+
+    void okWithAnInvalidRowShowsTheMessageAndStays()
+    {
+        QStringList rows = Valid_Rows(2);
+        rows[1].replace(QStringLiteral("Length=\"1\""), QStringLiteral("Length=\"20\""));
+        Open_With(rows);
+        const QByteArray before = Read_File(Path());
+        Click("Btn_OK");
+        QCOMPARE(m_prompter.errors,
+                 QStringList(QStringLiteral("Error row 2!! [KNX in Write] Length must be between 1 and 14")));
+        QVERIFY(m_dialog->isVisible());
+        QCOMPARE(Read_File(Path()), before);
+    }
+
+    void deleteRowAsksWithTheCurrentRow()
+    {
+        Open_With(Valid_Rows(4));
+        Go_To(3, Knx::APCI);
+        m_prompter.answers.enqueue(false);
+        Click("Btn_DelRow");
+        QCOMPARE(m_prompter.questions, QStringList(QStringLiteral("Are you sure to delete the Row number 3")));
+        QCOMPARE(Cell(3, Knx::Source_Address), QStringLiteral("1.1.3"));
+
+        m_prompter.answers.enqueue(true);
+        Click("Btn_DelRow");
+        QCOMPARE(Cell(3, Knx::Source_Address), QStringLiteral("1.1.4"));
+        QCOMPARE(Cell(4, Knx::Source_Address), QString());
+    }
+
+    void copyAndPaste()
+    {
+        Open_With(Valid_Rows(2));
+        Go_To(5, Knx::Source_Address);
+        Click("Btn_PasteRow");
+        QCOMPARE(m_prompter.errors, QStringList(QStringLiteral("Error!!! Copy a valid row before Paste it")));
+        QCOMPARE(Cell(5, Knx::Source_Address), QString());
+
+        Go_To(1, Knx::Source_Address);
+        Click("Btn_CopyRow");
+        Go_To(5, Knx::Mnemonic);
+        Click("Btn_PasteRow");
+        QCOMPARE(m_prompter.questions, QStringList());
+        for (int col = 1; col <= 18; ++col)
+            QCOMPARE(Model()->table().cell(5, col), Model()->table().cell(1, col));
+        QCOMPARE(Cell(5, Knx::Mnemonic), QStringLiteral("object 1"));
+
+        m_prompter.answers.enqueue(false);
+        Go_To(2, Knx::Source_Address);
+        Click("Btn_PasteRow");
+        QCOMPARE(m_prompter.questions,
+                 QStringList(QStringLiteral("Row Already used. Do you want to overwrite the values?")));
+        QCOMPARE(Cell(2, Knx::Source_Address), QStringLiteral("1.1.2"));
+
+        // A new showing forgets the copy.
+        m_dialog->FormShow();
+        Go_To(6, Knx::Source_Address);
+        Click("Btn_PasteRow");
+        QCOMPARE(m_prompter.errors.size(), 2);
+        QCOMPARE(Cell(6, Knx::Source_Address), QString());
+    }
+
+    void cancelAfterEditsAndReopeningShowsTheFile()
+    {
+        Open_With(Valid_Rows(2));
+        const QByteArray before = Read_File(Path());
+        Model()->setData(Model()->index(0, Knx::Source_Address), QStringLiteral("2.2.2"));
+        Go_To(1, Knx::Source_Address);
+        Click("Btn_InsRow");
+        Click("Btn_Cancel");
+        QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
+        QVERIFY(!m_dialog->isVisible());
+        QCOMPARE(m_prompter.questions, QStringList());
+        QCOMPARE(Read_File(Path()), before);
+
+        Open();
+        QCOMPARE(Cell(1, Knx::Source_Address), QStringLiteral("1.1.1"));
+        QCOMPARE(Cell(2, Knx::Source_Address), QStringLiteral("1.1.2"));
+        QCOMPARE(Grid()->currentIndex(), Model()->index(0, 1));
+    }
+
+    void loadErrorIsShownAndTheDialogOpensWithTheRowsRead()
+    {
+        QStringList rows = Valid_Rows(3);
+        rows[2].remove(QStringLiteral("Position=\"3\" "));
+        Open_With(rows);
+        QCOMPARE(m_prompter.errors.size(), 1);
+        QVERIFY(m_dialog->isVisible());
+        QCOMPARE(Cell(2, Knx::Source_Address), QStringLiteral("1.1.2"));
+        QCOMPARE(Cell(3, Knx::Poll_Time), QString());
+        QCOMPARE(Cell(3, Knx::Source_Address), QStringLiteral("1.1.3"));
+        QCOMPARE(Cell(3, Knx::Bit_Mode), QString());
+        QCOMPARE(Cell(3, 0), QStringLiteral("3"));
+    }
+
+    void failedSaveIsShownAndTheDialogStaysOpen()
+    {
+        Open_With(Valid_Rows(1));
+        m_app.State.File_KNX_Access = m_dir.filePath(QStringLiteral("missing-folder/KNX_SetAccess.xml"));
+        Click("Btn_OK");
+        QCOMPARE(m_prompter.errors.size(), 1);
+        QVERIFY(m_dialog->isVisible());
+        QVERIFY(m_dialog->result() != int(QDialog::Accepted));
+    }
+
+    void clickInTheNumberColumnSelectsTheRow()
+    {
+        Open();
+        QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, Centre(4, 0));
+        QVERIFY(Grid()->selectionModel()->isRowSelected(3, {}));
+        QCOMPARE(Grid()->selectionModel()->selectedIndexes().size(), 19);
+    }
+
+    void positionEditorUsesTheSharedList()
+    {
+        Open_With(Valid_Rows(1));
+        const qsizetype widgetsBefore = QApplication::allWidgets().size();
+        const QModelIndex index = Model()->index(0, Knx::Position);
+        Grid()->setCurrentIndex(index);
+        Grid()->edit(index);
+        auto *combo = Grid()->viewport()->findChild<QComboBox *>();
+        QVERIFY(combo);
+        QCOMPARE(combo->model(), Model()->Items(Knx::Position));
+        QCOMPARE(combo->currentText(), QStringLiteral("1"));
+        combo->showPopup();
+        QVERIFY(QApplication::allWidgets().size() - widgetsBefore < 30);
+        combo->hidePopup();
+
+        combo->setCurrentIndex(1200);
+        emit combo->activated(1200);
+        QCOMPARE(Cell(1, Knx::Position), QStringLiteral("1200"));
+        QTRY_VERIFY(!Grid()->viewport()->findChild<QComboBox *>());
+        QCOMPARE(Model()->Items(Knx::Position)->rowCount(), 1439);
+    }
+
+    void apciTakesFreeText()
+    {
+        Open_With(Valid_Rows(1));
+        const QModelIndex index = Model()->index(0, Knx::APCI);
+        Grid()->setCurrentIndex(index);
+        Grid()->edit(index);
+        auto *combo = Grid()->viewport()->findChild<QComboBox *>();
+        QVERIFY(combo && combo->isEditable());
+        QCOMPARE(combo->currentText(), QStringLiteral("Write"));
+        combo->setEditText(QStringLiteral("500"));
+        QTest::keyClick(combo, Qt::Key_Return);
+        QTRY_COMPARE(Cell(1, Knx::APCI), QStringLiteral("500"));
+        QCOMPARE(Model()->Items(Knx::APCI)->stringList(), QStringList({"Read", "Write"}));
+    }
+
+    void currentCellIsDrawnOnTheFocusColour()
+    {
+        Open_With(Valid_Rows(2));
+        Go_To(2, Knx::Mnemonic);
+        const QImage image = Grid()->viewport()->grab().toImage();
+        const auto pixel = [&](int row, int col) {
+            const QRect r = Grid()->visualRect(Model()->index(row - 1, col));
+            return QColor(image.pixel(r.right() - 3, r.top() + 3));
+        };
+        QCOMPARE(pixel(2, Knx::Mnemonic), QColor(0xB6CAEA));
+        QCOMPARE(pixel(1, Knx::Source_Address), QColor(0xE0FAFE));
+        QCOMPARE(pixel(1, Knx::Enable), QColor(0xFFD8B0));
+    }
+};
+
+QTEST_MAIN(TestUKNXAccess)
+#include "TestUKNXAccess.moc"
