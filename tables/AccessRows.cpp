@@ -8,22 +8,6 @@
 
 namespace {
 
-// Check boxes and empty cells share one string each instead of allocating per cell.
-QString cellText(const char *value)
-{
-    static const QString Yes = QStringLiteral("Y");
-    static const QString No = QStringLiteral("N");
-    if (value[0] == '\0')
-        return QString();
-    if (value[1] == '\0') {
-        if (value[0] == 'Y')
-            return Yes;
-        if (value[0] == 'N')
-            return No;
-    }
-    return QString::fromUtf8(value);
-}
-
 // Attributes are normally in column order: look at the next one first and search
 // the element only when the file has them in another order.
 pugi::xml_attribute findAttribute(pugi::xml_node element, pugi::xml_attribute &next, const char *name)
@@ -50,11 +34,10 @@ void Load_Rows(Table &table, pugi::xml_node section, const QString &path, Cell_A
         for (int col = 1; col <= table.Column_Count(); ++col) {
             const Column &column = table.column(col);
             const pugi::xml_attribute attribute = findAttribute(element, next, column.Attribute);
-            QString text;
             if (attribute) {
-                text = cellText(attribute.value());
+                table.Set_Cell_Utf8(row, col, attribute.value());
             } else if (column.Load_Default) {
-                text = cellText(column.Load_Default);
+                table.Set_Cell_Utf8(row, col, column.Load_Default);
             } else {
                 throw GatewrightError(QStringLiteral("%1: row %2 has no attribute \"%3\"")
                                           .arg(QDir::toNativeSeparators(path))
@@ -62,8 +45,7 @@ void Load_Rows(Table &table, pugi::xml_node section, const QString &path, Cell_A
                                           .arg(QLatin1String(column.Attribute)));
             }
             if (adjust)
-                adjust(col, text);
-            table.Set_Cell(row, col, text);
+                adjust(table, row, col);
         }
     }
 }

@@ -8,8 +8,8 @@
 // Row elements of the access table files: one `row` per table row, one attribute
 // per column in column order.
 
-// Called after each cell is read, with the grid column and the text read.
-using Cell_Adjust = void (*)(int col, QString &text);
+// Called after each cell is read, with its row and column.
+using Cell_Adjust = void (*)(Table &table, int row, int col);
 
 // Fills rows 1, 2, ... from the child nodes of section, in document order; children
 // beyond the table's last row are ignored. An absent attribute takes its column's

@@ -54,10 +54,10 @@ const char *const Write_Section = "KNX_in_Write";
 constexpr int Max_Time = 100000000;
 
 // A Priority that is not exactly one of the items loads as "Normal".
-void adjustPriority(int col, QString &text)
+void adjustPriority(Table &t, int row, int col)
 {
-    if (col == Priority && !Priority_Items.contains(text))
-        text = Priority_Items[2];
+    if (col == Priority && !Priority_Items.contains(t.cell(row, col)))
+        t.Set_Cell(row, col, Priority_Items[2]);
 }
 
 bool inRange(const std::optional<qint32> &v, qint64 low, qint64 high)

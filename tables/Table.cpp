@@ -8,7 +8,17 @@
 
 namespace {
 
+// Check-box cells share one string each instead of holding a buffer of their own.
 const QString Checked = QStringLiteral("Y");
+const QString Unchecked = QStringLiteral("N");
+
+void clearKeepingBuffer(QString &cell)
+{
+    if (cell.isDetached())
+        cell.resize(0);
+    else
+        cell = QString();
+}
 
 } // namespace
 
@@ -20,9 +30,29 @@ Table::Table(const Table_Layout &layout)
 
 void Table::Reset()
 {
-    std::fill(m_cells.begin(), m_cells.end(), QString());
+    for (QString &cell : m_cells)
+        clearKeepingBuffer(cell);
     for (int row = 1; row <= Row_Count(); ++row)
         Set_Cell(row, 1, Checked);
+}
+
+void Table::Set_Cell_Utf8(int row, int col, const char *utf8)
+{
+    QString &cell = m_cells[index(row, col)];
+    qsizetype length = 0;
+    unsigned char bits = 0; // every byte or-ed: below 0x80 for ASCII text
+    for (; utf8[length]; ++length)
+        bits |= static_cast<unsigned char>(utf8[length]);
+    if (length == 1 && (utf8[0] == 'Y' || utf8[0] == 'N')) {
+        cell = utf8[0] == 'Y' ? Checked : Unchecked;
+    } else if (bits < 0x80 && cell.isDetached() && length <= cell.capacity()) {
+        cell.resize(length);
+        QChar *out = cell.data();
+        for (qsizetype i = 0; i < length; ++i)
+            out[i] = QLatin1Char(utf8[i]);
+    } else {
+        cell = QString::fromUtf8(utf8, length);
+    }
 }
 
 void Insert_Row(Table &table, int row)

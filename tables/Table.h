@@ -45,6 +45,10 @@ public:
     // row 1..Row_Count(), col 1..Column_Count()
     const QString &cell(int row, int col) const { return m_cells[index(row, col)]; }
     void Set_Cell(int row, int col, const QString &text) { m_cells[index(row, col)] = text; }
+    // Sets a cell from UTF-8 text (a file's attribute value). The cell's own buffer is
+    // reused when it can hold the text, so loading a file again into the same table
+    // allocates nothing for most cells.
+    void Set_Cell_Utf8(int row, int col, const char *utf8);
 
     // The cells 1..Column_Count() of a row.
     std::span<QString> Row(int row) { return {m_cells.data() + index(row, 1), size_t(Column_Count())}; }
@@ -54,7 +58,7 @@ public:
     }
 
     // Every row as after a load of a missing file: column 1 (Enable in every table)
-    // "Y", all other cells empty.
+    // "Y", all other cells empty (keeping their buffers for the next load).
     void Reset();
 
 private:

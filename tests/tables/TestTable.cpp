@@ -61,6 +61,9 @@ private slots:
     void pasteIntoRowWithOnlyCheckBoxes();
     void pasteIntoUsedRowAsks346_data();
     void pasteIntoUsedRowAsks346();
+    void setCellFromUtf8_data();
+    void setCellFromUtf8();
+    void setCellFromUtf8LeavesCopiesAlone();
     void rowsBelowEnd_data();
     void rowsBelowEnd();
 
@@ -183,6 +186,41 @@ void TestTable::pasteIntoUsedRowAsks346()
     Paste_Row(t, 2, true, {"N", "new", "Y", "b"}, messages, prompter);
     QCOMPARE(prompter.questions, QStringList{messages[346]});
     QCOMPARE(rowOf(t, 2), expected);
+}
+
+void TestTable::setCellFromUtf8_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QByteArray>("utf8");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("shorter ascii") << "1.1.200" << QByteArray("7") << "7";
+    QTest::newRow("longer ascii") << "7" << QByteArray("15.15.255") << "15.15.255";
+    QTest::newRow("non-ascii") << "abc" << QByteArray("K\xc3\xbcche") << QString::fromUtf8("K\xc3\xbcche");
+    QTest::newRow("ascii after non-ascii") << QString::fromUtf8("\xc3\xbc") << QByteArray("u") << "u";
+    QTest::newRow("empty") << "abc" << QByteArray() << "";
+    QTest::newRow("check box") << "abc" << QByteArray("Y") << "Y";
+}
+
+void TestTable::setCellFromUtf8()
+{
+    QFETCH(QString, before);
+    QFETCH(QByteArray, utf8);
+    QFETCH(QString, after);
+    Table t(Small);
+    t.Set_Cell(2, 4, before);
+    t.Set_Cell(2, 4, t.cell(2, 4) + QString()); // a buffer of the cell's own
+    t.Set_Cell_Utf8(2, 4, utf8.constData());
+    QCOMPARE(t.cell(2, 4), after);
+}
+
+void TestTable::setCellFromUtf8LeavesCopiesAlone()
+{
+    Table t = filled();
+    QStringList clipboard;
+    Copy_Row(t, 1, clipboard);
+    t.Set_Cell_Utf8(1, 2, "x");
+    QCOMPARE(t.cell(1, 2), QString("x"));
+    QCOMPARE(clipboard, QStringList({"Y", "k1", "N", "a"}));
 }
 
 void TestTable::rowsBelowEnd_data()

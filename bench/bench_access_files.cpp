@@ -1,0 +1,136 @@
+// Loads, validates and saves full access tables (KNX 1024 rows, Modbus 512 + 512)
+// and compares each load with a bare pugixml parse of the same file, the floor
+// no reader can beat. Target: every load within 2x of its floor.
+// "reload" loads into the table that held the file before, as a dialog does at
+// every showing after the first; "new table" builds the table first.
+
+#include "app/MessageTable.h"
+#include "tables/KnxAccessFile.h"
+#include "tables/ModbusAccessFile.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <pugixml.hpp>
+
+namespace {
+
+constexpr int Repeats = 100;
+
+// Best of Repeats runs, in microseconds: the least disturbed by the shared machine.
+// prepare runs before each run, untimed.
+double bestMicroseconds(const std::function<void()> &run, const std::function<void()> &prepare = [] {})
+{
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < Repeats; ++i) {
+        prepare();
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        best = std::min(best, timer.nsecsElapsed());
+    }
+    return double(best) / 1000.0;
+}
+
+double bareParse(const QString &path)
+{
+    const QByteArray native = path.toLocal8Bit();
+    return bestMicroseconds([&] {
+        pugi::xml_document doc;
+        if (!doc.load_file(native.constData()))
+            qFatal("bare parse failed");
+    });
+}
+
+void fillKnx(Table &t)
+{
+    for (int row = 1; row <= t.Row_Count(); ++row) {
+        const QStringList cells = {
+            "Y", QStringLiteral("1.1.%1").arg(row % 256), QStringLiteral("%1/%2/%3").arg(1 + row % 31).arg(row % 8).arg(row % 256),
+            row % 2 ? "Write" : "Read", "Low", "Swap16", row % 3 ? "" : "0,5", "N", "N", "Y", "Y", "Y", "1000",
+            QString::number(row % 1400), "No", "2", "5000", QStringLiteral("Object %1").arg(row)};
+        for (int col = 1; col <= t.Column_Count(); ++col)
+            t.Set_Cell(row, col, cells[col - 1]);
+    }
+}
+
+void fillModbus(Table &t, bool write)
+{
+    for (int row = 1; row <= t.Row_Count(); ++row) {
+        QStringList cells = {"Y", QStringLiteral("127.0.%1.%2").arg(row / 256).arg(row % 256), "502", "1",
+                             "Holding Register", QString::number(row * 10), "4"};
+        if (write)
+            cells << "N";
+        cells << "1000";
+        if (write)
+            cells << "Y" << "N";
+        cells << "3" << QString::number(row % 1400) << "" << "N" << QStringLiteral("Request %1").arg(row);
+        for (int col = 1; col <= t.Column_Count(); ++col)
+            t.Set_Cell(row, col, cells[col - 1]);
+    }
+}
+
+void report(QTextStream &out, const char *what, double us, double floor = 0)
+{
+    out << QStringLiteral("  %1 %2 us").arg(QLatin1String(what), -10).arg(us, 9, 'f', 1);
+    if (floor > 0)
+        out << QStringLiteral("   ratio to bare parse %1").arg(us / floor, 0, 'f', 2);
+    out << "\n";
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTemporaryDir dir;
+    MessageTable messages;
+    messages.Load_Default_Messages();
+
+    {
+        const QString path = dir.filePath("KNX_SetAccess.xml");
+        Table knx(Knx::Layout);
+        fillKnx(knx);
+        Save_KNX_Access(knx, path);
+        const double floor = bareParse(path);
+        out << "KNX table, 1024 rows (" << QFileInfo(path).size() << " bytes)\n";
+        report(out, "bare parse", floor);
+        report(out, "reload", bestMicroseconds([&] { Load_KNX_Access(knx, path); }), floor);
+        std::optional<Table> fresh;
+        report(out, "new table",
+               bestMicroseconds([&] { Load_KNX_Access(*fresh, path); }, [&] { fresh.emplace(Knx::Layout); }), floor);
+        if (!Controllo_dati(knx, messages).isEmpty())
+            qFatal("%s", qPrintable(Controllo_dati(knx, messages)));
+        report(out, "validate", bestMicroseconds([&] { Controllo_dati(knx, messages); }));
+        report(out, "save", bestMicroseconds([&] { Save_KNX_Access(knx, path); }));
+    }
+    {
+        const QString path = dir.filePath("ModbusTCPM_SetAccess.xml");
+        Table read(Modbus::Read_Layout), write(Modbus::Write_Layout);
+        fillModbus(read, false);
+        fillModbus(write, true);
+        Save_Modbus_Access(read, write, path);
+        const double floor = bareParse(path);
+        out << "Modbus tables, 512 + 512 rows (" << QFileInfo(path).size() << " bytes)\n";
+        report(out, "bare parse", floor);
+        report(out, "reload", bestMicroseconds([&] { Load_Modbus_Access(read, write, path); }), floor);
+        std::optional<Table> freshRead, freshWrite;
+        report(out, "new table", bestMicroseconds([&] { Load_Modbus_Access(*freshRead, *freshWrite, path); },
+                                                  [&] {
+                                                      freshRead.emplace(Modbus::Read_Layout);
+                                                      freshWrite.emplace(Modbus::Write_Layout);
+                                                  }),
+               floor);
+        if (!Controllo_dati(read, write, messages).isEmpty())
+            qFatal("%s", qPrintable(Controllo_dati(read, write, messages)));
+        report(out, "validate", bestMicroseconds([&] { Controllo_dati(read, write, messages); }));
+        report(out, "save", bestMicroseconds([&] { Save_Modbus_Access(read, write, path); }));
+    }
+    return 0;
+}
