@@ -1,18 +1,13 @@
 #include "app/CreateDialogs.h"
 
+#include "comm/UParGen.h"
 #include "options/UAbout.h"
 #include "options/USoftOptions.h"
 #include "store/UNew_Project.h"
 #include "store/UOpenConf.h"
-#include "comm/UParGen.h"
-#include "update/UBootTCP.h"
-#if __has_include("tables/UKNXAccess.h")
 #include "tables/UKNXAccess.h"
 #include "tables/UModbus_TCP_Master_Set_Access.h"
-#define PENDING_TABLES 0
-#else
-#define PENDING_TABLES 1
-#endif
+#include "update/UBootTCP.h"
 
 Dialog_Set Create_Dialogs(TFGatewrightFirmWare &main, Application &app, Prompter &prompter, EchoClient &echo,
                           const std::function<bool()> &checkVersion)
@@ -24,10 +19,8 @@ Dialog_Set Create_Dialogs(TFGatewrightFirmWare &main, Application &app, Prompter
     d.About = new TFAbout(&main);
     d.SoftOptions = new TFSoftOptions(app, prompter, checkVersion, &main);
     d.ParGen = new TFParGen(app, prompter, &main);
-#if !PENDING_TABLES
     d.KNXAccess = new TFKNXAccess(app, prompter, &main);
     d.Modbus_TCP_Master_Set_Access = new TFModbus_TCP_Master_Set_Access(app, prompter, &main);
-#endif
     main.Set_Dialogs(d);
     return d;
 }

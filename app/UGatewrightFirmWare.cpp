@@ -5,22 +5,17 @@
 #include "app/Maker.h"
 #include "app/SettingsFile.h"
 #include "app/UpdateLink.h"
+#include "comm/UParGen.h"
 #include "image/ImageCompiler.h"
+#include "options/UAbout.h"
+#include "options/USoftOptions.h"
 #include "platform/Guard.h"
 #include "platform/OpenUrl.h"
 #include "store/ConfFolders.h"
 #include "store/UNew_Project.h"
 #include "store/UOpenConf.h"
-#include "options/UAbout.h"
-#include "options/USoftOptions.h"
-#include "comm/UParGen.h"
-#if __has_include("tables/UKNXAccess.h")
 #include "tables/UKNXAccess.h"
 #include "tables/UModbus_TCP_Master_Set_Access.h"
-#define PENDING_TABLES 0
-#else
-#define PENDING_TABLES 1
-#endif
 #include "update/UBootTCP.h"
 
 #include <QCloseEvent>
@@ -99,10 +94,8 @@ void TFGatewrightFirmWare::Change_Language()
     set(d.OpenConf);
     set(d.SoftOptions);
     set(d.ParGen);
-#if !PENDING_TABLES
     set(d.KNXAccess);
     set(d.Modbus_TCP_Master_Set_Access);
-#endif
 }
 
 template <typename D>
@@ -131,12 +124,10 @@ void TFGatewrightFirmWare::Btn_Click(QObject *Sender)
         m_prompter.error(m_app.Messages[18]);
     } else if (Sender == Btn_Prm_Gen) {
         Show_Dialog(m_dialogs.ParGen);
-#if !PENDING_TABLES
     } else if (Sender == Btn_KNX_Access) {
         Show_Dialog(m_dialogs.KNXAccess);
     } else if (Sender == Btn_ModM_SetAccess) {
         Show_Dialog(m_dialogs.Modbus_TCP_Master_Set_Access);
-#endif
     } else if (Sender == Btn_CreateBin) {
         Update_Device();
     }

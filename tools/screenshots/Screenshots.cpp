@@ -17,6 +17,8 @@
 #include "app/SettingsFile.h"
 #include "store/UNew_Project.h"
 #include "store/UOpenConf.h"
+#include "tables/UKNXAccess.h"
+#include "tables/UModbus_TCP_Master_Set_Access.h"
 #include "update/UBootTCP.h"
 
 #include <QApplication>
@@ -108,6 +110,8 @@ int main(int argc, char *argv[])
     ok &= Save_Dialog(d.OpenConf, outDir, QStringLiteral("open-configuration"));
     ok &= Save_Dialog(d.About, outDir, QStringLiteral("about"));
     ok &= Save_Dialog(d.ParGen, outDir, QStringLiteral("set-communication"));
+    ok &= Save_Dialog(d.KNXAccess, outDir, QStringLiteral("knx-access"));
+    ok &= Save_Dialog(d.Modbus_TCP_Master_Set_Access, outDir, QStringLiteral("modbus-access"));
     ok &= Save_Dialog(d.BootTCP, outDir, QStringLiteral("update-device"));
     ok &= Save_Dialog(d.SoftOptions, outDir, QStringLiteral("options-language"));
     d.SoftOptions->FormShow();
