@@ -132,8 +132,11 @@ void TestUNew_Project::eachShowingEmptiesTheField()
     QTest::mouseClick(m_dialog->findChild<QPushButton *>(QStringLiteral("Btn_Cancel")), Qt::LeftButton);
     QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
     QVERIFY(m_app->State.Active_Conf_Dir.isEmpty());
+    m_dialog->findChild<QPushButton *>(QStringLiteral("Btn_OK"))->setFocus();
     m_dialog->FormShow();
-    QVERIFY(m_dialog->findChild<QLineEdit *>(QStringLiteral("E_New_Proj"))->text().isEmpty());
+    auto *field = m_dialog->findChild<QLineEdit *>(QStringLiteral("E_New_Proj"));
+    QVERIFY(field->text().isEmpty());
+    QCOMPARE(m_dialog->focusWidget(), field);
 }
 
 QTEST_MAIN(TestUNew_Project)
