@@ -1,15 +1,10 @@
 #include "cli/Commands.h"
 
+#include "TestFiles.h"
+
 #include <QtTest>
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 QByteArray knxRow(const QByteArray &source, const QByteArray &length)
 {

@@ -2,17 +2,12 @@
 
 #include "platform/GatewrightError.h"
 
+#include "TestFiles.h"
+
 #include <QtTest>
 #include <map>
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 QString *field(ParGen &p, const QString &element)
 {

@@ -3,25 +3,14 @@
 #include "app/MessageTable.h"
 #include "platform/GatewrightError.h"
 
+#include "TableRows.h"
+#include "TestFiles.h"
+
 #include <QtTest>
 
 using namespace Knx;
-using Cells = QMap<int, QString>;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A row that passes every check.
 const Cells Valid_Row = {
@@ -29,27 +18,6 @@ const Cells Valid_Row = {
     {Priority, "Low"},   {Format, "None"},          {Position, "0"},                {Bit_Mode, "No"},
     {Length, "2"},       {TimeOut, "0"},
 };
-
-void setRow(Table &t, int row, const Cells &cells)
-{
-    for (auto it = cells.begin(); it != cells.end(); ++it)
-        t.Set_Cell(row, it.key(), it.value());
-}
-
-QStringList rowOf(const Table &t, int row)
-{
-    QStringList cells;
-    for (const QString &c : t.Row(row))
-        cells << c;
-    return cells;
-}
-
-QStringList resetRow()
-{
-    QStringList cells(18);
-    cells[0] = "Y";
-    return cells;
-}
 
 QByteArray rowElement(int n)
 {
@@ -105,7 +73,7 @@ void TestKnxAccessFile::missingFileResets()
     QCOMPARE(t.Row_Count(), 1024);
     QCOMPARE(t.Column_Count(), 18);
     for (int row : {1, 5, 1024})
-        QCOMPARE(rowOf(t, row), resetRow());
+        QCOMPARE(rowOf(t, row), resetRow(18));
 }
 
 void TestKnxAccessFile::absentAttributesTakeDefaults()
@@ -119,7 +87,7 @@ void TestKnxAccessFile::absentAttributesTakeDefaults()
     Load_KNX_Access(t, path);
     QCOMPARE(rowOf(t, 1), QStringList({"Y", "1.1.1", "1/2/3", "Read", "Normal", "None", "", "Y", "", "N", "N",
                                        "N", "", "7", "No", "1", "0", "m"}));
-    QCOMPARE(rowOf(t, 2), resetRow());
+    QCOMPARE(rowOf(t, 2), resetRow(18));
 }
 
 void TestKnxAccessFile::priorityRule_data()
@@ -181,12 +149,12 @@ void TestKnxAccessFile::missingAttributeEndsLoading()
     const QStringList loaded = {"Y", "1.1.2", "1/1/1", "Write", "Low", "None", "2", "", "", "", "", "", "", "0",
                                 "No", "2", "0", ""};
     QCOMPARE(rowOf(t, 2), loaded);
-    QStringList partial = resetRow();
+    QStringList partial = resetRow(18);
     for (int col = Enable; col < Position; ++col)
         partial[col - 1] = loaded[col - 1];
     partial[Source_Address - 1] = "1.1.3";
     QCOMPARE(rowOf(t, 3), partial);
-    QCOMPARE(rowOf(t, 4), resetRow());
+    QCOMPARE(rowOf(t, 4), resetRow(18));
 }
 
 void TestKnxAccessFile::loadErrorsKeepRowsSoFar_data()
@@ -217,7 +185,7 @@ void TestKnxAccessFile::loadErrorsKeepRowsSoFar()
     } catch (const GatewrightError &e) {
         QVERIFY2(e.text().contains(errorPart), qPrintable(e.text()));
     }
-    QCOMPARE(rowOf(t, 1), resetRow());
+    QCOMPARE(rowOf(t, 1), resetRow(18));
 }
 
 void TestKnxAccessFile::extraRowsAreIgnored()
@@ -267,8 +235,8 @@ void TestKnxAccessFile::saveStopsAtEndOfTable()
     QStringList second = rowOf(t, 2);
     second[Priority - 1] = "Normal"; // an empty Priority loads as "Normal"
     QCOMPARE(rowOf(back, 2), second);
-    QCOMPARE(rowOf(back, 3), resetRow());
-    QCOMPARE(rowOf(back, 4), resetRow());
+    QCOMPARE(rowOf(back, 3), resetRow(18));
+    QCOMPARE(rowOf(back, 4), resetRow(18));
 
     t.Reset();
     Save_KNX_Access(t, path);

@@ -3,27 +3,16 @@
 #include "app/MessageTable.h"
 #include "platform/GatewrightError.h"
 
+#include "TableRows.h"
+#include "TestFiles.h"
+
 #include <QtTest>
 
-using Cells = QMap<int, QString>;
 
 namespace R = Modbus::Read;
 namespace W = Modbus::Write;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 const Cells Valid_Read = {
     {R::Enable, "Y"},     {R::IP_Address, "192.168.1.125"}, {R::Port, "502"},     {R::Slave_ID, "1"},
@@ -36,27 +25,6 @@ const Cells Valid_Write = {
     {W::Type, "Holding Register"}, {W::Address, "65535"}, {W::NPoint, "1"},   {W::PollTime, "0"},
     {W::MaxError, "100000000"}, {W::Position, "1437"},
 };
-
-void setRow(Table &t, int row, const Cells &cells)
-{
-    for (auto it = cells.begin(); it != cells.end(); ++it)
-        t.Set_Cell(row, it.key(), it.value());
-}
-
-QStringList rowOf(const Table &t, int row)
-{
-    QStringList cells;
-    for (const QString &c : t.Row(row))
-        cells << c;
-    return cells;
-}
-
-QStringList resetRow(int columns)
-{
-    QStringList cells(columns);
-    cells[0] = "Y";
-    return cells;
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "tables/Table.h"
 
 #include "FakePrompter.h"
+#include "TableRows.h"
 #include "app/MessageTable.h"
 
 #include <QtTest>
@@ -21,14 +22,6 @@ void setRow(Table &t, int row, const QStringList &cells)
 {
     for (int col = 1; col <= cells.size(); ++col)
         t.Set_Cell(row, col, cells[col - 1]);
-}
-
-QStringList rowOf(const Table &t, int row)
-{
-    QStringList cells;
-    for (const QString &c : t.Row(row))
-        cells << c;
-    return cells;
 }
 
 // Rows 1..4 hold Y,k1,N,a ... Y,k4,N,a.
