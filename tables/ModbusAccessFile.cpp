@@ -153,7 +153,8 @@ bool Check_IP_Address(QStringView text)
 {
     if (text.isEmpty())
         return true;
-    // Parts 1..3 end at the next "."; part 4 is the rest, so a surplus "." stays in it.
+    // The first three octets end at the next "."; the fourth is all that remains, so a
+    // surplus "." stays in it.
     QStringView rest = text;
     for (int part = 1; part <= 4; ++part) {
         QStringView piece = rest;

@@ -73,9 +73,9 @@ void TestModbusAccessFile::checkIpAddress_data()
     QTest::newRow("empty") << "" << true;
     QTest::newRow("three parts") << "1.2.3" << true;
     QTest::newRow("five parts") << "1.2.3.4.5" << true;
-    QTest::newRow("part 256") << "1.2.3.256" << true;
-    QTest::newRow("negative part") << "1.2.-3.4" << true;
-    QTest::newRow("empty part") << "1..3.4" << true;
+    QTest::newRow("octet 256") << "1.2.3.256" << true;
+    QTest::newRow("negative octet") << "1.2.-3.4" << true;
+    QTest::newRow("empty octet") << "1..3.4" << true;
     QTest::newRow("trailing blank") << "1.2.3.4 " << true;
     QTest::newRow("wraps into range") << "1.2.3.4294967297" << true;
     QTest::newRow("no dot") << "1234" << true;
@@ -232,7 +232,7 @@ void TestModbusAccessFile::readValidation_data()
     QTest::newRow("valid") << Cells{} << "";
     QTest::newRow("ip three parts") << Cells{{R::IP_Address, "1.2.3"}} << m(315);
     QTest::newRow("ip five parts") << Cells{{R::IP_Address, "1.2.3.4.5"}} << m(315);
-    QTest::newRow("ip part 256") << Cells{{R::IP_Address, "1.2.3.256"}} << m(315);
+    QTest::newRow("ip octet 256") << Cells{{R::IP_Address, "1.2.3.256"}} << m(315);
     QTest::newRow("port 65535") << Cells{{R::Port, "65535"}} << "";
     QTest::newRow("port 65536") << Cells{{R::Port, "65536"}} << m(316);
     QTest::newRow("port wraps into range") << Cells{{R::Port, "4294967297"}} << m(316);
