@@ -2,15 +2,46 @@
 
 #include <limits>
 
-QStringView Strip_View(QStringView text)
+namespace {
+
+// The code of one unit of a UTF-16 or UTF-8 text (bytes as 0..255).
+char16_t unit(QChar c)
+{
+    return c.unicode();
+}
+
+char16_t unit(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+
+char16_t unit(QLatin1Char c)
+{
+    return c.unicode();
+}
+
+template <typename View>
+View stripView(View text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && text[begin].unicode() <= 0x20)
+    while (begin < end && unit(text[begin]) <= 0x20)
         ++begin;
-    while (end > begin && text[end - 1].unicode() <= 0x20)
+    while (end > begin && unit(text[end - 1]) <= 0x20)
         --end;
     return text.mid(begin, end - begin);
+}
+
+} // namespace
+
+QStringView Strip_View(QStringView text)
+{
+    return stripView(text);
+}
+
+QUtf8StringView Strip_View(QUtf8StringView text)
+{
+    return stripView(text);
 }
 
 QString Strip(QStringView text)
@@ -20,15 +51,15 @@ QString Strip(QStringView text)
 
 namespace {
 
-template <typename T>
-std::optional<T> parseDecimal(QStringView text)
+template <typename T, typename View>
+std::optional<T> parseDecimal(View text)
 {
     qsizetype i = 0;
-    while (i < text.size() && text[i] == QLatin1Char(' '))
+    while (i < text.size() && unit(text[i]) == u' ')
         ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
-        negative = text[i] == QLatin1Char('-');
+    if (i < text.size() && (unit(text[i]) == u'+' || unit(text[i]) == u'-')) {
+        negative = unit(text[i]) == u'-';
         ++i;
     }
     if (i == text.size())
@@ -37,7 +68,7 @@ std::optional<T> parseDecimal(QStringView text)
     const T limit = std::numeric_limits<T>::min();
     T value = 0;
     for (; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
+        const char16_t c = unit(text[i]);
         if (c < u'0' || c > u'9')
             return std::nullopt;
         const T digit = T(c - u'0');
@@ -69,6 +100,21 @@ qint32 Int_Or(QStringView text, qint32 fallback)
     return Int_Value(text).value_or(fallback);
 }
 
+std::optional<qint32> Int_Value(QUtf8StringView text)
+{
+    return parseDecimal<qint32>(text);
+}
+
+std::optional<qint64> Int64_Value(QUtf8StringView text)
+{
+    return parseDecimal<qint64>(text);
+}
+
+qint32 Int_Or(QUtf8StringView text, qint32 fallback)
+{
+    return Int_Value(text).value_or(fallback);
+}
+
 QString Upper_Ascii(QStringView text)
 {
     QString out = text.toString();
@@ -86,16 +132,27 @@ char16_t upperAscii(char16_t c)
     return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
 }
 
-} // namespace
-
-bool Equal_Ignoring_Ascii_Case(QStringView a, QStringView b)
+template <typename A, typename B>
+bool equalIgnoringAsciiCase(A a, B b)
 {
     // Compared in place: the compiler calls this for every flag of every row.
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i) {
-        if (upperAscii(a[i].unicode()) != upperAscii(b[i].unicode()))
+        if (upperAscii(unit(a[i])) != upperAscii(unit(b[i])))
             return false;
     }
     return true;
+}
+
+} // namespace
+
+bool Equal_Ignoring_Ascii_Case(QStringView a, QStringView b)
+{
+    return equalIgnoringAsciiCase(a, b);
+}
+
+bool Equal_Ignoring_Ascii_Case(QUtf8StringView a, QLatin1StringView asciiB)
+{
+    return equalIgnoringAsciiCase(a, asciiB);
 }

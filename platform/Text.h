@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <QUtf8StringView>
 #include <optional>
 
 // Text rules shared by every reader, validation and the compiler.
@@ -25,3 +26,12 @@ QString Upper_Ascii(QStringView text);
 
 // Equal when letters A to Z are compared without case and every other character exactly.
 bool Equal_Ignoring_Ascii_Case(QStringView a, QStringView b);
+
+// The same rules over UTF-8 text, for readers that work on a parser's buffer. Every
+// character these rules look at is ASCII, and no byte of a multi-byte UTF-8
+// sequence is, so each verdict equals the one on the same text in UTF-16.
+QUtf8StringView Strip_View(QUtf8StringView text);
+std::optional<qint32> Int_Value(QUtf8StringView text);
+std::optional<qint64> Int64_Value(QUtf8StringView text);
+qint32 Int_Or(QUtf8StringView text, qint32 fallback);
+bool Equal_Ignoring_Ascii_Case(QUtf8StringView a, QLatin1StringView asciiB);

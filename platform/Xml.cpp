@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
+#include <new>
 #include <sstream>
 
 namespace Xml {
@@ -32,32 +34,63 @@ QString lineAndColumn(const QByteArray &bytes, ptrdiff_t offset)
 
 } // namespace
 
-void Load_Buffer(pugi::xml_document &doc, const QByteArray &bytes, const QString &name)
+namespace {
+
+// Throws the parser's message with line and column, or the message for a file that
+// holds no document at all (it parses without error).
+void checkLoaded(const pugi::xml_document &doc, const pugi::xml_parse_result &result, const QString &name,
+                 const std::function<QByteArray()> &originalBytes)
 {
-    doc.reset();
-    const pugi::xml_parse_result result =
-        doc.load_buffer(bytes.constData(), size_t(bytes.size()), Parse_Options, pugi::encoding_auto);
     if (!result) {
         throw GatewrightError(QStringLiteral("%1: %2 at %3")
                                   .arg(QDir::toNativeSeparators(name),
                                        QString::fromUtf8(result.description()),
-                                       lineAndColumn(bytes, result.offset)));
+                                       lineAndColumn(originalBytes(), result.offset)));
     }
-    // An empty file parses without error but holds no document at all.
     if (!doc.first_child()) {
         throw GatewrightError(QStringLiteral("%1: No document element found at line 1, column 1")
                                   .arg(QDir::toNativeSeparators(name)));
     }
 }
 
+} // namespace
+
+void Load_Buffer(pugi::xml_document &doc, const QByteArray &bytes, const QString &name)
+{
+    doc.reset();
+    const pugi::xml_parse_result result =
+        doc.load_buffer(bytes.constData(), size_t(bytes.size()), Parse_Options, pugi::encoding_auto);
+    checkLoaded(doc, result, name, [&bytes] { return bytes; });
+}
+
 void Load_File(pugi::xml_document &doc, const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const auto fail = [&] {
         throw GatewrightError(QStringLiteral("Cannot read %1: %2")
                                   .arg(QDir::toNativeSeparators(path), file.errorString()));
+    };
+    if (!file.open(QIODevice::ReadOnly))
+        fail();
+    // The file is read into a buffer the document takes over and parsed in place:
+    // no second copy of a large table file.
+    const qint64 size = file.size();
+    char *buffer = static_cast<char *>(pugi::get_memory_allocation_function()(size_t(size) + 1));
+    if (!buffer)
+        throw std::bad_alloc();
+    const qint64 read = file.read(buffer, size);
+    if (read < 0) {
+        pugi::get_memory_deallocation_function()(buffer);
+        fail();
     }
-    Load_Buffer(doc, file.readAll(), path);
+    doc.reset();
+    const pugi::xml_parse_result result =
+        doc.load_buffer_inplace_own(buffer, size_t(read), Parse_Options, pugi::encoding_auto);
+    // Parsing in place changed the buffer, so line and column are counted on the file.
+    checkLoaded(doc, result, path, [&file] {
+        file.seek(0);
+        return file.readAll();
+    });
 }
 
 pugi::xml_node Child(pugi::xml_node parent, const char *name)

@@ -9,6 +9,8 @@ private slots:
     void intValue_data();
     void intValue();
     void strip();
+    void utf8SameVerdicts_data();
+    void utf8SameVerdicts();
 };
 
 void TestText::intValue_data()
@@ -41,6 +43,9 @@ void TestText::intValue()
     QCOMPARE(v.has_value(), valid);
     if (valid)
         QCOMPARE(*v, value);
+    // The UTF-8 form of the same text gets the same verdict.
+    const QByteArray utf8 = text.toUtf8();
+    QCOMPARE(Int_Value(QUtf8StringView(utf8)), v);
 }
 
 void TestText::strip()
@@ -49,6 +54,33 @@ void TestText::strip()
     QCOMPARE(Strip(u"   "), QString());
     QCOMPARE(Int64_Value(u"100000000000").value(), Q_INT64_C(100000000000));
     QVERIFY(!Int64_Value(u"9223372036854775808").has_value());
+}
+
+void TestText::utf8SameVerdicts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("flag") << " y ";
+    QTest::newRow("accented") << "\u00FF";
+    QTest::newRow("lower y") << "y";
+    QTest::newRow("control and blanks") << "\t N\r\n";
+    QTest::newRow("beyond latin") << " \u20AC1 ";
+    QTest::newRow("digits beyond ascii") << "\u0661\u0662";
+    QTest::newRow("empty") << "";
+}
+
+void TestText::utf8SameVerdicts()
+{
+    QFETCH(QString, text);
+    const QByteArray utf8 = text.toUtf8();
+    const QUtf8StringView view(utf8);
+    QCOMPARE(QString::fromUtf8(Strip_View(view).data(), Strip_View(view).size()), Strip(text));
+    QCOMPARE(Int_Value(view), Int_Value(text));
+    QCOMPARE(Int64_Value(view), Int64_Value(text));
+    for (const char *word : {"Y", "N", "NO"}) { // the constants compared with are ASCII
+        const QLatin1StringView latin(word);
+        QCOMPARE(Equal_Ignoring_Ascii_Case(Strip_View(view), latin),
+                 Equal_Ignoring_Ascii_Case(Strip_View(text), QString(latin)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestText)
