@@ -6,12 +6,14 @@
 #include "platform/Text.h"
 #include "platform/Xml.h"
 #include "tables/AccessRows.h"
+#include "tables/KnxAccessFile.h"
 #include "tables/KnxAddress.h"
 #include "tables/TextConversions.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 
 static_assert(sizeof(KNX_Record) == Image_Layout::KNX_Record_Size, "natural layout has no padding");
@@ -23,49 +25,56 @@ void Reset_KNX_Table(KNX_Table &table)
 
 namespace {
 
-std::uint16_t part(QStringView text)
+std::uint16_t part(QUtf8StringView text)
 {
     return std::uint16_t(Int_Or(Strip_View(text), 0));
 }
 
+qsizetype indexOf(QUtf8StringView text, char c)
+{
+    const char *found = std::find(text.data(), text.data() + text.size(), c);
+    return found == text.data() + text.size() ? -1 : found - text.data();
+}
+
 void fillRecord(KNX_Record &r, Row_Reader &row)
 {
-    r.apci = std::uint16_t(APCI_Value(row.Text("APCI")));
-    r.priority = std::uint8_t(Priority_Value(row.Text("Priority")));
+    using namespace Knx;
+    r.apci = std::uint16_t(APCI_Value(row.Wide(row.Text(APCI))));
+    r.priority = std::uint8_t(Priority_Value(row.Wide(row.Text(Priority))));
     r.options = 0;
-    if (row.Flag("Extended"))
+    if (row.Flag(Extended))
         r.options |= KNX_Option::Extended;
-    const bool group = Is_Group_Address(row.Text("Destination_Address"));
+    const QUtf8StringView destination = row.Text(Destination_Address);
+    const bool group = Is_Group_Address(row.Wide(destination));
     if (group)
         r.options |= KNX_Option::Group_Destination;
-    if (row.Flag("ReTest"))
+    if (row.Flag(ReTest))
         r.options |= KNX_Option::ReTest;
-    r.source_address = Individual_Address_Code(row.Text("Source_Address"));
-    const QStringView destination = row.Text("Destination_Address");
+    r.source_address = Individual_Address_Code(row.Text(Source_Address));
     r.destination_address = group ? Group_Address_Code(destination) : Individual_Address_Code(destination);
-    if (row.Optional_Flag("On_Command"))
+    if (row.Optional_Flag(On_Command))
         r.options |= KNX_Option::On_Command;
-    if (row.Flag("On_Change"))
+    if (row.Flag(On_Change))
         r.options |= KNX_Option::On_Change;
 
     r.poll_time = 0;
-    if (row.Optional_Flag("On_Timer")) {
-        const std::optional<QStringView> poll = row.Optional_Text("Poll_Time");
+    if (row.Optional_Flag(On_Timer)) {
+        const std::optional<QUtf8StringView> poll = row.Optional_Text(Poll_Time);
         r.poll_time = poll ? std::uint32_t(Int_Or(*poll, 1000)) : 0;
     }
-    if (const std::optional<QStringView> format = row.Optional_Text("Format"))
-        r.options |= std::uint16_t(Format_Flags(*format)) & KNX_Option::Format_Mask;
-    r.factor = Factor_Value(row.Optional_Text("MultiplicationFactor").value_or(QStringView()));
+    if (const std::optional<QUtf8StringView> format = row.Optional_Text(Format))
+        r.options |= std::uint16_t(Format_Flags(row.Wide(*format))) & KNX_Option::Format_Mask;
+    r.factor = Factor_Value(row.Wide(row.Optional_Text(MultiplicationFactor).value_or(QUtf8StringView())));
 
-    const bool byteMode = Equal_Ignoring_Ascii_Case(row.Text("Bit_Mode"), u"NO");
-    qint32 position = Int_Or(row.Text("Position"), 0);
-    if (!byteMode) {
+    const QUtf8StringView bitMode = row.Text(Bit_Mode);
+    qint32 position = Int_Or(row.Text(Position), 0);
+    if (!Equal_Ignoring_Ascii_Case(bitMode, QLatin1StringView("NO"))) {
         r.options |= KNX_Option::Bit_Mode;
-        position = position * 8 + Int_Or(row.Text("Bit_Mode"), 0);
+        position = position * 8 + Int_Or(bitMode, 0);
     }
     r.position = std::uint16_t(position);
-    r.length = std::uint8_t(Int_Or(row.Text("Length"), 1));
-    const std::optional<QStringView> timeout = row.Optional_Text("TimeOut");
+    r.length = std::uint8_t(Int_Or(row.Text(Length), 1));
+    const std::optional<QUtf8StringView> timeout = row.Optional_Text(TimeOut);
     r.timeout = timeout ? std::uint32_t(Int_Or(*timeout, 0)) : 0;
 }
 
@@ -81,7 +90,7 @@ void Read_KNX_Table(KNX_Table &table, General_Parameters &gp, const QString &knx
     Xml::Load_File(doc, knxPath);
     const pugi::xml_node section = Required_Section(Xml::First_Node(doc), "KNX_in_Write", knxPath);
 
-    Row_Reader row(knxPath, "KNX_in_Write");
+    Row_Reader row(knxPath, "KNX_in_Write", Knx::Layout);
     std::uint32_t count = 0;
     int number = 0;
     for (pugi::xml_node node = section.first_child(); node; node = node.next_sibling()) {
@@ -138,29 +147,29 @@ KNX_Record Get_KNX_Record(const std::uint8_t *at)
     return r;
 }
 
-std::uint16_t Individual_Address_Code(QStringView text)
+std::uint16_t Individual_Address_Code(QUtf8StringView text)
 {
-    const QStringView address = Strip_View(text);
-    const qsizetype dot = address.indexOf(QLatin1Char('.'));
+    const QUtf8StringView address = Strip_View(text);
+    const qsizetype dot = indexOf(address, '.');
     if (dot < 0)
         return part(address);
-    const QStringView area = address.left(dot);
-    const QStringView rest = address.mid(dot + 1);
-    const qsizetype second = rest.indexOf(QLatin1Char('.'));
-    const QStringView line = second < 0 ? QStringView() : rest.left(second);
-    const QStringView device = second < 0 ? rest : rest.mid(second + 1);
+    const QUtf8StringView area = address.left(dot);
+    const QUtf8StringView rest = address.mid(dot + 1);
+    const qsizetype second = indexOf(rest, '.');
+    const QUtf8StringView line = second < 0 ? QUtf8StringView() : rest.left(second);
+    const QUtf8StringView device = second < 0 ? rest : rest.mid(second + 1);
     return std::uint16_t((part(area) & 0x0F) << 12 | (part(line) & 0x0F) << 8 | (part(device) & 0xFF));
 }
 
-std::uint16_t Group_Address_Code(QStringView text)
+std::uint16_t Group_Address_Code(QUtf8StringView text)
 {
-    const QStringView address = Strip_View(text);
-    const qsizetype slash = address.indexOf(QLatin1Char('/'));
+    const QUtf8StringView address = Strip_View(text);
+    const qsizetype slash = indexOf(address, '/');
     if (slash < 0)
         return part(address);
     const std::uint16_t main = (part(address.left(slash)) & 0x1F) << 11;
-    const QStringView rest = address.mid(slash + 1);
-    const qsizetype second = rest.indexOf(QLatin1Char('/'));
+    const QUtf8StringView rest = address.mid(slash + 1);
+    const qsizetype second = indexOf(rest, '/');
     if (second < 0)
         return std::uint16_t(main | (part(rest) & 0x7FF));
     return std::uint16_t(main | (part(rest.left(second)) & 0x07) << 8 | (part(rest.mid(second + 1)) & 0xFF));

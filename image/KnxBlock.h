@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <QUtf8StringView>
 #include <array>
 #include <cstdint>
 
@@ -54,8 +55,8 @@ KNX_Record Get_KNX_Record(const std::uint8_t *at);
 
 // Address texts to their 16-bit codes. Parts are stripped and read as integers
 // (0 when not); each part is masked to its width.
-std::uint16_t Individual_Address_Code(QStringView text); // area.line.device or area.device
-std::uint16_t Group_Address_Code(QStringView text);      // main/middle/sub or main/sub
+std::uint16_t Individual_Address_Code(QUtf8StringView text); // area.line.device or area.device
+std::uint16_t Group_Address_Code(QUtf8StringView text);      // main/middle/sub or main/sub
 
 // The multiplication factor of a stored record: 1.0 for an empty text or one
 // that is no number; "," and "." both count as the decimal separator.

@@ -6,10 +6,12 @@
 #include "platform/Text.h"
 #include "platform/Xml.h"
 #include "tables/AccessRows.h"
+#include "tables/ModbusAccessFile.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 
 static_assert(sizeof(Modbus_Record) == Image_Layout::Modbus_Record_Size, "natural layout has no padding");
@@ -19,13 +21,14 @@ void Reset_Modbus_Table(Modbus_Table &table)
     table.fill(Modbus_Record{});
 }
 
-std::optional<std::uint32_t> Slave_Address_Value(QStringView text)
+std::optional<std::uint32_t> Slave_Address_Value(QUtf8StringView text)
 {
     std::uint32_t value = 0;
-    QStringView rest = text;
+    QUtf8StringView rest = text;
     for (int octet = 0; octet < 4; ++octet) {
-        QStringView part = rest;
-        const qsizetype dot = rest.indexOf(QLatin1Char('.'));
+        QUtf8StringView part = rest;
+        const char *found = std::find(rest.data(), rest.data() + rest.size(), '.');
+        const qsizetype dot = found == rest.data() + rest.size() ? -1 : found - rest.data();
         if (octet < 3) {
             if (dot < 0)
                 return std::nullopt;
@@ -44,7 +47,28 @@ std::optional<std::uint32_t> Slave_Address_Value(QStringView text)
 
 namespace {
 
-enum class Direction { Read, Write };
+// Where the columns the compiler reads lie in the read and in the write table.
+struct Modbus_Columns
+{
+    const char *Section;
+    const Table_Layout &Layout;
+    bool Write;
+    int IP_Address, Port, Slave_ID, Type, Address, NPoint, PollTime, MaxError, Position, Bit, Swap;
+    int UseFC1516, OnChange, OnCMD; // write table only
+};
+
+const Modbus_Columns Read_Columns{"Modbus_Read", Modbus::Read_Layout, false,
+                                  Modbus::Read::IP_Address, Modbus::Read::Port, Modbus::Read::Slave_ID,
+                                  Modbus::Read::Type, Modbus::Read::Address, Modbus::Read::NPoint,
+                                  Modbus::Read::PollTime, Modbus::Read::MaxError, Modbus::Read::Position,
+                                  Modbus::Read::Bit, Modbus::Read::Swap, 0, 0, 0};
+
+const Modbus_Columns Write_Columns{"Modbus_Write", Modbus::Write_Layout, true,
+                                   Modbus::Write::IP_Address, Modbus::Write::Port, Modbus::Write::Slave_ID,
+                                   Modbus::Write::Type, Modbus::Write::Address, Modbus::Write::NPoint,
+                                   Modbus::Write::PollTime, Modbus::Write::MaxError, Modbus::Write::Position,
+                                   Modbus::Write::Bit, Modbus::Write::Swap, Modbus::Write::UseFC1516,
+                                   Modbus::Write::OnChange, Modbus::Write::OnCMD};
 
 // Byte count of the request's data: bits packed eight to a byte, registers two bytes each.
 std::uint8_t byteCount(std::uint8_t functionCode, std::uint16_t points)
@@ -53,91 +77,95 @@ std::uint8_t byteCount(std::uint8_t functionCode, std::uint16_t points)
     return std::uint8_t(bits ? (points + 7) / 8 : 2 * points);
 }
 
-std::uint8_t readFunctionCode(QStringView type)
+std::uint8_t readFunctionCode(QUtf8StringView type)
 {
-    if (Equal_Ignoring_Ascii_Case(type, u"COIL STATUS"))
+    if (Equal_Ignoring_Ascii_Case(type, QLatin1StringView("COIL STATUS")))
         return 1;
-    if (Equal_Ignoring_Ascii_Case(type, u"INPUT STATUS"))
+    if (Equal_Ignoring_Ascii_Case(type, QLatin1StringView("INPUT STATUS")))
         return 2;
-    if (Equal_Ignoring_Ascii_Case(type, u"HOLDING REGISTER"))
+    if (Equal_Ignoring_Ascii_Case(type, QLatin1StringView("HOLDING REGISTER")))
         return 3;
-    if (Equal_Ignoring_Ascii_Case(type, u"INPUT REGISTER"))
+    if (Equal_Ignoring_Ascii_Case(type, QLatin1StringView("INPUT REGISTER")))
         return 4;
     return 0;
 }
 
 // Single or multiple write by the number of points, or multiple when UseFC1516 asks.
-std::uint8_t writeFunctionCode(Row_Reader &row, std::uint16_t points)
+std::uint8_t writeFunctionCode(Row_Reader &row, const Modbus_Columns &c, std::uint16_t points)
 {
-    const QStringView type = row.Text("Type");
+    const QUtf8StringView type = row.Text(c.Type);
     std::uint8_t single = 0;
-    if (Equal_Ignoring_Ascii_Case(type, u"COIL STATUS"))
+    if (Equal_Ignoring_Ascii_Case(type, QLatin1StringView("COIL STATUS")))
         single = 5;
-    else if (Equal_Ignoring_Ascii_Case(type, u"HOLDING REGISTER"))
+    else if (Equal_Ignoring_Ascii_Case(type, QLatin1StringView("HOLDING REGISTER")))
         single = 6;
     else
         return 0;
     const std::uint8_t multiple = single == 5 ? 15 : 16;
-    const std::optional<QStringView> useMultiple = row.Optional_Text("UseFC1516");
-    if (useMultiple && Equal_Ignoring_Ascii_Case(Strip_View(*useMultiple), u"Y"))
+    const std::optional<QUtf8StringView> useMultiple = row.Optional_Text(c.UseFC1516);
+    if (useMultiple && Equal_Ignoring_Ascii_Case(Strip_View(*useMultiple), QLatin1StringView("Y")))
         return multiple;
     return points == 1 ? single : multiple;
 }
 
 // The register types leave Start Bit empty in the editor, which counts it as bit 0;
 // any other text that is no integer stops the run.
-std::uint16_t startBit(Row_Reader &row)
+std::uint16_t startBit(Row_Reader &row, const Modbus_Columns &c)
 {
-    if (row.Text("Bit").isEmpty())
+    if (row.Text(c.Bit).isEmpty())
         return 0;
-    return std::uint16_t(row.Int("Bit"));
+    return std::uint16_t(row.Int(c.Bit));
 }
 
-void fillRecord(Modbus_Record &r, Row_Reader &row, Direction direction)
+void fillRecord(Modbus_Record &r, Row_Reader &row, const Modbus_Columns &c)
 {
-    const QStringView ip = row.Text("IP_Address");
+    const QUtf8StringView ip = row.Text(c.IP_Address);
     const std::optional<std::uint32_t> slave = Slave_Address_Value(ip);
-    if (!slave)
-        row.Fail("IP_Address", QStringLiteral("is not an IPv4 address: \"%1\"").arg(ip));
+    if (!slave) {
+        row.Fail(c.IP_Address,
+                 QStringLiteral("is not an IPv4 address: \"%1\"").arg(QString::fromUtf8(ip.data(), ip.size())));
+    }
     r.slave_ip_address = *slave;
-    const std::optional<QStringView> port = row.Optional_Text("Port");
+    const std::optional<QUtf8StringView> port = row.Optional_Text(c.Port);
     r.port = std::uint16_t(port ? Int_Or(*port, 502) : 502);
-    r.slave_id = std::uint8_t(row.Int("Slave_ID"));
-    if (direction == Direction::Read) {
-        r.function_code = readFunctionCode(row.Text("Type"));
-        r.point_count = std::uint16_t(row.Int("NPoint"));
+    r.slave_id = std::uint8_t(row.Int(c.Slave_ID));
+    if (!c.Write) {
+        r.function_code = readFunctionCode(row.Text(c.Type));
+        r.point_count = std::uint16_t(row.Int(c.NPoint));
     } else {
-        r.point_count = std::uint16_t(row.Int("NPoint"));
-        r.function_code = writeFunctionCode(row, r.point_count);
+        r.point_count = std::uint16_t(row.Int(c.NPoint));
+        r.function_code = writeFunctionCode(row, c, r.point_count);
     }
     r.byte_count = byteCount(r.function_code, r.point_count);
-    r.address = std::uint16_t(row.Int("Address"));
-    r.poll_time = std::uint32_t(row.Int64("PollTime"));
-    const std::optional<QStringView> maxError = row.Optional_Text("MaxError");
+    r.address = std::uint16_t(row.Int(c.Address));
+    r.poll_time = std::uint32_t(row.Int64(c.PollTime));
+    const std::optional<QUtf8StringView> maxError = row.Optional_Text(c.MaxError);
     r.max_error = maxError ? std::uint32_t(Int64_Value(*maxError).value_or(0)) : 0;
 
     r.options = 0;
-    if (direction == Direction::Read) {
-        r.position = std::uint16_t(row.Int("Position"));
-        r.start_bit = startBit(row);
-        if (row.Optional_Text("Swap") == QStringView(u"Y"))
+    if (!c.Write) {
+        r.position = std::uint16_t(row.Int(c.Position));
+        r.start_bit = startBit(row, c);
+        // Read requests take only the exact "Y".
+        const std::optional<QUtf8StringView> swap = row.Optional_Text(c.Swap);
+        if (swap && swap->size() == 1 && swap->front() == 'Y')
             r.options |= Modbus_Option::Swap;
     } else {
-        if (row.Flag("OnChange"))
+        if (row.Flag(c.OnChange))
             r.options |= Modbus_Option::On_Change;
-        if (row.Optional_Flag("OnCMD"))
+        if (row.Optional_Flag(c.OnCMD))
             r.options |= Modbus_Option::On_Command;
-        r.position = std::uint16_t(row.Int("Position"));
-        r.start_bit = startBit(row);
-        if (row.Optional_Flag("Swap"))
+        r.position = std::uint16_t(row.Int(c.Position));
+        r.start_bit = startBit(row, c);
+        if (row.Optional_Flag(c.Swap))
             r.options |= Modbus_Option::Swap;
     }
 }
 
 void readSection(Modbus_Table &table, std::uint32_t &count, const pugi::xml_node section,
-                 const QString &path, const char *name, Direction direction)
+                 const QString &path, const Modbus_Columns &c)
 {
-    Row_Reader row(path, name);
+    Row_Reader row(path, c.Section, c.Layout);
     int number = 0;
     for (pugi::xml_node node = section.first_child(); node; node = node.next_sibling()) {
         row.Start_Row(node, ++number);
@@ -150,7 +178,7 @@ void readSection(Modbus_Table &table, std::uint32_t &count, const pugi::xml_node
                                       .arg(QDir::toNativeSeparators(path))
                                       .arg(Image_Layout::Table_Entries));
         }
-        fillRecord(table[count], row, direction);
+        fillRecord(table[count], row, c);
         ++count;
     }
 }
@@ -164,11 +192,11 @@ void Read_Modbus_Table(Modbus_Table &table, General_Parameters &gp, const QStrin
         return;
     pugi::xml_document doc;
     Xml::Load_File(doc, modbusPath);
-    const pugi::xml_node reads = Required_Section(Xml::First_Node(doc), "Modbus_Read", modbusPath);
-    const pugi::xml_node writes = Required_Section(Xml::First_Node(doc), "Modbus_Write", modbusPath);
+    const pugi::xml_node reads = Required_Section(Xml::First_Node(doc), Read_Columns.Section, modbusPath);
+    const pugi::xml_node writes = Required_Section(Xml::First_Node(doc), Write_Columns.Section, modbusPath);
     std::uint32_t count = 0;
-    readSection(table, count, reads, modbusPath, "Modbus_Read", Direction::Read);
-    readSection(table, count, writes, modbusPath, "Modbus_Write", Direction::Write);
+    readSection(table, count, reads, modbusPath, Read_Columns);
+    readSection(table, count, writes, modbusPath, Write_Columns);
     gp.modbus_record_count = count;
 }
 

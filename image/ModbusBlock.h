@@ -3,7 +3,7 @@
 #include "image/ImageLayout.h"
 
 #include <QString>
-#include <QStringView>
+#include <QUtf8StringView>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -55,4 +55,4 @@ Modbus_Record Get_Modbus_Record(const std::uint8_t *at);
 
 // The slave address text as a 32-bit value, first octet most significant; nullopt
 // when it has fewer than four parts or an octet that is no integer.
-std::optional<std::uint32_t> Slave_Address_Value(QStringView text);
+std::optional<std::uint32_t> Slave_Address_Value(QUtf8StringView text);

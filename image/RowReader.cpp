@@ -7,95 +7,133 @@
 #include <QStringDecoder>
 #include <cstring>
 
-Row_Reader::Row_Reader(const QString &path, const char *section)
-    : m_Path(QDir::toNativeSeparators(path)), m_Section(section)
+Row_Reader::Row_Reader(const QString &path, const char *section, const Table_Layout &layout)
+    : m_Path(QDir::toNativeSeparators(path)), m_Section(section), m_Layout(layout)
 {
-}
-
-void Row_Reader::Start_Row(pugi::xml_node row, int number)
-{
-    m_Row = row;
-    m_Number = number;
-}
-
-bool Row_Reader::Taken()
-{
-    const std::optional<QStringView> enable = Optional_Text("Enable");
-    return !enable || Equal_Ignoring_Ascii_Case(Strip_View(*enable), u"Y");
-}
-
-std::optional<QStringView> Row_Reader::Optional_Text(const char *name)
-{
-    const pugi::xml_attribute attribute = m_Row.attribute(name);
-    if (!attribute)
-        return std::nullopt;
-    const char *utf8 = attribute.value();
-    const qsizetype size = qsizetype(std::strlen(utf8));
-    m_Buffer.resize(size); // UTF-16 never needs more units than UTF-8 has bytes
-    qsizetype i = 0;
-    while (i < size && static_cast<unsigned char>(utf8[i]) < 0x80) {
-        m_Buffer[i] = char16_t(utf8[i]);
-        ++i;
-    }
-    if (i < size) {
-        QStringDecoder decoder(QStringDecoder::Utf8);
-        QChar *out = reinterpret_cast<QChar *>(m_Buffer.data()) + i;
-        const QChar *end = decoder.appendToBuffer(out, QByteArrayView(utf8 + i, size - i));
-        i = end - reinterpret_cast<QChar *>(m_Buffer.data());
-    }
-    return QStringView(m_Buffer.constData(), i);
-}
-
-QStringView Row_Reader::Text(const char *name)
-{
-    const std::optional<QStringView> text = Optional_Text(name);
-    if (!text)
-        Fail(name, QStringLiteral("is missing"));
-    return *text;
+    Q_ASSERT(layout.Columns.size() <= size_t(Max_Columns));
 }
 
 namespace {
 
-QString quoted(QStringView text)
+// Attribute names are short: compared inline, without a library call per name.
+bool sameName(const char *a, const char *b)
 {
-    return QLatin1Char('"') + text.toString() + QLatin1Char('"');
+    while (*a && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
 }
 
 } // namespace
 
-qint32 Row_Reader::Int(const char *name)
+void Row_Reader::Start_Row(pugi::xml_node row, int number)
 {
-    const QStringView text = Text(name);
+    m_Number = number;
+    m_Found.fill(pugi::xml_attribute());
+    const int columns = int(m_Layout.Columns.size());
+    // The writers put the attributes in column order, so the next column is tried
+    // first; a file in another order is searched. The first of two equal names counts.
+    int next = 0;
+    for (pugi::xml_attribute a = row.first_attribute(); a; a = a.next_attribute()) {
+        const char *name = a.name();
+        int col = next;
+        if (col >= columns || !sameName(name, m_Layout.Columns[size_t(col)].Attribute)) {
+            col = 0;
+            while (col < columns && !sameName(name, m_Layout.Columns[size_t(col)].Attribute))
+                ++col;
+        }
+        if (col < columns) {
+            if (!m_Found[size_t(col + 1)])
+                m_Found[size_t(col + 1)] = a;
+            next = col + 1;
+        }
+    }
+}
+
+bool Row_Reader::Taken()
+{
+    const std::optional<QUtf8StringView> enable = Optional_Text(1);
+    return !enable || Equal_Ignoring_Ascii_Case(Strip_View(*enable), QLatin1StringView("Y"));
+}
+
+std::optional<QUtf8StringView> Row_Reader::Optional_Text(int col)
+{
+    const pugi::xml_attribute attribute = m_Found[size_t(col)];
+    if (!attribute)
+        return std::nullopt;
+    const char *value = attribute.value();
+    return QUtf8StringView(value, qsizetype(std::strlen(value)));
+}
+
+QUtf8StringView Row_Reader::Text(int col)
+{
+    const std::optional<QUtf8StringView> text = Optional_Text(col);
+    if (!text)
+        Fail(col, QStringLiteral("is missing"));
+    return *text;
+}
+
+QStringView Row_Reader::Wide(QUtf8StringView text)
+{
+    const qsizetype size = text.size();
+    m_Buffer.resize(size); // UTF-16 never needs more units than UTF-8 has bytes
+    qsizetype i = 0;
+    while (i < size && static_cast<unsigned char>(text[i]) < 0x80) {
+        m_Buffer[i] = char16_t(text[i]);
+        ++i;
+    }
+    if (i < size) {
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        QChar *begin = reinterpret_cast<QChar *>(m_Buffer.data());
+        i = decoder.appendToBuffer(begin + i, QByteArrayView(text.data() + i, size - i)) - begin;
+    }
+    return QStringView(m_Buffer.constData(), i);
+}
+
+namespace {
+
+QString notAnInteger(QUtf8StringView text)
+{
+    return QStringLiteral("is not an integer: \"%1\"").arg(QString::fromUtf8(text.data(), text.size()));
+}
+
+} // namespace
+
+qint32 Row_Reader::Int(int col)
+{
+    const QUtf8StringView text = Text(col);
     const std::optional<qint32> value = Int_Value(text);
     if (!value)
-        Fail(name, QStringLiteral("is not an integer: ") + quoted(text));
+        Fail(col, notAnInteger(text));
     return *value;
 }
 
-qint64 Row_Reader::Int64(const char *name)
+qint64 Row_Reader::Int64(int col)
 {
-    const QStringView text = Text(name);
+    const QUtf8StringView text = Text(col);
     const std::optional<qint64> value = Int64_Value(text);
     if (!value)
-        Fail(name, QStringLiteral("is not an integer: ") + quoted(text));
+        Fail(col, notAnInteger(text));
     return *value;
 }
 
-bool Row_Reader::Flag(const char *name)
+bool Row_Reader::Flag(int col)
 {
-    return Equal_Ignoring_Ascii_Case(Text(name), u"Y");
+    return Equal_Ignoring_Ascii_Case(Text(col), QLatin1StringView("Y"));
 }
 
-bool Row_Reader::Optional_Flag(const char *name)
+bool Row_Reader::Optional_Flag(int col)
 {
-    const std::optional<QStringView> text = Optional_Text(name);
-    return text && Equal_Ignoring_Ascii_Case(*text, u"Y");
+    const std::optional<QUtf8StringView> text = Optional_Text(col);
+    return text && Equal_Ignoring_Ascii_Case(*text, QLatin1StringView("Y"));
 }
 
-void Row_Reader::Fail(const char *name, const QString &problem) const
+void Row_Reader::Fail(int col, const QString &problem) const
 {
     throw GatewrightError(QStringLiteral("%1: row %2 of %3: attribute %4 %5")
                               .arg(m_Path)
                               .arg(m_Number)
-                              .arg(QLatin1String(m_Section), QLatin1String(name), problem));
+                              .arg(QLatin1String(m_Section), QLatin1String(m_Layout.Columns[size_t(col - 1)].Attribute),
+                                   problem));
 }

@@ -1,46 +1,59 @@
 #pragma once
 
+#include "tables/Table.h"
+
 #include <QString>
 #include <QStringView>
+#include <QUtf8StringView>
 #include <QVarLengthArray>
+#include <array>
 #include <optional>
 #include <pugixml.hpp>
 
 // The compiler's reader of table rows. It has rules of its own (the editors' loaders
-// default and stop differently), and it runs for every attribute of up to 2048 rows,
-// so a value is decoded into a buffer on the stack instead of a new QString.
+// default and stop differently) and runs over up to 2048 rows, so it finds all the
+// attributes of a row in one pass over them and hands out their values as views
+// into the parsed document (UTF-8), copying nothing. Columns are those of the
+// table's layout.
 class Row_Reader
 {
 public:
-    Row_Reader(const QString &path, const char *section);
+    Row_Reader(const QString &path, const char *section, const Table_Layout &layout);
 
     // The row element visited next and its number in the section, from 1.
     void Start_Row(pugi::xml_node row, int number);
 
-    // A row is taken when Enable, stripped and upper-cased, is "Y", or when it is absent.
+    // A row is taken when Enable (column 1 of every table), stripped and
+    // upper-cased, is "Y", or when it is absent.
     bool Taken();
 
-    // The attribute's text; its absence stops the run. Valid until the next read.
-    QStringView Text(const char *name);
-    // The attribute's text, or nullopt when it is absent. Valid until the next read.
-    std::optional<QStringView> Optional_Text(const char *name);
+    // The column's text; an absent attribute stops the run.
+    QUtf8StringView Text(int col);
+    // The column's text, or nullopt when its attribute is absent.
+    std::optional<QUtf8StringView> Optional_Text(int col);
 
-    // The attribute as a decimal integer (Int_Value); absence or another text stops the run.
-    qint32 Int(const char *name);
-    qint64 Int64(const char *name);
+    // A text in UTF-16, for the conversions that take it; valid until the next call.
+    QStringView Wide(QUtf8StringView text);
 
-    // True when the attribute, upper-cased, is "Y"; its absence stops the run.
-    bool Flag(const char *name);
+    // The column as a decimal integer (Int_Value); absence or another text stops the run.
+    qint32 Int(int col);
+    qint64 Int64(int col);
+
+    // True when the column, upper-cased, is "Y"; an absent attribute stops the run.
+    bool Flag(int col);
     // The same with an absent attribute counting as not set.
-    bool Optional_Flag(const char *name);
+    bool Optional_Flag(int col);
 
     // Stops the run: the error names the file, the row and the attribute.
-    [[noreturn]] void Fail(const char *name, const QString &problem) const;
+    [[noreturn]] void Fail(int col, const QString &problem) const;
 
 private:
+    static constexpr int Max_Columns = 18;
+
     QString m_Path;
     const char *m_Section;
-    pugi::xml_node m_Row;
+    const Table_Layout &m_Layout;
     int m_Number = 0;
+    std::array<pugi::xml_attribute, Max_Columns + 1> m_Found; // by column, 1 to the column count
     QVarLengthArray<char16_t, 64> m_Buffer;
 };

@@ -158,7 +158,8 @@ void TestKnxBlock::individualAddress()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
-    const std::uint16_t code = Individual_Address_Code(text);
+    const QByteArray utf8 = text.toUtf8();
+    const std::uint16_t code = Individual_Address_Code(QUtf8StringView(utf8));
     QCOMPARE(QByteArray().append(char(code & 0xFF)).append(char(code >> 8)), bytes);
     // The same through a compiled row's source address.
     Test_Configuration c;

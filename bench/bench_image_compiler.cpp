@@ -1,0 +1,126 @@
+// Compiles a full configuration (KNX 1024 rows, Modbus 512 read + 512 write rows,
+// ParGen.xml) into the device image and compares the run with a bare pugixml parse
+// of the same three files, the floor no compiler that reads them can beat.
+// Target: the compile within 1.5x of its floor.
+
+#include "comm/ParGenFile.h"
+#include "image/ImageCompiler.h"
+#include "platform/Paths.h"
+#include "platform/Xml.h"
+#include "tables/KnxAccessFile.h"
+#include "tables/ModbusAccessFile.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <pugixml.hpp>
+
+namespace {
+
+constexpr int Repeats = 50;
+
+// Best of Repeats runs, in microseconds: the least disturbed by the shared machine.
+double bestMicroseconds(const std::function<void()> &run)
+{
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < Repeats; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        best = std::min(best, timer.nsecsElapsed());
+    }
+    return double(best) / 1000.0;
+}
+
+// Every row enabled and of the kinds the editors offer, with the optional cells
+// sometimes filled, so that every conversion of the compiler runs.
+void fillKnx(Table &t)
+{
+    static const char *const formats[] = {"None", "Swap16", "Swap32", "Swap All", "Int to Float", "Float to Int"};
+    for (int row = 1; row <= t.Row_Count(); ++row) {
+        const bool bits = row % 4 == 0;
+        const QStringList cells = {
+            "Y", QStringLiteral("1.%1.%2").arg(row % 16).arg(row % 256),
+            row % 5 ? QStringLiteral("%1/%2/%3").arg(row % 32).arg(row % 8).arg(row % 256) : QStringLiteral("1.1.%1").arg(row % 256),
+            row % 2 ? "Write" : "Read", row % 3 ? "Low" : "Normal", formats[row % 6], row % 3 ? "" : "0,5",
+            row % 7 ? "N" : "Y", "N", "Y", "Y", row % 2 ? "Y" : "N", "1000", QString::number(row % 1400),
+            bits ? QString::number(row % 8) : QStringLiteral("No"), bits ? "9" : "2", "5000",
+            QStringLiteral("Object %1").arg(row)};
+        for (int col = 1; col <= t.Column_Count(); ++col)
+            t.Set_Cell(row, col, cells[col - 1]);
+    }
+}
+
+void fillModbus(Table &t, bool write)
+{
+    for (int row = 1; row <= t.Row_Count(); ++row) {
+        const bool coils = row % 3 == 0;
+        QStringList cells = {"Y", QStringLiteral("127.0.%1.%2").arg(row / 256).arg(row % 256), "502", "1",
+                             coils ? "Coil Status" : "Holding Register", QString::number(row * 10), coils ? "16" : "4"};
+        if (write)
+            cells << (row % 2 ? "Y" : "N");
+        cells << "1000";
+        if (write)
+            cells << "Y" << "N";
+        cells << "3" << QString::number(row % 1400) << (coils ? "3" : "") << "N" << QStringLiteral("Request %1").arg(row);
+        for (int col = 1; col <= t.Column_Count(); ++col)
+            t.Set_Cell(row, col, cells[col - 1]);
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTemporaryDir dir;
+    const QString parGen = Path_Join(dir.path(), QStringLiteral("ParGen.xml"));
+    const QString knx = Path_Join(dir.path(), QStringLiteral("KNX_SetAccess.xml"));
+    const QString modbus = Path_Join(dir.path(), QStringLiteral("ModbusTCPM_SetAccess.xml"));
+
+    Save_ParGen(Default_ParGen(), parGen);
+    Table knxTable(Knx::Layout);
+    fillKnx(knxTable);
+    Save_KNX_Access(knxTable, knx);
+    Table read(Modbus::Read_Layout);
+    Table write(Modbus::Write_Layout);
+    fillModbus(read, false);
+    fillModbus(write, true);
+    Save_Modbus_Access(read, write, modbus);
+
+    const QList<QByteArray> files = {parGen.toLocal8Bit(), knx.toLocal8Bit(), modbus.toLocal8Bit()};
+    const double floor = bestMicroseconds([&] {
+        for (const QByteArray &file : files) {
+            pugi::xml_document doc;
+            if (!doc.load_file(file.constData()))
+                qFatal("bare parse failed");
+        }
+    });
+    // The program's loader of the same files: what is left is the compiler's own work.
+    const double load = bestMicroseconds([&] {
+        for (const QString &file : {parGen, knx, modbus}) {
+            pugi::xml_document doc;
+            Xml::Load_File(doc, file);
+        }
+    });
+    const auto compiler = std::make_unique<Image_Compiler>();
+    const double compile = bestMicroseconds([&] {
+        compiler->Compile_Image(parGen, knx, modbus);
+    });
+    if (compiler->Image().size() != 59392)
+        qFatal("no image");
+
+    out << "Image compile of a full configuration (KNX 1024 rows, Modbus 512 + 512 rows), best of "
+        << Repeats << " runs\n";
+    out << QStringLiteral("  bare pugixml parse of the three files %1 us\n").arg(floor, 9, 'f', 1);
+    out << QStringLiteral("  Xml::Load_File of the three files     %1 us\n").arg(load, 9, 'f', 1);
+    out << QStringLiteral("  Compile_Image                         %1 us\n").arg(compile, 9, 'f', 1);
+    out << QStringLiteral("  ratio to bare parse %1 (target 1.5)\n").arg(compile / floor, 0, 'f', 2);
+    return 0;
+}
