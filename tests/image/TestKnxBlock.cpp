@@ -128,6 +128,12 @@ void TestKnxBlock::field_data()
     QTest::newRow("time-out not a number") << With(r, "TimeOut", "1e3") << 4 << Hex("00 00 00 00");
     QTest::newRow("time-out") << With(r, "TimeOut", "100000000") << 4 << Hex("00 E1 F5 05");
     QTest::newRow("factor missing") << Without(r, "MultiplicationFactor") << 20 << Hex("00 00 80 3F");
+    // Texts beyond ASCII and escaped characters are read as the characters they are.
+    QTest::newRow("apci not a keyword") << With(r, "APCI", "Wr\u00EFte") << 12 << Hex("00 00");
+    QTest::newRow("factor beyond ascii") << With(r, "MultiplicationFactor", "\u00BD") << 20 << Hex("00 00 80 3F");
+    QTest::newRow("mnemonic beyond ascii") << With(r, "Mnemonic", "K\u00FCche <1> & \"2\"") << 12 << Hex("80 00");
+    QTest::newRow("format beyond ascii") << With(r, "Format", "Sw\u00E4p16") << 10 << Hex("20 00");
+    QTest::newRow("bit mode beyond ascii") << With(With(r, "Position", "1"), "Bit_Mode", "N\u00D6") << 18 << Hex("08 00");
 }
 
 void TestKnxBlock::field()

@@ -86,6 +86,7 @@ void TestModbusBlock::functionCode_data()
     QTest::newRow("single register as multiple") << int(Write) << "Holding Register" << "1" << "Y" << Hex("10 02");
     QTest::newRow("multiple registers") << int(Write) << "Holding Register" << "2" << "" << Hex("10 04");
     QTest::newRow("write input status") << int(Write) << "Input Status" << "3" << "Y" << Hex("00 06");
+    QTest::newRow("type beyond ascii") << int(Read) << "Coil St\u00E4tus" << "3" << "N" << Hex("00 06");
 }
 
 void TestModbusBlock::functionCode()
@@ -203,6 +204,7 @@ void TestModbusBlock::stopRules_data()
 
     const QString notInteger = QStringLiteral("is not an integer");
     QTest::newRow("slave id letters") << int(Read) << "Slave_ID" << "x" << notInteger;
+    QTest::newRow("slave id arabic digits") << int(Read) << "Slave_ID" << "\u0661" << notInteger;
     QTest::newRow("points fraction") << int(Write) << "NPoint" << "1.5" << notInteger;
     QTest::newRow("address empty") << int(Read) << "Address" << "" << notInteger;
     QTest::newRow("poll time letters") << int(Write) << "PollTime" << "abc" << notInteger;
