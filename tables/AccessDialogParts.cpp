@@ -46,12 +46,16 @@ Access_Buttons Add_Button_Panel(QDialog *dialog, QBoxLayout *layout, const std::
     return {b[0], b[1], b[2], b[3], b[4], b[5]};
 }
 
-QStringList Position_Items(int memorySize)
+const QStringList &Position_Items(int memorySize)
 {
-    QStringList items;
-    items.reserve(memorySize);
-    for (int i = 0; i < memorySize; ++i)
-        items.append(QString::number(i));
+    // Every showing refills the Position lists with the same texts: build them once.
+    static QStringList items;
+    if (items.size() != memorySize) {
+        items.clear();
+        items.reserve(memorySize);
+        for (int i = 0; i < memorySize; ++i)
+            items.append(QString::number(i));
+    }
     return items;
 }
 

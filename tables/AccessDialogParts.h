@@ -36,7 +36,7 @@ struct Access_Buttons
 Access_Buttons Add_Button_Panel(QDialog *dialog, QBoxLayout *layout, const std::array<int, 6> &lefts);
 
 // The items of a Position column: "0" to memorySize - 1.
-QStringList Position_Items(int memorySize);
+const QStringList &Position_Items(int memorySize);
 
 // When rows below the end of the table still hold data, asks whether to save
 // anyway (tableName, if any, names the table in the question). True when there

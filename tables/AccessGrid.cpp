@@ -4,6 +4,7 @@
 #include "tables/GridDelegate.h"
 
 #include <QHeaderView>
+#include <QStyle>
 
 namespace {
 
@@ -50,6 +51,12 @@ int AccessGrid::Current_Row() const
 {
     const QModelIndex current = currentIndex();
     return current.isValid() ? current.row() + 1 : 1;
+}
+
+int AccessGrid::Full_Width() const
+{
+    return horizontalHeader()->length() + 2 * frameWidth()
+        + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
 }
 
 void AccessGrid::Go_To_Start()

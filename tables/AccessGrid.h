@@ -18,6 +18,8 @@ public:
 
     // The table row (1-based) of the current cell.
     int Current_Row() const;
+    // The width that shows every column at its width beside the vertical scroll bar.
+    int Full_Width() const;
     // Back to the top: row 1, column 1 current, nothing selected.
     void Go_To_Start();
 

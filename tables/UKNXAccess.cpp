@@ -9,6 +9,7 @@
 #include "tables/KnxAccessFile.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <QVBoxLayout>
 
 namespace {
@@ -76,7 +77,9 @@ void TFKNXAccess::Connect(QPushButton *button, void (TFKNXAccess::*handler)())
 
 void TFKNXAccess::FormCreate()
 {
-    resize(Client_Width, Client_Height);
+    // The columns at their widths need a little more than 1205 pixels: widen
+    // the client area rather than hide the last columns.
+    resize(std::max(Client_Width, ACG_KNX_in_Write->Full_Width()), Client_Height);
     Set_Lang();
 }
 

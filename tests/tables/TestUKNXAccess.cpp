@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -125,6 +126,8 @@ private slots:
         QCOMPARE(Model()->Items(Knx::Bit_Mode)->stringList(),
                  QStringList({"No", "0", "1", "2", "3", "4", "5", "6", "7"}));
         QCOMPARE(m_prompter.errors, QStringList());
+        // Every column shows at its width.
+        QCOMPARE(Grid()->horizontalScrollBar()->maximum(), 0);
     }
 
     void captionsAndHeaders()
@@ -136,7 +139,8 @@ private slots:
         QCOMPARE(Model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("N"));
         QCOMPARE(Model()->headerData(Knx::MultiplicationFactor, Qt::Horizontal).toString(), QStringLiteral("Mul. Factor"));
         QCOMPARE(Grid()->columnWidth(Knx::Format), 110);
-        QCOMPARE(m_dialog->size(), QSize(1205, 337));
+        QCOMPARE(m_dialog->height(), 337);
+        QVERIFY(m_dialog->width() >= 1205);
 
         m_app.Messages[204] = QStringLiteral("Bit-Modus");
         m_app.Messages[878] = QStringLiteral("Zeile einfügen");
