@@ -30,7 +30,7 @@ bool sameName(const char *a, const char *b)
 void Row_Reader::Start_Row(pugi::xml_node row, int number)
 {
     m_Number = number;
-    m_Found.fill(pugi::xml_attribute());
+    m_Value.fill(nullptr);
     const int columns = int(m_Layout.Columns.size());
     // The writers put the attributes in column order, so the next column is tried
     // first; a file in another order is searched. The first of two equal names counts.
@@ -44,8 +44,8 @@ void Row_Reader::Start_Row(pugi::xml_node row, int number)
                 ++col;
         }
         if (col < columns) {
-            if (!m_Found[size_t(col + 1)])
-                m_Found[size_t(col + 1)] = a;
+            if (!m_Value[size_t(col + 1)])
+                m_Value[size_t(col + 1)] = a.value();
             next = col + 1;
         }
     }
@@ -59,10 +59,9 @@ bool Row_Reader::Taken()
 
 std::optional<QUtf8StringView> Row_Reader::Optional_Text(int col)
 {
-    const pugi::xml_attribute attribute = m_Found[size_t(col)];
-    if (!attribute)
+    const char *value = m_Value[size_t(col)];
+    if (!value)
         return std::nullopt;
-    const char *value = attribute.value();
     return QUtf8StringView(value, qsizetype(std::strlen(value)));
 }
 

@@ -54,6 +54,6 @@ private:
     const char *m_Section;
     const Table_Layout &m_Layout;
     int m_Number = 0;
-    std::array<pugi::xml_attribute, Max_Columns + 1> m_Found; // by column, 1 to the column count
+    std::array<const char *, Max_Columns + 1> m_Value; // by column, 1 to the column count; nullptr: absent
     QVarLengthArray<char16_t, 64> m_Buffer;
 };

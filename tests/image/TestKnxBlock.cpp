@@ -42,6 +42,7 @@ private slots:
     void factor();
     void stopRules_data();
     void stopRules();
+    void attributeOrder();
     void fullTable();
     void overfullTableStops();
 };
@@ -257,6 +258,20 @@ void TestKnxBlock::stopRules()
         QVERIFY2(e.text().contains(QStringLiteral("attribute ") + attribute + QStringLiteral(" is missing")),
                  qPrintable(e.text()));
     }
+}
+
+void TestKnxBlock::attributeOrder()
+{
+    // A hand-edited file may hold the attributes in any order.
+    Attributes row = With(With(Knx_Row(), "Bit_Mode", "2"), "On_Timer", "Y");
+    row = With(With(row, "Poll_Time", "300"), "MultiplicationFactor", "2");
+    Attributes reversed = row;
+    std::reverse(reversed.begin(), reversed.end());
+    Test_Configuration c;
+    Write_Knx_File(c.Knx(), {row, reversed});
+    const QByteArray image = c.Compile();
+    QCOMPARE(record(image, 0), Hex("2C 01 00 00 00 00 00 00 03 02 60 00 80 00 01 11 01 09 02 00 00 00 00 40"));
+    QCOMPARE(record(image, 1), record(image, 0));
 }
 
 void TestKnxBlock::fullTable()
