@@ -171,6 +171,21 @@ private slots:
         QCOMPARE(Cell(3, 0), QStringLiteral("3"));
     }
 
+    void keyboardTogglesAndEnterNeverPressesOk()
+    {
+        Open_With(Valid_Rows(3));
+        Grid()->setFocus();
+        Go_To(2, Knx::Enable);
+        QTest::keyClick(Grid(), Qt::Key_Space);
+        QCOMPARE(Model()->table().cell(2, Knx::Enable), QStringLiteral("N"));
+        QCOMPARE(Cell(3, 0), QStringLiteral("2"));
+
+        const QByteArray before = Read_File(Path());
+        QTest::keyClick(Grid(), Qt::Key_Return);
+        QVERIFY(m_dialog->isVisible());
+        QCOMPARE(Read_File(Path()), before);
+    }
+
     void insertRowThenOkAsksBeforeDroppingRowsBelow()
     {
         Open_With(Valid_Rows(3));
