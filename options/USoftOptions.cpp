@@ -219,8 +219,6 @@ void TFSoftOptions::LangClick(int slot)
     m_app.State.Language = previous;
     if (Change_Language)
         Change_Language();
-    else
-        Set_Lang();
     Update_Lang_Page(Show_Page);
 }
 

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
@@ -54,6 +55,10 @@ QByteArray Settings(const QByteArray &project, bool internet, bool update)
 class TestUGatewrightFirmWare : public QObject
 {
     Q_OBJECT
+public slots:
+    // Stands in for the desktop's web browser.
+    void openUrl(const QUrl &url) { m_opened << url; }
+
 private slots:
     void init();
     void cleanup();
@@ -75,6 +80,7 @@ private slots:
     void updateDeviceWithBrokenParGen();
     void updateDeviceWritesImageAndOpensUpdateDialog();
     void languageChangeReachesEveryWindow();
+    void linksOpenTheMakersPages();
 
 private:
     void start();
@@ -104,6 +110,7 @@ private:
     SilentEcho m_echo;
     std::unique_ptr<LocalServer> m_server;
     std::unique_ptr<TFGatewrightFirmWare> m_window;
+    QList<QUrl> m_opened;
 };
 
 void TestUGatewrightFirmWare::init()
@@ -454,6 +461,19 @@ void TestUGatewrightFirmWare::languageChangeReachesEveryWindow()
     // Cancel leaves the language of the settings as it was.
     QCOMPARE(text(QStringLiteral("L_Name_Conf")), QStringLiteral("None Configuration Opened "));
     QCOMPARE(m_app->State.Language, QStringLiteral("English"));
+}
+
+void TestUGatewrightFirmWare::linksOpenTheMakersPages()
+{
+    start();
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl");
+    QTest::mouseClick(child<QLabel>(QStringLiteral("L_Quorvex")), Qt::LeftButton);
+    QLabel *link = child<QLabel>(QStringLiteral("LL_Update"));
+    m_window->Timer_UpdateTimer();
+    emit link->linkActivated(QStringLiteral("http://gatewright.example/Home/download/download.asp#TGH520"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    QCOMPARE(m_opened, (QList<QUrl>{QUrl(QStringLiteral("http://gatewright.example/HOME/default.asp?frompg=TGS520")),
+                                    QUrl(QStringLiteral("http://gatewright.example/Home/download/download.asp#TGH520"))}));
 }
 
 QTEST_MAIN(TestUGatewrightFirmWare)
