@@ -81,6 +81,7 @@ private slots:
     void updateDeviceWritesImageAndOpensUpdateDialog();
     void languageChangeReachesEveryWindow();
     void linksOpenTheMakersPages();
+    void wholeWorkflowReachesTheUpdateDialog();
 
 private:
     void start();
@@ -474,6 +475,26 @@ void TestUGatewrightFirmWare::linksOpenTheMakersPages()
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     QCOMPARE(m_opened, (QList<QUrl>{QUrl(QStringLiteral("http://gatewright.example/HOME/default.asp?frompg=TGS520")),
                                     QUrl(QStringLiteral("http://gatewright.example/Home/download/download.asp#TGH520"))}));
+}
+
+void TestUGatewrightFirmWare::wholeWorkflowReachesTheUpdateDialog()
+{
+    start();
+    const auto ok = [](QDialog *d) {
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("Btn_OK")), Qt::LeftButton);
+    };
+    click(QStringLiteral("Btn_New"), [&](QDialog *d) {
+        d->findChild<QLineEdit *>(QStringLiteral("E_New_Proj"))->setText(QStringLiteral("Plant1"));
+        ok(d);
+    });
+    QCOMPARE(click(QStringLiteral("Btn_Prm_Gen"), ok), QStringLiteral("TFParGen"));
+    QCOMPARE(click(QStringLiteral("Btn_KNX_Access"), ok), QStringLiteral("TFKNXAccess"));
+    QCOMPARE(click(QStringLiteral("Btn_ModM_SetAccess"), ok), QStringLiteral("TFModbus_TCP_Master_Set_Access"));
+    for (const char *file : {"ParGen.xml", "KNX_SetAccess.xml", "ModbusTCPM_SetAccess.xml"})
+        QVERIFY2(QFileInfo::exists(projectPath(QStringLiteral("Plant1/") + QLatin1String(file))), file);
+    QCOMPARE(click(QStringLiteral("Btn_CreateBin")), QStringLiteral("TFBootTCP"));
+    QCOMPARE(QFileInfo(projectPath(QStringLiteral("Plant1/bin/bank.bin"))).size(), 59392);
+    QVERIFY2(m_prompter.errors.isEmpty(), qPrintable(m_prompter.errors.join(u'\n')));
 }
 
 QTEST_MAIN(TestUGatewrightFirmWare)
