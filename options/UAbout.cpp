@@ -13,6 +13,9 @@ namespace {
 
 const QColor Dark_Grey(51, 51, 51);
 
+// The product's identity as the program is built, whatever the state holds.
+const AppState Product;
+
 QLabel *Fixed_Label(QWidget *parent, const QString &name, int left, int top, const QString &text = QString())
 {
     QLabel *l = Look::Label(parent, name, left, top);
@@ -76,9 +79,8 @@ TFAbout::TFAbout(QWidget *parent) : QDialog(parent)
 
 void TFAbout::FormShow()
 {
-    const AppState identity; // the fixed identity of this product
-    Label2->setText(identity.SW_Desc);
-    Label9->setText(identity.SW_Code);
+    Label2->setText(Product.SW_Desc);
+    Label9->setText(Product.SW_Code);
     Label10->setText(SW_Version);
     Label12->setText(QStringLiteral("TGM520"));
     for (QLabel *l : {Label2, Label9, Label10, Label12})
@@ -96,5 +98,5 @@ int TFAbout::exec()
 
 void TFAbout::Label4Click()
 {
-    Open_Url(Maker::Product_Page_Url(AppState().SW_Code));
+    Open_Url(Maker::Product_Page_Url(Product.SW_Code));
 }
