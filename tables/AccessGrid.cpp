@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QStyle>
+#include <algorithm>
 
 namespace {
 
@@ -40,9 +41,7 @@ AccessGrid::AccessGrid(AccessTableModel *model, const QString &objectName, QWidg
     header->setSectionsClickable(false);
     header->setMinimumSectionSize(10);
     header->setDefaultAlignment(Qt::AlignCenter);
-    const auto columns = model->Columns();
-    for (int col = 0; col < int(columns.size()); ++col)
-        setColumnWidth(col, columns[size_t(col)].Width);
+    Fit_Columns();
 
     connect(this, &QTableView::clicked, this, &AccessGrid::ClickCell);
 }
@@ -51,6 +50,18 @@ int AccessGrid::Current_Row() const
 {
     const QModelIndex current = currentIndex();
     return current.isValid() ? current.row() + 1 : 1;
+}
+
+void AccessGrid::Fit_Columns()
+{
+    const QHeaderView *header = horizontalHeader();
+    // The header draws its text inside a margin on either side, next to a grid line.
+    const int room = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 1;
+    const auto columns = m_model->Columns();
+    for (int col = 0; col < int(columns.size()); ++col) {
+        const QString text = m_model->headerData(col, Qt::Horizontal).toString();
+        setColumnWidth(col, std::max(columns[size_t(col)].Width, header->fontMetrics().horizontalAdvance(text) + room));
+    }
 }
 
 int AccessGrid::Full_Width() const

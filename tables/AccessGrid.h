@@ -18,6 +18,9 @@ public:
 
     // The table row (1-based) of the current cell.
     int Current_Row() const;
+    // Back to the initial widths, widened where a header text needs more room
+    // (translations can be longer than the English texts the widths were made for).
+    void Fit_Columns();
     // The width that shows every column at its width beside the vertical scroll bar.
     int Full_Width() const;
     // Back to the top: row 1, column 1 current, nothing selected.

@@ -77,9 +77,7 @@ void TFKNXAccess::Connect(QPushButton *button, void (TFKNXAccess::*handler)())
 
 void TFKNXAccess::FormCreate()
 {
-    // The columns at their widths need a little more than 1205 pixels: widen
-    // the client area rather than hide the last columns.
-    resize(std::max(Client_Width, ACG_KNX_in_Write->Full_Width()), Client_Height);
+    resize(Client_Width, Client_Height);
     Set_Lang();
 }
 
@@ -96,6 +94,10 @@ void TFKNXAccess::Set_Lang()
     m_buttons.Btn_CopyRow->setText(m[877]);
     m_buttons.Btn_PasteRow->setText(m[878]);
     m_model->Headers_Changed();
+    ACG_KNX_in_Write->Fit_Columns();
+    // The columns at their widths need a little more than 1205 pixels: widen
+    // the client area rather than hide the last columns.
+    resize(std::max(width(), ACG_KNX_in_Write->Full_Width()), height());
 }
 
 void TFKNXAccess::FormShow()

@@ -7,9 +7,11 @@
 #include "tables/AccessTableModel.h"
 #include "tables/ModbusAccessFile.h"
 
+#include <QStyle>
 #include <QTabWidget>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -141,6 +143,12 @@ void TFModbus_TCP_Master_Set_Access::Set_Lang()
     PageControl1->setTabText(PageControl1->indexOf(TS_Modbus_Write), m[Ind_Lang + 7]);
     m_readModel->Headers_Changed();
     m_writeModel->Headers_Changed();
+    ACG_Modbus_Read->Fit_Columns();
+    ACG_Modbus_Write->Fit_Columns();
+    // Longer header texts can widen the columns: keep every column in view.
+    const int pane = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, PageControl1);
+    resize(std::max({width(), ACG_Modbus_Read->Full_Width() + pane, ACG_Modbus_Write->Full_Width() + pane}),
+           height());
 }
 
 void TFModbus_TCP_Master_Set_Access::FormShow()

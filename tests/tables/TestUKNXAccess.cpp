@@ -1,6 +1,7 @@
 #include "FakePrompter.h"
 
 #include "app/Application.h"
+#include "app/Look.h"
 #include "tables/AccessGrid.h"
 #include "tables/AccessTableModel.h"
 #include "tables/KnxAccessFile.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -92,6 +94,9 @@ private:
     }
 
 private slots:
+    // The program's font: the column widths were chosen for it.
+    void initTestCase() { Look::Install(*qApp); }
+
     void init()
     {
         QVERIFY(m_dir.isValid());
@@ -142,12 +147,21 @@ private slots:
         QCOMPARE(m_dialog->height(), 337);
         QVERIFY(m_dialog->width() >= 1205);
 
-        m_app.Messages[204] = QStringLiteral("Bit-Modus");
+        for (int col = 0; col < 19; ++col)
+            QCOMPARE(Grid()->columnWidth(col), Model()->Columns()[size_t(col)].Width);
+
+        // A longer translation widens its column, and the dialog keeps every column in view.
+        const QString longHeader = QStringLiteral("Modalità bit dell'oggetto");
+        m_app.Messages[204] = longHeader;
         m_app.Messages[878] = QStringLiteral("Zeile einfügen");
         m_dialog->Set_Lang();
-        QCOMPARE(Model()->headerData(Knx::Bit_Mode, Qt::Horizontal).toString(), QStringLiteral("Bit-Modus"));
+        QCOMPARE(Model()->headerData(Knx::Bit_Mode, Qt::Horizontal).toString(), longHeader);
+        QVERIFY(Grid()->columnWidth(Knx::Bit_Mode) > Grid()->horizontalHeader()->fontMetrics().horizontalAdvance(longHeader));
+        QCOMPARE(Grid()->columnWidth(Knx::Length), 55);
         QCOMPARE(m_dialog->findChild<QPushButton *>(QStringLiteral("Btn_PasteRow"))->text(),
                  QStringLiteral("Zeile einfügen"));
+        Open();
+        QCOMPARE(Grid()->horizontalScrollBar()->maximum(), 0);
     }
 
     void uncheckingEnableRenumbers()
