@@ -462,6 +462,8 @@ void TestUGatewrightFirmWare::languageChangeReachesEveryWindow()
     // Cancel leaves the language of the settings as it was.
     QCOMPARE(text(QStringLiteral("L_Name_Conf")), QStringLiteral("None Configuration Opened "));
     QCOMPARE(m_app->State.Language, QStringLiteral("English"));
+    m_window->close();
+    QVERIFY(readFile(exePath(QStringLiteral("Gatewright.xml"))).contains("<language>English</language>"));
 }
 
 void TestUGatewrightFirmWare::linksOpenTheMakersPages()
