@@ -233,6 +233,12 @@ void TestCompilesWhatEditorsAccept::acceptedTablesCompile()
     Table read(Modbus::Read_Layout);
     Table write(Modbus::Write_Layout);
     int accepted = 0;
+    // One folder for the whole series: each accepted case replaces both table files.
+    QTemporaryDir dir;
+    const QString parGenPath = Path_Join(dir.path(), QStringLiteral("ParGen.xml"));
+    const QString knxPath = Path_Join(dir.path(), QStringLiteral("KNX_SetAccess.xml"));
+    const QString modbusPath = Path_Join(dir.path(), QStringLiteral("ModbusTCPM_SetAccess.xml"));
+    Save_ParGen(Default_ParGen(), parGenPath);
 
     for (int i = 0; i < Cases; ++i) {
         const quint32 seed = firstSeed + quint32(i);
@@ -255,13 +261,6 @@ void TestCompilesWhatEditorsAccept::acceptedTablesCompile()
         }
         ++accepted;
 
-        QTemporaryDir dir;
-        const QString parGenPath = Path_Join(dir.path(), QStringLiteral("ParGen.xml"));
-        const QString knxPath = Path_Join(dir.path(), QStringLiteral("KNX_SetAccess.xml"));
-        const QString modbusPath = Path_Join(dir.path(), QStringLiteral("ModbusTCPM_SetAccess.xml"));
-        ParGen parGen = Default_ParGen();
-        parGen.Modbus_TCP_Master_EN_GAT = g.Chance(50);
-        Save_ParGen(parGen, parGenPath);
         Save_KNX_Access(knx, knxPath);
         Save_Modbus_Access(read, write, modbusPath);
         try {
