@@ -261,7 +261,8 @@ QByteArray Image_Report_Json(const Decoded_Image &image)
             {"priority", r.priority},
             {"priority_name", priorityName(r.priority)},
             {"format", formatName(r.options)},
-            {"factor", double(r.factor)},
+            // The shortest decimal of the single-precision value: 0.1, not 0.100000001.
+            {"factor", floatText(r.factor).toDouble()},
             {"bit_mode", bitMode(r)},
             {"position", bitMode(r) ? r.position / 8 : r.position},
             {"length", r.length},
