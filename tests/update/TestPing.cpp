@@ -45,9 +45,9 @@ void TestPing::result()
                                clock += ms;
                            }};
     FakeEcho echo(script, clock);
-    QCOMPARE(Ping_Device(echo, QStringLiteral("10.0.0.7"), hooks), expected);
+    QCOMPARE(Ping_Device(echo, QStringLiteral("127.0.0.7"), hooks), expected);
     QCOMPARE(echo.requests.size(), requests);
-    QCOMPARE(echo.requests.first(), QStringLiteral("10.0.0.7 1024 400"));
+    QCOMPARE(echo.requests.first(), QStringLiteral("127.0.0.7 1024 400"));
     const int answered = expected == Ping_Result::Error ? requests - 1 : requests;
     QCOMPARE(pauses, QList<int>(answered, 10));
 }
@@ -58,7 +58,7 @@ void TestPing::cancelled()
     int pauses = 0;
     const Poll_Hooks hooks{[&] { return clock; }, [&](int ms) { clock += ms; ++pauses; }};
     FakeEcho echo(QStringLiteral("s"), clock);
-    QCOMPARE(Ping_Device(echo, QStringLiteral("10.0.0.7"), hooks, [&] { return pauses == 3; }),
+    QCOMPARE(Ping_Device(echo, QStringLiteral("127.0.0.7"), hooks, [&] { return pauses == 3; }),
              Ping_Result::Cancelled);
     QCOMPARE(echo.requests.size(), 3);
 }

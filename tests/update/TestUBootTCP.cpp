@@ -133,7 +133,7 @@ void TestUBootTCP::addressFromLastIp_data()
     QTest::addColumn<QString>("last");
     QTest::addColumn<QStringList>("shown");
     QTest::newRow("valid") << "192.168.2.205" << QStringList{"192", "168", "2", "205"};
-    QTest::newRow("padded") << " 10 .0. 0.7 " << QStringList{"10", "0", "0", "7"};
+    QTest::newRow("padded") << " 127 .0. 0.7 " << QStringList{"127", "0", "0", "7"};
     QTest::newRow("three parts") << "192.168.2" << QStringList{"0", "0", "0", "0"};
     QTest::newRow("part above 255") << "192.168.2.256" << QStringList{"0", "0", "0", "0"};
     QTest::newRow("empty") << "" << QStringList{"0", "0", "0", "0"};
@@ -167,9 +167,9 @@ void TestUBootTCP::typingDotsMovesOn()
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowActive(m_dialog));
     QCOMPARE(QApplication::focusWidget(), find<QLineEdit>("E_IP1"));
-    for (const char c : QByteArray("10.0.0.7"))
+    for (const char c : QByteArray("127.0.0.7"))
         QTest::keyClick(QApplication::focusWidget(), c);
-    QCOMPARE(fields(), QStringList({"10", "0", "0", "7"}));
+    QCOMPARE(fields(), QStringList({"127", "0", "0", "7"}));
     // E_IP4 has no filter: a dot typed there stays.
     QTest::keyClick(QApplication::focusWidget(), '.');
     QCOMPARE(find<QLineEdit>("E_IP4")->text(), QStringLiteral("7."));
@@ -190,19 +190,19 @@ void TestUBootTCP::pingResult()
     QFETCH(QString, script);
     QFETCH(QString, text);
     QFETCH(QColor, colour);
-    m_app.State.Last_IP_Address = QStringLiteral("10.0.0.7");
+    m_app.State.Last_IP_Address = QStringLiteral("127.0.0.7");
     ping(script);
     QLabel *result = find<QLabel>("LPing");
     QCOMPARE(result->text(), text);
     QCOMPARE(result->palette().color(QPalette::WindowText), colour);
-    QCOMPARE(m_echo->requests.first(), QStringLiteral("10.0.0.7 1024 400"));
+    QCOMPARE(m_echo->requests.first(), QStringLiteral("127.0.0.7 1024 400"));
     QVERIFY(find<QPushButton>("Btn_Ping")->isEnabled());
     QVERIFY(m_prompter.errors.isEmpty());
 }
 
 void TestUBootTCP::closingEndsPing()
 {
-    m_app.State.Last_IP_Address = QStringLiteral("10.0.0.7");
+    m_app.State.Last_IP_Address = QStringLiteral("127.0.0.7");
     bool closed = false;
     QTimer::singleShot(0, m_dialog, [&] {
         QVERIFY(!find<QPushButton>("Btn_Ping")->isEnabled()); // one ping at a time
@@ -227,7 +227,7 @@ void TestUBootTCP::nextWithoutFoundDevice_data()
 void TestUBootTCP::nextWithoutFoundDevice()
 {
     QFETCH(QString, script);
-    m_app.State.Last_IP_Address = QStringLiteral("10.0.0.7");
+    m_app.State.Last_IP_Address = QStringLiteral("127.0.0.7");
     if (script.isEmpty()) {
         m_dialog->FormShow();
         m_dialog->show();
@@ -238,18 +238,18 @@ void TestUBootTCP::nextWithoutFoundDevice()
     QCOMPARE(m_prompter.errors, QStringList{"Device not found in network"});
     QVERIFY(find<QLineEdit>("E_IP1")->isVisible());
     QVERIFY(!find<QPushButton>("Btn_Update")->isVisible());
-    QCOMPARE(m_app.State.Last_IP_Address, QStringLiteral("10.0.0.7"));
+    QCOMPARE(m_app.State.Last_IP_Address, QStringLiteral("127.0.0.7"));
 }
 
 void TestUBootTCP::nextStoresAddress()
 {
-    m_app.State.Last_IP_Address = QStringLiteral("10.0.0.7");
+    m_app.State.Last_IP_Address = QStringLiteral("127.0.0.7");
     ping(QStringLiteral("a"));
     // The ping result holds until the next ping or showing, also for a changed field.
     find<QLineEdit>("E_IP4")->setText(QStringLiteral("8"));
     click("Btn_Next");
     QVERIFY(m_prompter.errors.isEmpty());
-    QCOMPARE(m_app.State.Last_IP_Address, QStringLiteral("10.0.0.8"));
+    QCOMPARE(m_app.State.Last_IP_Address, QStringLiteral("127.0.0.8"));
     for (const char *name : {"L_Options", "CB_Firmware", "CB_Read_Firm", "CB_Conf", "CB_Read_Conf",
                              "Btn_Update"})
         QVERIFY2(m_dialog->findChild<QWidget *>(QLatin1String(name))->isVisible(), name);
@@ -260,7 +260,7 @@ void TestUBootTCP::nextStoresAddress()
 
 void TestUBootTCP::showingStartsOver()
 {
-    m_app.State.Last_IP_Address = QStringLiteral("10.0.0.7");
+    m_app.State.Last_IP_Address = QStringLiteral("127.0.0.7");
     ping(QStringLiteral("a"));
     click("Btn_Next");
     find<QCheckBox>("CB_Read_Firm")->setChecked(false);
