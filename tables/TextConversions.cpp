@@ -2,9 +2,9 @@
 
 #include "platform/Text.h"
 
-#include <QLocale>
-#include <QString>
+#include <QVarLengthArray>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -65,15 +65,33 @@ int Format_Flags(QStringView text)
 Float_Result Text_To_Float(QStringView text, QChar separator)
 {
     Q_UNUSED(separator) // either separator maps onto the same reading
-    // Both separators become the one the parser uses, so a text holding a
-    // thousands separator as well ends up with two and is refused.
-    QString normalised = text.toString();
-    normalised.replace(QLatin1Char(','), QLatin1Char('.'));
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double value = c.toDouble(normalised, &ok);
-    if (!ok || !std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
-        return {false, 1.0f};
+    constexpr Float_Result Not_A_Number{false, 1.0f};
+    // The blanks a number may carry at both ends are those QString::trimmed removes.
+    const QStringView number = text.trimmed();
+    // Read in place, without allocating: the compiler converts a factor for every
+    // KNX row. Both separators become ".", so a text holding a thousands separator
+    // as well ends up with two and is refused. A character outside the C form of a
+    // number refuses the text at once (this also refuses "inf" and "nan").
+    QVarLengthArray<char, 64> chars(number.size());
+    for (qsizetype i = 0; i < number.size(); ++i) {
+        const char16_t c = number[i].unicode();
+        if (c == u',' || c == u'.')
+            chars[i] = '.';
+        else if ((c >= u'0' && c <= u'9') || c == u'e' || c == u'E' || c == u'+' || c == u'-')
+            chars[i] = char(c);
+        else
+            return Not_A_Number;
+    }
+    const char *begin = chars.data();
+    const char *end = begin + chars.size();
+    // from_chars takes no "+" sign; a second sign after it must still be refused.
+    if (end - begin > 1 && begin[0] == '+' && begin[1] != '-' && begin[1] != '+')
+        ++begin;
+    double value = 0;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    // Out of range of a double (overflow, or a value so small it reads as zero) is refused.
+    if (error != std::errc() || stop != end || !std::isfinite(value)
+        || std::fabs(value) > std::numeric_limits<float>::max())
+        return Not_A_Number;
     return {true, float(value)};
 }
