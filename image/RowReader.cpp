@@ -13,20 +13,6 @@ Row_Reader::Row_Reader(const QString &path, const char *section, const Table_Lay
     Q_ASSERT(layout.Columns.size() <= size_t(Max_Columns));
 }
 
-namespace {
-
-// Attribute names are short: compared inline, without a library call per name.
-bool sameName(const char *a, const char *b)
-{
-    while (*a && *a == *b) {
-        ++a;
-        ++b;
-    }
-    return *a == *b;
-}
-
-} // namespace
-
 void Row_Reader::Start_Row(pugi::xml_node row, int number)
 {
     m_Number = number;
@@ -38,9 +24,9 @@ void Row_Reader::Start_Row(pugi::xml_node row, int number)
     for (pugi::xml_attribute a = row.first_attribute(); a; a = a.next_attribute()) {
         const char *name = a.name();
         int col = next;
-        if (col >= columns || !sameName(name, m_Layout.Columns[size_t(col)].Attribute)) {
+        if (col >= columns || std::strcmp(name, m_Layout.Columns[size_t(col)].Attribute) != 0) {
             col = 0;
-            while (col < columns && !sameName(name, m_Layout.Columns[size_t(col)].Attribute))
+            while (col < columns && std::strcmp(name, m_Layout.Columns[size_t(col)].Attribute) != 0)
                 ++col;
         }
         if (col < columns) {
