@@ -21,8 +21,8 @@ QString lineAndColumn(const QByteArray &bytes, ptrdiff_t offset)
 {
     int line = 1;
     int column = 1;
-    for (ptrdiff_t i = 0; i < offset && i < bytes.size(); ++i) {
-        if (bytes[i] == '\n') {
+    for (qsizetype i = 0; i < qsizetype(offset) && i < bytes.size(); ++i) {
+        if (bytes.at(i) == '\n') {
             ++line;
             column = 1;
         } else {

@@ -147,12 +147,12 @@ void modbusRow(Generator &g, const Table &t, bool write, QStringList &cells)
     cells.fill(QString(), t.Column_Count());
     const auto set = [&cells](int col, const QString &text) { cells[col - 1] = text; };
     // The two layouts share columns 1 to 7; the rest differ in place.
-    const int pollTime = write ? Modbus::Write::PollTime : Modbus::Read::PollTime;
-    const int maxError = write ? Modbus::Write::MaxError : Modbus::Read::MaxError;
-    const int position = write ? Modbus::Write::Position : Modbus::Read::Position;
-    const int bit = write ? Modbus::Write::Bit : Modbus::Read::Bit;
-    const int swap = write ? Modbus::Write::Swap : Modbus::Read::Swap;
-    const int mnemonic = write ? Modbus::Write::Mnemonic : Modbus::Read::Mnemonic;
+    const int pollTime = write ? int(Modbus::Write::PollTime) : int(Modbus::Read::PollTime);
+    const int maxError = write ? int(Modbus::Write::MaxError) : int(Modbus::Read::MaxError);
+    const int position = write ? int(Modbus::Write::Position) : int(Modbus::Read::Position);
+    const int bit = write ? int(Modbus::Write::Bit) : int(Modbus::Read::Bit);
+    const int swap = write ? int(Modbus::Write::Swap) : int(Modbus::Read::Swap);
+    const int mnemonic = write ? int(Modbus::Write::Mnemonic) : int(Modbus::Read::Mnemonic);
 
     const bool enabled = g.Chance(80);
     set(Modbus::Read::Enable, enabled ? QStringLiteral("Y") : g.Pick({QStringLiteral("N"), QString()}));

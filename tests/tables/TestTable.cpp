@@ -188,7 +188,7 @@ void TestTable::setCellFromUtf8_data()
     QTest::addColumn<QString>("after");
     QTest::newRow("shorter ascii") << "1.1.200" << QByteArray("7") << "7";
     QTest::newRow("longer ascii") << "7" << QByteArray("15.15.255") << "15.15.255";
-    QTest::newRow("non-ascii") << "abc" << QByteArray("K\xc3\xbcche") << QString::fromUtf8("K\xc3\xbcche");
+    QTest::newRow("non-ascii") << "abc" << QByteArray("K\xc3\xbc" "che") << QString::fromUtf8("K\xc3\xbc" "che");
     QTest::newRow("ascii after non-ascii") << QString::fromUtf8("\xc3\xbc") << QByteArray("u") << "u";
     QTest::newRow("empty") << "abc" << QByteArray() << "";
     QTest::newRow("check box") << "abc" << QByteArray("Y") << "Y";
