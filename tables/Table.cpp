@@ -20,6 +20,20 @@ void clearKeepingBuffer(QString &cell)
         cell = QString();
 }
 
+QString sharedText(const Table &table, int row, int col, QLatin1StringView text)
+{
+    // Columns such as poll time, length or port repeat from row to row, and a
+    // drop-down holds one of its items: such a value shares that text, so loading
+    // into new cells allocates only for the texts that differ.
+    if (row > 1 && table.cell(row - 1, col) == text)
+        return table.cell(row - 1, col);
+    for (const QString &item : table.column(col).Items) {
+        if (item == text)
+            return item;
+    }
+    return text;
+}
+
 } // namespace
 
 Table::Table(const Table_Layout &layout)
@@ -45,13 +59,15 @@ void Table::Set_Cell_Utf8(int row, int col, const char *utf8)
         bits |= static_cast<unsigned char>(utf8[length]);
     if (length == 1 && (utf8[0] == 'Y' || utf8[0] == 'N')) {
         cell = utf8[0] == 'Y' ? Checked : Unchecked;
-    } else if (bits < 0x80 && cell.isDetached() && length <= cell.capacity()) {
+    } else if (bits >= 0x80) {
+        cell = QString::fromUtf8(utf8, length);
+    } else if (cell.isDetached() && length <= cell.capacity()) {
         cell.resize(length);
         QChar *out = cell.data();
         for (qsizetype i = 0; i < length; ++i)
             out[i] = QLatin1Char(utf8[i]);
     } else {
-        cell = QString::fromUtf8(utf8, length);
+        cell = sharedText(*this, row, col, QLatin1StringView(utf8, length));
     }
 }
 
