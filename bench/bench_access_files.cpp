@@ -1,6 +1,7 @@
 // Loads, validates and saves full access tables (KNX 1024 rows, Modbus 512 + 512)
 // and compares each load with a bare pugixml parse of the same file, the floor
-// no reader can beat. Target: every load within 2x of its floor.
+// no reader can beat. Target: every load within 2x of its floor. Each load and its
+// floor run by turns, so a busy machine slows both alike.
 // "reload" loads into the table that held the file before, as a dialog does at
 // every showing after the first; "new table" builds the table first.
 
@@ -22,6 +23,14 @@ namespace {
 
 constexpr int Repeats = 100;
 
+qint64 nanoseconds(const std::function<void()> &run)
+{
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    return timer.nsecsElapsed();
+}
+
 // Best of Repeats runs, in microseconds: the least disturbed by the shared machine.
 // prepare runs before each run, untimed.
 double bestMicroseconds(const std::function<void()> &run, const std::function<void()> &prepare = [] {})
@@ -29,22 +38,36 @@ double bestMicroseconds(const std::function<void()> &run, const std::function<vo
     qint64 best = std::numeric_limits<qint64>::max();
     for (int i = 0; i < Repeats; ++i) {
         prepare();
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, timer.nsecsElapsed());
+        best = std::min(best, nanoseconds(run));
     }
     return double(best) / 1000.0;
 }
 
-double bareParse(const QString &path)
+// A load and the bare parse of the same file, run by turns so that both see the
+// same machine (other work on it slows both, not only one of them): best of
+// Repeats runs each, in microseconds.
+struct Timed_Pair
+{
+    double Floor;
+    double Run;
+};
+
+Timed_Pair bestBesideFloor(const QString &path, const std::function<void()> &run,
+                           const std::function<void()> &prepare = [] {})
 {
     const QByteArray native = path.toLocal8Bit();
-    return bestMicroseconds([&] {
-        pugi::xml_document doc;
-        if (!doc.load_file(native.constData()))
-            qFatal("bare parse failed");
-    });
+    qint64 floor = std::numeric_limits<qint64>::max();
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < Repeats; ++i) {
+        floor = std::min(floor, nanoseconds([&] {
+                             pugi::xml_document doc;
+                             if (!doc.load_file(native.constData()))
+                                 qFatal("bare parse failed");
+                         }));
+        prepare();
+        best = std::min(best, nanoseconds(run));
+    }
+    return {double(floor) / 1000.0, double(best) / 1000.0};
 }
 
 void fillKnx(Table &t)
@@ -75,12 +98,18 @@ void fillModbus(Table &t, bool write)
     }
 }
 
-void report(QTextStream &out, const char *what, double us, double floor = 0)
+void report(QTextStream &out, const char *what, double us)
 {
-    out << QStringLiteral("  %1 %2 us").arg(QLatin1String(what), -10).arg(us, 9, 'f', 1);
-    if (floor > 0)
-        out << QStringLiteral("   ratio to bare parse %1").arg(us / floor, 0, 'f', 2);
-    out << "\n";
+    out << QStringLiteral("  %1 %2 us\n").arg(QLatin1String(what), -10).arg(us, 9, 'f', 1);
+}
+
+void report(QTextStream &out, const char *what, Timed_Pair t)
+{
+    out << QStringLiteral("  %1 %2 us   bare parse %3 us   ratio to bare parse %4\n")
+               .arg(QLatin1String(what), -10)
+               .arg(t.Run, 9, 'f', 1)
+               .arg(t.Floor, 7, 'f', 1)
+               .arg(t.Run / t.Floor, 0, 'f', 2);
 }
 
 } // namespace
@@ -98,13 +127,11 @@ int main(int argc, char *argv[])
         Table knx(Knx::Layout);
         fillKnx(knx);
         Save_KNX_Access(knx, path);
-        const double floor = bareParse(path);
         out << "KNX table, 1024 rows (" << QFileInfo(path).size() << " bytes)\n";
-        report(out, "bare parse", floor);
-        report(out, "reload", bestMicroseconds([&] { Load_KNX_Access(knx, path); }), floor);
+        report(out, "reload", bestBesideFloor(path, [&] { Load_KNX_Access(knx, path); }));
         std::optional<Table> fresh;
         report(out, "new table",
-               bestMicroseconds([&] { Load_KNX_Access(*fresh, path); }, [&] { fresh.emplace(Knx::Layout); }), floor);
+               bestBesideFloor(path, [&] { Load_KNX_Access(*fresh, path); }, [&] { fresh.emplace(Knx::Layout); }));
         if (!Controllo_dati(knx, messages).isEmpty())
             qFatal("%s", qPrintable(Controllo_dati(knx, messages)));
         report(out, "validate", bestMicroseconds([&] { Controllo_dati(knx, messages); }));
@@ -116,17 +143,14 @@ int main(int argc, char *argv[])
         fillModbus(read, false);
         fillModbus(write, true);
         Save_Modbus_Access(read, write, path);
-        const double floor = bareParse(path);
         out << "Modbus tables, 512 + 512 rows (" << QFileInfo(path).size() << " bytes)\n";
-        report(out, "bare parse", floor);
-        report(out, "reload", bestMicroseconds([&] { Load_Modbus_Access(read, write, path); }), floor);
+        report(out, "reload", bestBesideFloor(path, [&] { Load_Modbus_Access(read, write, path); }));
         std::optional<Table> freshRead, freshWrite;
-        report(out, "new table", bestMicroseconds([&] { Load_Modbus_Access(*freshRead, *freshWrite, path); },
-                                                  [&] {
-                                                      freshRead.emplace(Modbus::Read_Layout);
-                                                      freshWrite.emplace(Modbus::Write_Layout);
-                                                  }),
-               floor);
+        report(out, "new table", bestBesideFloor(path, [&] { Load_Modbus_Access(*freshRead, *freshWrite, path); },
+                                                 [&] {
+                                                     freshRead.emplace(Modbus::Read_Layout);
+                                                     freshWrite.emplace(Modbus::Write_Layout);
+                                                 }));
         if (!Controllo_dati(read, write, messages).isEmpty())
             qFatal("%s", qPrintable(Controllo_dati(read, write, messages)));
         report(out, "validate", bestMicroseconds([&] { Controllo_dati(read, write, messages); }));
