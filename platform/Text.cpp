@@ -65,14 +65,18 @@ std::optional<T> parseDecimal(View text)
     if (i == text.size())
         return std::nullopt;
     // Accumulate as a negative number so the minimum of the type is reachable.
-    const T limit = std::numeric_limits<T>::min();
+    // value * 10 - digit stays in range while value is above limit / 10, or equal
+    // to it with a digit no greater than the limit's last one.
+    constexpr T limit = std::numeric_limits<T>::min();
+    constexpr T cutoff = limit / 10;
+    constexpr T lastDigit = -(limit % 10);
     T value = 0;
     for (; i < text.size(); ++i) {
         const char16_t c = unit(text[i]);
         if (c < u'0' || c > u'9')
             return std::nullopt;
         const T digit = T(c - u'0');
-        if (value < (limit + digit) / 10)
+        if (value < cutoff || (value == cutoff && digit > lastDigit))
             return std::nullopt;
         value = value * 10 - digit;
     }
