@@ -39,13 +39,13 @@ qsizetype indexOf(QUtf8StringView text, char c)
 void fillRecord(KNX_Record &r, Row_Reader &row)
 {
     using namespace Knx;
-    r.apci = std::uint16_t(APCI_Value(row.Wide(row.Text(APCI))));
-    r.priority = std::uint8_t(Priority_Value(row.Wide(row.Text(Priority))));
+    r.apci = std::uint16_t(APCI_Value(row.Text(APCI)));
+    r.priority = std::uint8_t(Priority_Value(row.Text(Priority)));
     r.options = 0;
     if (row.Flag(Extended))
         r.options |= KNX_Option::Extended;
     const QUtf8StringView destination = row.Text(Destination_Address);
-    const bool group = Is_Group_Address(row.Wide(destination));
+    const bool group = Is_Group_Address(destination);
     if (group)
         r.options |= KNX_Option::Group_Destination;
     if (row.Flag(ReTest))
@@ -63,7 +63,7 @@ void fillRecord(KNX_Record &r, Row_Reader &row)
         r.poll_time = poll ? std::uint32_t(Int_Or(*poll, 1000)) : 0;
     }
     if (const std::optional<QUtf8StringView> format = row.Optional_Text(Format))
-        r.options |= std::uint16_t(Format_Flags(row.Wide(*format))) & KNX_Option::Format_Mask;
+        r.options |= std::uint16_t(Format_Flags(*format)) & KNX_Option::Format_Mask;
     r.factor = Factor_Value(row.Wide(row.Optional_Text(MultiplicationFactor).value_or(QUtf8StringView())));
 
     const QUtf8StringView bitMode = row.Text(Bit_Mode);

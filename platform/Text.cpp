@@ -156,6 +156,11 @@ bool Equal_Ignoring_Ascii_Case(QStringView a, QStringView b)
     return equalIgnoringAsciiCase(a, b);
 }
 
+bool Equal_Ignoring_Ascii_Case(QStringView a, QLatin1StringView asciiB)
+{
+    return equalIgnoringAsciiCase(a, asciiB);
+}
+
 bool Equal_Ignoring_Ascii_Case(QUtf8StringView a, QLatin1StringView asciiB)
 {
     return equalIgnoringAsciiCase(a, asciiB);

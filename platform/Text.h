@@ -26,6 +26,7 @@ QString Upper_Ascii(QStringView text);
 
 // Equal when letters A to Z are compared without case and every other character exactly.
 bool Equal_Ignoring_Ascii_Case(QStringView a, QStringView b);
+bool Equal_Ignoring_Ascii_Case(QStringView a, QLatin1StringView asciiB);
 
 // The same rules over UTF-8 text, for readers that work on a parser's buffer. Every
 // character these rules look at is ASCII, and no byte of a multi-byte UTF-8

@@ -2,6 +2,8 @@
 
 #include "platform/Text.h"
 
+#include <algorithm>
+
 namespace {
 
 bool inRange(QStringView part, int low, int high, int &value)
@@ -72,4 +74,10 @@ int Check_KNX_Address(QStringView address, bool group, bool allowZero)
 bool Is_Group_Address(QStringView address)
 {
     return !address.contains(QLatin1Char('.'));
+}
+
+bool Is_Group_Address(QUtf8StringView address)
+{
+    // No byte of a multi-byte UTF-8 sequence is ".".
+    return std::find(address.begin(), address.end(), '.') == address.end();
 }

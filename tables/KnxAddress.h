@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringView>
+#include <QUtf8StringView>
 
 // KNX addresses as typed in the tables and the communication parameters.
 
@@ -15,3 +16,5 @@ int Check_KNX_Address(QStringView address, bool group, bool allowZero);
 
 // True when the text holds no "." at all (a plain integer counts as a group address).
 bool Is_Group_Address(QStringView address);
+// The same over UTF-8 text, for the compiler, which reads the parser's buffer.
+bool Is_Group_Address(QUtf8StringView address);

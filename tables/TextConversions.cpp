@@ -12,12 +12,13 @@ namespace {
 
 struct Keyword
 {
-    const char16_t *text;
+    QLatin1StringView text;
     int value;
 };
 
-template <size_t N>
-int keywordValue(QStringView text, const std::array<Keyword, N> &keywords, int fallback)
+// The keywords are ASCII, so a UTF-8 text and its UTF-16 form get the same value.
+template <typename View, size_t N>
+int keywordValue(View text, const std::array<Keyword, N> &keywords, int fallback)
 {
     for (const Keyword &k : keywords) {
         if (Equal_Ignoring_Ascii_Case(text, k.text))
@@ -27,29 +28,43 @@ int keywordValue(QStringView text, const std::array<Keyword, N> &keywords, int f
 }
 
 constexpr std::array<Keyword, 4> Priorities = {{
-    {u"SYSTEM", 0}, {u"NORMAL", 1}, {u"URGENT", 2}, {u"LOW", 3},
+    {QLatin1StringView("SYSTEM"), 0},
+    {QLatin1StringView("NORMAL"), 1},
+    {QLatin1StringView("URGENT"), 2},
+    {QLatin1StringView("LOW"), 3},
 }};
 
 constexpr std::array<Keyword, 8> Formats = {{
-    {u"NONE", 0x0000},
-    {u"SWAP16", 0x1000},
-    {u"SWAP32", 0x2000},
-    {u"SWAP ALL", 0x3000},
-    {u"INT TO FLOAT", 0x4000},
-    {u"FLOAT TO INT", 0x5000},
-    {u"FLOAT16 TO FLOAT32", 0x6000},
-    {u"FLOAT16 TO INT", 0x7000},
+    {QLatin1StringView("NONE"), 0x0000},
+    {QLatin1StringView("SWAP16"), 0x1000},
+    {QLatin1StringView("SWAP32"), 0x2000},
+    {QLatin1StringView("SWAP ALL"), 0x3000},
+    {QLatin1StringView("INT TO FLOAT"), 0x4000},
+    {QLatin1StringView("FLOAT TO INT"), 0x5000},
+    {QLatin1StringView("FLOAT16 TO FLOAT32"), 0x6000},
+    {QLatin1StringView("FLOAT16 TO INT"), 0x7000},
 }};
+
+template <typename View>
+int apciValue(View text)
+{
+    if (Equal_Ignoring_Ascii_Case(text, QLatin1StringView("WRITE")))
+        return 0x080;
+    if (Equal_Ignoring_Ascii_Case(text, QLatin1StringView("READ")))
+        return 0;
+    return Int_Or(text, 0);
+}
 
 } // namespace
 
 int APCI_Value(QStringView text)
 {
-    if (Equal_Ignoring_Ascii_Case(text, u"WRITE"))
-        return 0x080;
-    if (Equal_Ignoring_Ascii_Case(text, u"READ"))
-        return 0;
-    return Int_Or(text, 0);
+    return apciValue(text);
+}
+
+int APCI_Value(QUtf8StringView text)
+{
+    return apciValue(text);
 }
 
 int Priority_Value(QStringView text)
@@ -57,7 +72,17 @@ int Priority_Value(QStringView text)
     return keywordValue(text, Priorities, 1);
 }
 
+int Priority_Value(QUtf8StringView text)
+{
+    return keywordValue(text, Priorities, 1);
+}
+
 int Format_Flags(QStringView text)
+{
+    return keywordValue(text, Formats, 0);
+}
+
+int Format_Flags(QUtf8StringView text)
 {
     return keywordValue(text, Formats, 0);
 }

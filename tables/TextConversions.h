@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QStringView>
+#include <QUtf8StringView>
 
 // Conversions of KNX table texts into the numbers of the device image. They never
 // fail: an unknown text gives the fallback of each conversion.
@@ -19,6 +20,12 @@ int Priority_Value(QStringView text);
 // "FLOAT16 TO FLOAT32" 0x6000, "FLOAT16 TO INT" 0x7000 (any case, not stripped);
 // any other text 0.
 int Format_Flags(QStringView text);
+
+// The same over UTF-8 text, for the compiler, which reads the parser's buffer.
+// Every keyword is ASCII, so each value equals the one of the text in UTF-16.
+int APCI_Value(QUtf8StringView text);
+int Priority_Value(QUtf8StringView text);
+int Format_Flags(QUtf8StringView text);
 
 struct Float_Result
 {
