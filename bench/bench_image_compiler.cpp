@@ -1,7 +1,8 @@
 // Compiles a full configuration (KNX 1024 rows, Modbus 512 read + 512 write rows,
 // ParGen.xml) into the device image and compares the run with a bare pugixml parse
 // of the same three files, the floor no compiler that reads them can beat.
-// Target: the compile within 1.5x of its floor.
+// Target: the compile within 1.5x of its floor. The compile and its floor run by
+// turns, so a busy machine slows both alike.
 
 #include "comm/ParGenFile.h"
 #include "image/ImageCompiler.h"
@@ -24,17 +25,12 @@ namespace {
 
 constexpr int Repeats = 50;
 
-// Best of Repeats runs, in microseconds: the least disturbed by the shared machine.
-double bestMicroseconds(const std::function<void()> &run)
+qint64 nanoseconds(const std::function<void()> &run)
 {
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < Repeats; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, timer.nsecsElapsed());
-    }
-    return double(best) / 1000.0;
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    return timer.nsecsElapsed();
 }
 
 // Every row enabled and of the kinds the editors offer, with the optional cells
@@ -95,24 +91,36 @@ int main(int argc, char *argv[])
     Save_Modbus_Access(read, write, modbus);
 
     const QList<QByteArray> files = {parGen.toLocal8Bit(), knx.toLocal8Bit(), modbus.toLocal8Bit()};
-    const double floor = bestMicroseconds([&] {
+    const auto bareParse = [&] {
         for (const QByteArray &file : files) {
             pugi::xml_document doc;
             if (!doc.load_file(file.constData()))
                 qFatal("bare parse failed");
         }
-    });
+    };
     // The program's loader of the same files: what is left is the compiler's own work.
-    const double load = bestMicroseconds([&] {
+    const auto programLoad = [&] {
         for (const QString &file : {parGen, knx, modbus}) {
             pugi::xml_document doc;
             Xml::Load_File(doc, file);
         }
-    });
+    };
     const auto compiler = std::make_unique<Image_Compiler>();
-    const double compile = bestMicroseconds([&] {
-        compiler->Compile_Image(parGen, knx, modbus);
-    });
+    const auto compile = [&] { compiler->Compile_Image(parGen, knx, modbus); };
+
+    // Best of Repeats runs each, the three run by turns so that a busy machine
+    // slows them alike.
+    qint64 floorNs = std::numeric_limits<qint64>::max();
+    qint64 loadNs = floorNs;
+    qint64 compileNs = floorNs;
+    for (int i = 0; i < Repeats; ++i) {
+        floorNs = std::min(floorNs, nanoseconds(bareParse));
+        loadNs = std::min(loadNs, nanoseconds(programLoad));
+        compileNs = std::min(compileNs, nanoseconds(compile));
+    }
+    const double floor = double(floorNs) / 1000.0;
+    const double load = double(loadNs) / 1000.0;
+    const double compileUs = double(compileNs) / 1000.0;
     if (compiler->Image().size() != 59392)
         qFatal("no image");
 
@@ -120,7 +128,7 @@ int main(int argc, char *argv[])
         << Repeats << " runs\n";
     out << QStringLiteral("  bare pugixml parse of the three files %1 us\n").arg(floor, 9, 'f', 1);
     out << QStringLiteral("  Xml::Load_File of the three files     %1 us\n").arg(load, 9, 'f', 1);
-    out << QStringLiteral("  Compile_Image                         %1 us\n").arg(compile, 9, 'f', 1);
-    out << QStringLiteral("  ratio to bare parse %1 (target 1.5)\n").arg(compile / floor, 0, 'f', 2);
+    out << QStringLiteral("  Compile_Image                         %1 us\n").arg(compileUs, 9, 'f', 1);
+    out << QStringLiteral("  ratio to bare parse %1 (target 1.5)\n").arg(compileUs / floor, 0, 'f', 2);
     return 0;
 }
