@@ -43,22 +43,6 @@ bool Row_Reader::Taken()
     return !enable || Equal_Ignoring_Ascii_Case(Strip_View(*enable), QLatin1StringView("Y"));
 }
 
-std::optional<QUtf8StringView> Row_Reader::Optional_Text(int col)
-{
-    const char *value = m_Value[size_t(col)];
-    if (!value)
-        return std::nullopt;
-    return QUtf8StringView(value, qsizetype(std::strlen(value)));
-}
-
-QUtf8StringView Row_Reader::Text(int col)
-{
-    const std::optional<QUtf8StringView> text = Optional_Text(col);
-    if (!text)
-        Fail(col, QStringLiteral("is missing"));
-    return *text;
-}
-
 QStringView Row_Reader::Wide(QUtf8StringView text)
 {
     const qsizetype size = text.size();

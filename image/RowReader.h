@@ -7,6 +7,7 @@
 #include <QUtf8StringView>
 #include <QVarLengthArray>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <pugixml.hpp>
 
@@ -28,9 +29,21 @@ public:
     bool Taken();
 
     // The column's text; an absent attribute stops the run.
-    QUtf8StringView Text(int col);
+    QUtf8StringView Text(int col) const
+    {
+        const char *value = m_Value[size_t(col)];
+        if (!value)
+            Fail(col, QStringLiteral("is missing"));
+        return QUtf8StringView(value, qsizetype(std::strlen(value)));
+    }
     // The column's text, or nullopt when its attribute is absent.
-    std::optional<QUtf8StringView> Optional_Text(int col);
+    std::optional<QUtf8StringView> Optional_Text(int col) const
+    {
+        const char *value = m_Value[size_t(col)];
+        if (!value)
+            return std::nullopt;
+        return QUtf8StringView(value, qsizetype(std::strlen(value)));
+    }
 
     // A text in UTF-16, for the conversions that take it; valid until the next call.
     QStringView Wide(QUtf8StringView text);
