@@ -4,7 +4,9 @@
 #include "platform/Xml.h"
 
 #include <QDir>
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -39,6 +41,10 @@ void Load_Rows(Table &table, pugi::xml_node section, const QString &path, Cell_A
             } else if (column.Load_Default) {
                 table.Set_Cell_Utf8(row, col, column.Load_Default);
             } else {
+                // The cells read so far stay; everything after them is as Reset leaves it.
+                const std::vector<QString> read(table.Row(row).begin(), table.Row(row).begin() + (col - 1));
+                table.Reset_Rows(row);
+                std::ranges::copy(read, table.Row(row).begin());
                 throw GatewrightError(QStringLiteral("%1: row %2 has no attribute \"%3\"")
                                           .arg(QDir::toNativeSeparators(path))
                                           .arg(row)
@@ -48,6 +54,7 @@ void Load_Rows(Table &table, pugi::xml_node section, const QString &path, Cell_A
                 adjust(table, row, col);
         }
     }
+    table.Reset_Rows(row);
 }
 
 pugi::xml_node Required_Section(pugi::xml_node parent, const char *name, const QString &path)

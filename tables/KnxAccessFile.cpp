@@ -130,13 +130,13 @@ const Table_Layout Layout{Columns, Rows, Source_Address};
 
 void Load_KNX_Access(Table &table, const QString &path)
 {
-    table.Reset();
+    Reset_Unless_Loaded loading(table);
     if (!QFileInfo::exists(path))
         return;
     pugi::xml_document doc;
     Xml::Load_File(doc, path);
     const pugi::xml_node section = Required_Section(Xml::First_Node(doc), Knx::Write_Section, path);
-    Load_Rows(table, section, path, Knx::adjustPriority);
+    loading.Load_Rows(section, path, Knx::adjustPriority);
 }
 
 void Save_KNX_Access(const Table &table, const QString &path)

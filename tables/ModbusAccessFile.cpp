@@ -174,15 +174,15 @@ bool Check_IP_Address(QStringView text)
 
 void Load_Modbus_Access(Table &read, Table &write, const QString &path)
 {
-    read.Reset();
-    write.Reset();
+    Reset_Unless_Loaded loadingRead(read);
+    Reset_Unless_Loaded loadingWrite(write);
     if (!QFileInfo::exists(path))
         return;
     pugi::xml_document doc;
     Xml::Load_File(doc, path);
     const pugi::xml_node root = Xml::First_Node(doc);
-    Load_Rows(read, Required_Section(root, Modbus::Read_Section, path), path);
-    Load_Rows(write, Required_Section(root, Modbus::Write_Section, path), path);
+    loadingRead.Load_Rows(Required_Section(root, Modbus::Read_Section, path), path);
+    loadingWrite.Load_Rows(Required_Section(root, Modbus::Write_Section, path), path);
 }
 
 void Save_Modbus_Access(const Table &read, const Table &write, const QString &path)

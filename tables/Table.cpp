@@ -44,10 +44,16 @@ Table::Table(const Table_Layout &layout)
 
 void Table::Reset()
 {
-    for (QString &cell : m_cells)
-        clearKeepingBuffer(cell);
-    for (int row = 1; row <= Row_Count(); ++row)
+    Reset_Rows(1);
+}
+
+void Table::Reset_Rows(int first)
+{
+    for (int row = first; row <= Row_Count(); ++row) {
+        for (QString &cell : Row(row))
+            clearKeepingBuffer(cell);
         Set_Cell(row, 1, Checked);
+    }
 }
 
 void Table::Set_Cell_Utf8(int row, int col, const char *utf8)
@@ -61,6 +67,8 @@ void Table::Set_Cell_Utf8(int row, int col, const char *utf8)
         cell = utf8[0] == 'Y' ? Checked : Unchecked;
     } else if (bits >= 0x80) {
         cell = QString::fromUtf8(utf8, length);
+    } else if (cell == QLatin1StringView(utf8, length)) {
+        return; // a file loaded again into the table that holds it: nothing to write
     } else if (cell.isDetached() && length <= cell.capacity()) {
         cell.resize(length);
         QChar *out = cell.data();

@@ -60,6 +60,8 @@ public:
     // Every row as after a load of a missing file: column 1 (Enable in every table)
     // "Y", all other cells empty (keeping their buffers for the next load).
     void Reset();
+    // Rows first..Row_Count() as Reset leaves them.
+    void Reset_Rows(int first);
 
 private:
     size_t index(int row, int col) const { return size_t(row - 1) * size_t(Column_Count()) + size_t(col - 1); }
