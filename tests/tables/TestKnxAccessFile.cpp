@@ -50,6 +50,8 @@ private slots:
     void loadErrorsKeepRowsSoFar_data();
     void loadErrorsKeepRowsSoFar();
     void extraRowsAreIgnored();
+    void loadIntoFilledTable_data();
+    void loadIntoFilledTable();
     void savedBytes();
     void saveStopsAtEndOfTable();
     void roundTripFullTable();
@@ -200,6 +202,42 @@ void TestKnxAccessFile::extraRowsAreIgnored()
     QCOMPARE(KNX_Failures(t, Failures_Wanted::All), QList<Row_Failure>());
     Save_KNX_Access(t, path);
     QCOMPARE(readFile(path).count("<row "), 1024);
+}
+
+void TestKnxAccessFile::loadIntoFilledTable_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QByteArray withoutPosition = rowElement(2);
+    withoutPosition.replace(" Position=\"0\"", "");
+    QTest::newRow("two rows") << QByteArray("<BACnet_to_KNX><KNX_in_Write>" + rowElement(1) + rowElement(2)
+                                            + "</KNX_in_Write></BACnet_to_KNX>");
+    QTest::newRow("row 2 without Position") << QByteArray("<BACnet_to_KNX><KNX_in_Write>" + rowElement(1)
+                                                          + withoutPosition + "</KNX_in_Write></BACnet_to_KNX>");
+    QTest::newRow("malformed") << QByteArray("<BACnet_to_KNX><KNX_in_Write>");
+}
+
+// Loading into a table that holds other texts in every cell leaves nothing of them:
+// the table ends as the same load leaves a new table.
+void TestKnxAccessFile::loadIntoFilledTable()
+{
+    QFETCH(QByteArray, file);
+    writeFile(path, file);
+    Table fresh(Layout);
+    Table filled(Layout);
+    for (int row = 1; row <= filled.Row_Count(); ++row) {
+        for (int col = 1; col <= filled.Column_Count(); ++col)
+            filled.Set_Cell(row, col, QStringLiteral("old %1").arg(col));
+    }
+    const auto load = [&](Table &t) {
+        try {
+            Load_KNX_Access(t, path);
+        } catch (const GatewrightError &) {
+        }
+    };
+    load(fresh);
+    load(filled);
+    for (int row = 1; row <= fresh.Row_Count(); ++row)
+        QCOMPARE(rowOf(filled, row), rowOf(fresh, row));
 }
 
 void TestKnxAccessFile::savedBytes()

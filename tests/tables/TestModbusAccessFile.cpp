@@ -46,6 +46,8 @@ private slots:
     void missingPortEndsLoading();
     void missingSectionEndsLoading();
     void extraRowsAreIgnored();
+    void loadIntoFilledTables_data();
+    void loadIntoFilledTables();
     void savedBytes();
     void roundTripFullTables();
     void readValidation_data();
@@ -176,6 +178,55 @@ void TestModbusAccessFile::extraRowsAreIgnored()
     QCOMPARE(read.cell(512, R::IP_Address), QString("10.0.0.0"));
     Save_Modbus_Access(read, write, path);
     QCOMPARE(readFile(path).count("<row "), 512);
+}
+
+void TestModbusAccessFile::loadIntoFilledTables_data()
+{
+    const QByteArray read = "<row Enable=\"Y\" IP_Address=\"1.2.3.4\" Port=\"502\" Slave_ID=\"1\" Type=\"Coil Status\""
+                            " Address=\"0\" NPoint=\"1\" PollTime=\"1\" MaxError=\"0\" Position=\"0\" Bit=\"0\""
+                            " Swap=\"Y\" Mnemonic=\"r\"/>";
+    const QByteArray write = "<row IP_Address=\"1.2.3.5\" Port=\"1\" Slave_ID=\"2\" Type=\"Coil Status\" Address=\"1\""
+                             " NPoint=\"2\" PollTime=\"3\" OnChange=\"Y\" MaxError=\"4\" Position=\"5\" Bit=\"6\""
+                             " Mnemonic=\"w\"/>";
+    QByteArray withoutPort = write;
+    withoutPort.replace(" Port=\"1\"", "");
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("one row each") << "<R><Modbus_Read>" + read + "</Modbus_Read><Modbus_Write>" + write
+                                         + "</Modbus_Write></R>";
+    QTest::newRow("write row 2 without Port") << "<R><Modbus_Read>" + read + "</Modbus_Read><Modbus_Write>" + write
+                                                     + withoutPort + "</Modbus_Write></R>";
+    QTest::newRow("read row without Port") << "<R><Modbus_Read>" + QByteArray(read).replace(" Port=\"502\"", "")
+                                                  + "</Modbus_Read><Modbus_Write>" + write + "</Modbus_Write></R>";
+    QTest::newRow("no Modbus_Write") << "<R><Modbus_Read>" + read + "</Modbus_Read></R>";
+    QTest::newRow("malformed") << QByteArray("<R><Modbus_Read>");
+}
+
+// Loading into tables that hold other texts in every cell leaves nothing of them:
+// the tables end as the same load leaves new tables.
+void TestModbusAccessFile::loadIntoFilledTables()
+{
+    QFETCH(QByteArray, file);
+    writeFile(path, file);
+    Table freshRead(Modbus::Read_Layout), freshWrite(Modbus::Write_Layout);
+    Table filledRead(Modbus::Read_Layout), filledWrite(Modbus::Write_Layout);
+    for (Table *t : {&filledRead, &filledWrite}) {
+        for (int row = 1; row <= t->Row_Count(); ++row) {
+            for (int col = 1; col <= t->Column_Count(); ++col)
+                t->Set_Cell(row, col, QStringLiteral("old %1").arg(col));
+        }
+    }
+    const auto load = [&](Table &read, Table &write) {
+        try {
+            Load_Modbus_Access(read, write, path);
+        } catch (const GatewrightError &) {
+        }
+    };
+    load(freshRead, freshWrite);
+    load(filledRead, filledWrite);
+    for (int row = 1; row <= Modbus::Rows; ++row) {
+        QCOMPARE(rowOf(filledRead, row), rowOf(freshRead, row));
+        QCOMPARE(rowOf(filledWrite, row), rowOf(freshWrite, row));
+    }
 }
 
 void TestModbusAccessFile::savedBytes()
