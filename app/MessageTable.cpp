@@ -94,7 +94,10 @@ std::optional<QString> Decode_Lng_Bytes(const QByteArray &bytes)
 bool MessageTable::Load_Lng_File(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // 1900 lines of text take a few hundred kilobytes; anything far larger is not a
+    // language file and is not read into memory.
+    constexpr qint64 Max_Lng_Size = 16 * 1024 * 1024;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > Max_Lng_Size)
         return false;
     const std::optional<QString> decoded = Decode_Lng_Bytes(file.readAll());
     if (!decoded)

@@ -13,6 +13,8 @@ namespace Xml {
 
 namespace {
 
+constexpr qint64 Max_File_Size = 64 * 1024 * 1024;
+
 constexpr unsigned Parse_Options = pugi::parse_default | pugi::parse_declaration
                                    | pugi::parse_comments | pugi::parse_pi | pugi::parse_doctype;
 
@@ -72,6 +74,14 @@ void Load_File(pugi::xml_document &doc, const QString &path)
     };
     if (!file.open(QIODevice::ReadOnly))
         fail();
+    // The largest file the program writes is well under a megabyte; a file far beyond
+    // that is not a configuration and is refused before memory is spent on it.
+    if (file.size() > Max_File_Size) {
+        throw GatewrightError(QStringLiteral("Cannot read %1: the file is too large (%2 bytes; at most %3)")
+                                  .arg(QDir::toNativeSeparators(path))
+                                  .arg(file.size())
+                                  .arg(Max_File_Size));
+    }
     // The file is read into a buffer the document takes over and parsed in place:
     // no second copy of a large table file.
     const qint64 size = file.size();

@@ -172,6 +172,7 @@ void TestMessageTable::loadLanguage_data()
     QTest::newRow("unsafe name falls back") << "../Italiano" << true << "English" << "Begin (en)";
     QTest::newRow("undecodable file falls back") << "Broken" << true << "English" << "Begin (en)";
     QTest::newRow("folder named like a file falls back") << "Folder" << false << "English" << "Begin";
+    QTest::newRow("huge file falls back") << "Huge" << true << "English" << "Begin (en)";
 }
 
 void TestMessageTable::loadLanguage()
@@ -189,6 +190,12 @@ void TestMessageTable::loadLanguage()
     // A byte-order mark announcing UTF-8 followed by bytes that are not UTF-8.
     write(s.Language_Dir + QStringLiteral("/Broken.lng"), "\xEF\xBB\xBFSTR0 = \xFF\xFE bad\n");
     QVERIFY(QDir(s.Language_Dir).mkdir(QStringLiteral("Folder.lng")));
+    {
+        QFile huge(s.Language_Dir + QStringLiteral("/Huge.lng"));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        huge.write("STR0 = Enorme\n");
+        QVERIFY(huge.resize(Q_INT64_C(17) * 1024 * 1024)); // sparse
+    }
     if (englishFile)
         write(s.Language_Dir + QStringLiteral("/English.lng"), "STR0 = Begin (en)\n");
     s.Language = language;

@@ -15,6 +15,7 @@ private slots:
     void attributes();
     void parseErrorCarriesPosition_data();
     void parseErrorCarriesPosition();
+    void hugeFileIsRefused();
     void saveWritesNoDeclarationAndKeepsAttributeOrder();
     void safeNames_data();
     void safeNames();
@@ -82,6 +83,24 @@ void TestXml::parseErrorCarriesPosition()
     } catch (const GatewrightError &e) {
         QVERIFY2(e.text().contains(QStringLiteral("bad.xml")), qPrintable(e.text()));
         QVERIFY2(e.text().contains(where), qPrintable(e.text()));
+    }
+}
+
+void TestXml::hugeFileIsRefused()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("huge.xml"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QVERIFY(f.resize(Q_INT64_C(65) * 1024 * 1024)); // sparse: no real disk use
+    f.close();
+    pugi::xml_document doc;
+    try {
+        Xml::Load_File(doc, path);
+        QFAIL("no error");
+    } catch (const GatewrightError &e) {
+        QVERIFY2(e.text().contains(QStringLiteral("huge.xml")), qPrintable(e.text()));
+        QVERIFY2(e.text().contains(QStringLiteral("too large")), qPrintable(e.text()));
     }
 }
 
