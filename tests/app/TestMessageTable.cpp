@@ -1,5 +1,6 @@
 #include "app/AppState.h"
 #include "app/MessageTable.h"
+#include "TestFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,13 +23,6 @@ private slots:
     void templateRoundTrip();
     void templateFormat();
 
-private:
-    static void write(const QString &path, const QByteArray &bytes)
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
 };
 
 void TestMessageTable::defaults()
@@ -99,7 +93,7 @@ void TestMessageTable::laterLineWins()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("x.lng"));
-    write(path, "STR5 = First\nSTR5 = Second\n");
+    writeFile(path, "STR5 = First\nSTR5 = Second\n");
     MessageTable t;
     t.Load_Default_Messages();
     t.Load_Lng_File(path);
@@ -110,7 +104,7 @@ void TestMessageTable::lineEndings()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("x.lng"));
-    write(path, "STR1 = a\r\nSTR2 = b\rSTR3 = c\nSTR4 = d");
+    writeFile(path, "STR1 = a\r\nSTR2 = b\rSTR3 = c\nSTR4 = d");
     MessageTable t;
     t.Load_Default_Messages();
     t.Load_Lng_File(path);
@@ -142,7 +136,7 @@ void TestMessageTable::decoding()
     QFETCH(QByteArray, bytes);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("x.lng"));
-    write(path, bytes);
+    writeFile(path, bytes);
     MessageTable t;
     t.Load_Default_Messages();
     t.Load_Lng_File(path);
@@ -185,10 +179,10 @@ void TestMessageTable::loadLanguage()
     QDir(dir.path()).mkdir(QStringLiteral("LANGUAGE"));
     AppState s;
     s.Language_Dir = dir.filePath(QStringLiteral("LANGUAGE"));
-    write(s.Language_Dir + QStringLiteral("/Italiano.lng"), "STR0 = Inizio\n");
-    write(dir.filePath(QStringLiteral("Italiano.lng")), "STR0 = Inizio\n");
+    writeFile(s.Language_Dir + QStringLiteral("/Italiano.lng"), "STR0 = Inizio\n");
+    writeFile(dir.filePath(QStringLiteral("Italiano.lng")), "STR0 = Inizio\n");
     // A byte-order mark announcing UTF-8 followed by bytes that are not UTF-8.
-    write(s.Language_Dir + QStringLiteral("/Broken.lng"), "\xEF\xBB\xBFSTR0 = \xFF\xFE bad\n");
+    writeFile(s.Language_Dir + QStringLiteral("/Broken.lng"), "\xEF\xBB\xBFSTR0 = \xFF\xFE bad\n");
     QVERIFY(QDir(s.Language_Dir).mkdir(QStringLiteral("Folder.lng")));
     {
         QFile huge(s.Language_Dir + QStringLiteral("/Huge.lng"));
@@ -197,7 +191,7 @@ void TestMessageTable::loadLanguage()
         QVERIFY(huge.resize(Q_INT64_C(17) * 1024 * 1024)); // sparse
     }
     if (englishFile)
-        write(s.Language_Dir + QStringLiteral("/English.lng"), "STR0 = Begin (en)\n");
+        writeFile(s.Language_Dir + QStringLiteral("/English.lng"), "STR0 = Begin (en)\n");
     s.Language = language;
     MessageTable t;
     t[0] = QStringLiteral("stale");
@@ -211,7 +205,7 @@ void TestMessageTable::templateRoundTrip()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("English.lng"));
-    write(path, Lng_Template());
+    writeFile(path, Lng_Template());
     MessageTable builtIn;
     builtIn.Load_Default_Messages();
     MessageTable loaded;

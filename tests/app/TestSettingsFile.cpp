@@ -1,6 +1,7 @@
 #include "app/AppState.h"
 #include "app/SettingsFile.h"
 #include "platform/GatewrightError.h"
+#include "TestFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,9 +23,7 @@ namespace {
 
 void writeSettings(const QString &dir, const QByteArray &bytes)
 {
-    QFile f(dir + QStringLiteral("/Gatewright.xml"));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    writeFile(dir + QStringLiteral("/Gatewright.xml"), bytes);
 }
 
 } // namespace

@@ -6,6 +6,22 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace {
+
+// The text of the error Load_File raises for path; empty when it loads.
+QString loadError(const QString &path)
+{
+    pugi::xml_document doc;
+    try {
+        Xml::Load_File(doc, path);
+    } catch (const GatewrightError &e) {
+        return e.text();
+    }
+    return QString();
+}
+
+} // namespace
+
 class TestXml : public QObject
 {
     Q_OBJECT
@@ -76,14 +92,9 @@ void TestXml::parseErrorCarriesPosition()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
     f.close();
-    pugi::xml_document doc;
-    try {
-        Xml::Load_File(doc, path);
-        QFAIL("no error");
-    } catch (const GatewrightError &e) {
-        QVERIFY2(e.text().contains(QStringLiteral("bad.xml")), qPrintable(e.text()));
-        QVERIFY2(e.text().contains(where), qPrintable(e.text()));
-    }
+    const QString error = loadError(path);
+    QVERIFY2(error.contains(QStringLiteral("bad.xml")), qPrintable(error));
+    QVERIFY2(error.contains(where), qPrintable(error));
 }
 
 void TestXml::hugeFileIsRefused()
@@ -94,14 +105,9 @@ void TestXml::hugeFileIsRefused()
     QVERIFY(f.open(QIODevice::WriteOnly));
     QVERIFY(f.resize(Q_INT64_C(65) * 1024 * 1024)); // sparse: no real disk use
     f.close();
-    pugi::xml_document doc;
-    try {
-        Xml::Load_File(doc, path);
-        QFAIL("no error");
-    } catch (const GatewrightError &e) {
-        QVERIFY2(e.text().contains(QStringLiteral("huge.xml")), qPrintable(e.text()));
-        QVERIFY2(e.text().contains(QStringLiteral("too large")), qPrintable(e.text()));
-    }
+    const QString error = loadError(path);
+    QVERIFY2(error.contains(QStringLiteral("huge.xml")), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("too large")), qPrintable(error));
 }
 
 void TestXml::saveWritesNoDeclarationAndKeepsAttributeOrder()
