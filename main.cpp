@@ -1,10 +1,10 @@
 // The desktop program: the main window runs the start-up, then every dialog is
 // created once and reused until the main window closes.
 
-#include "app/Application.h"
+#include "shell/Application.h"
 #include "app/CreateDialogs.h"
-#include "app/Look.h"
-#include "app/MessageBoxPrompter.h"
+#include "ui/Look.h"
+#include "ui/MessageBoxPrompter.h"
 #include "app/UGatewrightFirmWare.h"
 #include "options/VersionCheck.h"
 #include "platform/Echo.h"

@@ -2,10 +2,10 @@
 
 #include "app/UGatewrightFirmWare.h"
 
-#include "app/ClickLabel.h"
-#include "app/Look.h"
-#include "app/Maker.h"
-#include "app/Pictures.h"
+#include "ui/ClickLabel.h"
+#include "ui/Look.h"
+#include "shell/Maker.h"
+#include "ui/Pictures.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -5,7 +5,7 @@
 
 #include "../tests/FakePrompter.h"
 
-#include "app/Application.h"
+#include "shell/Application.h"
 #include "tables/KnxAccessFile.h"
 #include "tables/ModbusAccessFile.h"
 #include "tables/UKNXAccess.h"

@@ -5,7 +5,7 @@
 // "reload" loads into the table that held the file before, as a dialog does at
 // every showing after the first; "new table" builds the table first.
 
-#include "app/MessageTable.h"
+#include "shell/MessageTable.h"
 #include "tables/KnxAccessFile.h"
 #include "tables/ModbusAccessFile.h"
 

@@ -1,7 +1,7 @@
 #include "cli/Commands.h"
 
-#include "app/AppState.h"
-#include "app/MessageTable.h"
+#include "shell/AppState.h"
+#include "shell/MessageTable.h"
 #include "comm/ParGenFile.h"
 #include "platform/GatewrightError.h"
 #include "store/ConfFolders.h"

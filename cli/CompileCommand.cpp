@@ -1,6 +1,6 @@
 #include "cli/Commands.h"
 
-#include "app/AppState.h"
+#include "shell/AppState.h"
 #include "image/ImageCompiler.h"
 #include "platform/GatewrightError.h"
 #include "store/ConfFolders.h"

@@ -1,6 +1,6 @@
 #include "cli/Commands.h"
 
-#include "app/MessageTable.h"
+#include "shell/MessageTable.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #include "comm/UParGen.h"
 
-#include "app/Application.h"
-#include "app/Look.h"
+#include "shell/Application.h"
+#include "ui/Look.h"
 #include "comm/ParGenFile.h"
 #include "platform/Guard.h"
 

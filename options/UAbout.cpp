@@ -1,10 +1,10 @@
 #include "options/UAbout.h"
 
-#include "app/AppState.h"
-#include "app/ClickLabel.h"
-#include "app/Look.h"
-#include "app/Maker.h"
-#include "app/Pictures.h"
+#include "shell/AppState.h"
+#include "ui/ClickLabel.h"
+#include "ui/Look.h"
+#include "shell/Maker.h"
+#include "ui/Pictures.h"
 #include "platform/OpenUrl.h"
 
 #include <QPushButton>

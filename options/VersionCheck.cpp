@@ -1,6 +1,6 @@
 #include "options/VersionCheck.h"
 
-#include "app/AppState.h"
+#include "shell/AppState.h"
 #include "platform/Text.h"
 
 #include <QEventLoop>

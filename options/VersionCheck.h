@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Maker.h"
+#include "shell/Maker.h"
 
 #include <QString>
 #include <QUrl>

@@ -1,6 +1,6 @@
 #include "store/ConfFolders.h"
 
-#include "app/AppState.h"
+#include "shell/AppState.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 

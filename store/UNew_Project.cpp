@@ -1,8 +1,8 @@
 #include "store/UNew_Project.h"
 
-#include "app/Application.h"
-#include "app/Look.h"
-#include "app/Pictures.h"
+#include "shell/Application.h"
+#include "ui/Look.h"
+#include "ui/Pictures.h"
 #include "platform/Prompter.h"
 #include "store/ConfFolders.h"
 

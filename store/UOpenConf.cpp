@@ -1,8 +1,8 @@
 #include "store/UOpenConf.h"
 
-#include "app/Application.h"
-#include "app/Look.h"
-#include "app/Pictures.h"
+#include "shell/Application.h"
+#include "ui/Look.h"
+#include "ui/Pictures.h"
 #include "store/ConfFolders.h"
 
 #include <QLabel>

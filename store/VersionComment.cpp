@@ -1,6 +1,6 @@
 #include "store/VersionComment.h"
 
-#include "app/AppState.h"
+#include "shell/AppState.h"
 
 void Append_Version_Comment(pugi::xml_document &doc)
 {

@@ -1,6 +1,6 @@
 #include "tables/AccessDialogParts.h"
 
-#include "app/Look.h"
+#include "ui/Look.h"
 #include "tables/RowsBelowEndText.h"
 #include "platform/Prompter.h"
 #include "tables/Table.h"

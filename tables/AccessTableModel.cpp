@@ -1,7 +1,7 @@
 #include "tables/AccessTableModel.h"
 
-#include "app/Look.h"
-#include "app/MessageTable.h"
+#include "ui/Look.h"
+#include "shell/MessageTable.h"
 
 namespace {
 

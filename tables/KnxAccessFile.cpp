@@ -1,6 +1,6 @@
 #include "tables/KnxAccessFile.h"
 
-#include "app/MessageTable.h"
+#include "shell/MessageTable.h"
 #include "platform/DecimalSeparator.h"
 #include "platform/Text.h"
 #include "platform/Xml.h"

@@ -1,6 +1,6 @@
 #include "tables/ModbusAccessFile.h"
 
-#include "app/MessageTable.h"
+#include "shell/MessageTable.h"
 #include "platform/Text.h"
 #include "platform/Xml.h"
 #include "store/VersionComment.h"

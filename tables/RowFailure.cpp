@@ -1,6 +1,6 @@
 #include "tables/RowFailure.h"
 
-#include "app/MessageTable.h"
+#include "shell/MessageTable.h"
 
 QString Failure_Message(const Row_Failure &f, const MessageTable &messages)
 {

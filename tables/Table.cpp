@@ -1,6 +1,6 @@
 #include "tables/Table.h"
 
-#include "app/MessageTable.h"
+#include "shell/MessageTable.h"
 #include "platform/Prompter.h"
 #include "platform/Text.h"
 

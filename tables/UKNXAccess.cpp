@@ -1,7 +1,7 @@
 #include "tables/UKNXAccess.h"
 
-#include "app/Application.h"
-#include "app/Look.h"
+#include "shell/Application.h"
+#include "ui/Look.h"
 #include "platform/Guard.h"
 #include "platform/Text.h"
 #include "tables/AccessGrid.h"

@@ -1,7 +1,7 @@
 #include "tables/UModbus_TCP_Master_Set_Access.h"
 
-#include "app/Application.h"
-#include "app/Look.h"
+#include "shell/Application.h"
+#include "ui/Look.h"
 #include "platform/Guard.h"
 #include "tables/AccessGrid.h"
 #include "tables/AccessTableModel.h"

@@ -1,8 +1,10 @@
 #include "update/UBootTCP.h"
 
-#include "app/Application.h"
-#include "app/Look.h"
-#include "app/Maker.h"
+#include "shell/Msg.h"
+
+#include "shell/Application.h"
+#include "ui/Look.h"
+#include "shell/Maker.h"
 #include "platform/Guard.h"
 #include "platform/Poll.h"
 #include "platform/ProgramLaunch.h"
@@ -321,7 +323,7 @@ void TFBootTCP::Run_Updater()
     const QString program = Updater_Program_Path(m_app.State);
     const qint64 t0 = Now_Ms();
     const auto show_wait = [&] {
-        L_Waiting->setText(m[75] + QStringLiteral("%1 s / %2 s")
+        L_Waiting->setText(m[Msg::UpdaterWaiting] + QStringLiteral("%1 s / %2 s")
                                        .arg((Now_Ms() - t0) / 1000)
                                        .arg(Updater_Limit_Ms / 1000));
     };
@@ -338,7 +340,7 @@ void TFBootTCP::Run_Updater()
     L_Waiting->hide();
     Btn_Update->show();
     if (r.outcome == Launch_Result::Outcome::Not_Found)
-        m_prompter.error(m[73] + program);
+        m_prompter.error(m[Msg::UpdaterMissing] + program);
     else if (r.outcome == Launch_Result::Outcome::Not_Started)
-        m_prompter.error(m[74] + program + QStringLiteral(" (") + r.reason + u')');
+        m_prompter.error(m[Msg::UpdaterNotStarted] + program + QStringLiteral(" (") + r.reason + u')');
 }

@@ -1,7 +1,7 @@
 #include "update/UpdateParameterFile.h"
 
-#include "app/AppState.h"
-#include "app/Maker.h"
+#include "shell/AppState.h"
+#include "shell/Maker.h"
 #include "platform/Paths.h"
 #include "platform/Xml.h"
 #include "store/ConfFolders.h"

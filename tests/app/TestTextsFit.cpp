@@ -1,5 +1,5 @@
-#include "app/Application.h"
-#include "app/SettingsFile.h"
+#include "shell/Application.h"
+#include "shell/SettingsFile.h"
 #include "app/UGatewrightFirmWare.h"
 #include "options/UAbout.h"
 #include "options/USoftOptions.h"

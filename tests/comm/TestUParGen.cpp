@@ -1,7 +1,7 @@
 #include "FakePrompter.h"
 #include "TestFiles.h"
 
-#include "app/Application.h"
+#include "shell/Application.h"
 #include "comm/ParGenFile.h"
 #include "comm/UParGen.h"
 #include "platform/Paths.h"

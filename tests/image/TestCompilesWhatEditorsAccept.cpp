@@ -4,7 +4,7 @@
 // the enabled rows. The cases are seeded; a failure prints the seed that replays it
 // (set GATEWRIGHT_PROPERTY_SEED to run another series).
 
-#include "app/MessageTable.h"
+#include "shell/MessageTable.h"
 #include "comm/ParGenFile.h"
 #include "image/ImageCompiler.h"
 #include "platform/GatewrightError.h"

@@ -1,6 +1,6 @@
 #include "options/UAbout.h"
 
-#include "app/Maker.h"
+#include "shell/Maker.h"
 
 #include <QDesktopServices>
 #include <QLabel>

@@ -3,8 +3,8 @@
 #include "FakePrompter.h"
 #include "LocalHttpServer.h"
 #include "TestFiles.h"
-#include "app/Application.h"
-#include "app/Maker.h"
+#include "shell/Application.h"
+#include "shell/Maker.h"
 #include "options/VersionCheck.h"
 #include "platform/Paths.h"
 

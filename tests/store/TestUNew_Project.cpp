@@ -1,7 +1,7 @@
 #include "store/UNew_Project.h"
 
 #include "FakePrompter.h"
-#include "app/Application.h"
+#include "shell/Application.h"
 #include "platform/Paths.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "store/UOpenConf.h"
 
-#include "app/Application.h"
+#include "shell/Application.h"
 #include "platform/Paths.h"
 #include "store/ConfFolders.h"
 

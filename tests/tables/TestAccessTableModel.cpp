@@ -1,4 +1,4 @@
-#include "app/MessageTable.h"
+#include "shell/MessageTable.h"
 #include "tables/AccessTableModel.h"
 #include "tables/KnxAccessFile.h"
 

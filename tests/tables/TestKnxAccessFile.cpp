@@ -1,6 +1,6 @@
 #include "tables/KnxAccessFile.h"
 
-#include "app/MessageTable.h"
+#include "shell/MessageTable.h"
 #include "platform/GatewrightError.h"
 
 #include "TableRows.h"

@@ -2,7 +2,7 @@
 
 #include "FakePrompter.h"
 #include "TableRows.h"
-#include "app/MessageTable.h"
+#include "shell/MessageTable.h"
 
 #include <QtTest>
 #include <array>

@@ -1,7 +1,7 @@
 #include "FakePrompter.h"
 
-#include "app/Application.h"
-#include "app/Look.h"
+#include "shell/Application.h"
+#include "ui/Look.h"
 #include "tables/AccessGrid.h"
 #include "tables/AccessTableModel.h"
 #include "tables/KnxAccessFile.h"

@@ -1,6 +1,6 @@
 #include "FakePrompter.h"
 
-#include "app/Application.h"
+#include "shell/Application.h"
 #include "tables/AccessGrid.h"
 #include "tables/AccessTableModel.h"
 #include "tables/ModbusAccessFile.h"

@@ -1,6 +1,6 @@
 #include "FakeEcho.h"
 #include "FakePrompter.h"
-#include "app/Application.h"
+#include "shell/Application.h"
 #include "update/UBootTCP.h"
 
 #include <QCheckBox>

@@ -3,9 +3,9 @@
 // The program runs in a scratch folder with a sample configuration; every file
 // found in the language folders is copied into its LANGUAGE folder.
 
-#include "app/Application.h"
+#include "shell/Application.h"
 #include "app/CreateDialogs.h"
-#include "app/Look.h"
+#include "ui/Look.h"
 #include "app/UGatewrightFirmWare.h"
 #include "comm/UParGen.h"
 #include "options/UAbout.h"
@@ -14,7 +14,7 @@
 #include "platform/GatewrightError.h"
 #include "platform/Paths.h"
 #include "platform/Prompter.h"
-#include "app/SettingsFile.h"
+#include "shell/SettingsFile.h"
 #include "store/UNew_Project.h"
 #include "store/UOpenConf.h"
 #include "tables/UKNXAccess.h"

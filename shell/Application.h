@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppState.h"
-#include "app/MessageTable.h"
+#include "shell/AppState.h"
+#include "shell/MessageTable.h"
 
 #include <QStringList>
 

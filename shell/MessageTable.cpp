@@ -1,7 +1,7 @@
-#include "app/MessageTable.h"
+#include "shell/MessageTable.h"
 
-#include "app/AppState.h"
-#include "app/DefaultMessages.h"
+#include "shell/AppState.h"
+#include "shell/DefaultMessages.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 
@@ -24,8 +24,9 @@ void MessageTable::Load_Default_Messages()
 {
     m_rows.clear();
     m_rows.fill(QStringLiteral(" "), Message_Count);
-    for (const DefaultMessage &m : Default_Messages)
-        m_rows[m.index] = QString::fromUtf16(m.text);
+    for (std::span<const DefaultMessage> block : defaultMessageBlocks())
+        for (const DefaultMessage &m : block)
+            m_rows[m.index] = QString::fromUtf16(m.text);
 }
 
 void MessageTable::Apply_Lng_Line(QStringView rawLine)

@@ -1,4 +1,4 @@
-#include "app/Maker.h"
+#include "shell/Maker.h"
 
 #include <QtTest>
 

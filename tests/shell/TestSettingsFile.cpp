@@ -1,5 +1,5 @@
-#include "app/AppState.h"
-#include "app/SettingsFile.h"
+#include "shell/AppState.h"
+#include "shell/SettingsFile.h"
 #include "platform/GatewrightError.h"
 #include "TestFiles.h"
 

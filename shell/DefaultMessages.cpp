@@ -1,9 +1,11 @@
-// Built-in English texts of the message table, by row index.
+// Built-in English texts of the family's rows 0-1899, by row index.
 // Rows not listed here hold a single blank.
 
-#include "app/DefaultMessages.h"
+#include "shell/DefaultMessages.h"
 
-const std::array<DefaultMessage, 213> Default_Messages = {{
+namespace {
+
+const DefaultMessage Family[] = {
     {0, u"Begin"},
     {1, u"Step 1"},
     {2, u"Step 2"},
@@ -75,9 +77,6 @@ const std::array<DefaultMessage, 213> Default_Messages = {{
     {70, u"Device Not Found!"},
     {71, u"Error!!! Check the Ip Address"},
     {72, u"Device not found in network"},
-    {73, u"Error! The update program was not found: "},
-    {74, u"Error! The update program could not be started: "},
-    {75, u"Waiting for the update program to end... "},
     {90, u"Set Communication"},
     {91, u"Set Communication Setting"},
     {92, u"OK"},
@@ -217,4 +216,16 @@ const std::array<DefaultMessage, 213> Default_Messages = {{
     {996, u"Mul. Factor"},
     {997, u"!! [KNX in Write] Mul. Factor must be a valid Float"},
     {1800, u"Use FC 15/16"},
-}};
+};
+
+} // namespace
+
+std::span<const DefaultMessage> familyMessages()
+{
+    return Family;
+}
+
+std::array<std::span<const DefaultMessage>, 6> defaultMessageBlocks()
+{
+    return {familyMessages(), gridMessages(), importMessages(), memoryMessages(), probeMessages(), otherMessages()};
+}

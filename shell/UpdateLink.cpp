@@ -1,6 +1,6 @@
-#include "app/UpdateLink.h"
+#include "shell/UpdateLink.h"
 
-#include "app/Maker.h"
+#include "shell/Maker.h"
 
 QString Update_Link(const QString &message)
 {

@@ -12,7 +12,8 @@ struct AppState;
 class MessageTable
 {
 public:
-    static constexpr int Message_Count = 1900;
+    // Rows 0-1899 are the family's; 2000-2499 hold our own texts, a block per feature.
+    static constexpr int Message_Count = 2500;
 
     // Starts with the built-in texts, so every index is always valid.
     MessageTable();

@@ -1,6 +1,6 @@
-#include "app/SettingsFile.h"
+#include "shell/SettingsFile.h"
 
-#include "app/AppState.h"
+#include "shell/AppState.h"
 #include "platform/GatewrightError.h"
 #include "platform/Paths.h"
 #include "platform/Xml.h"

@@ -1,5 +1,5 @@
-#include "app/AppState.h"
-#include "app/MessageTable.h"
+#include "shell/AppState.h"
+#include "shell/MessageTable.h"
 #include "TestFiles.h"
 
 #include <QFile>
@@ -29,7 +29,7 @@ void TestMessageTable::defaults()
 {
     MessageTable t;
     t.Load_Default_Messages();
-    QCOMPARE(t.rows().size(), 1900);
+    QCOMPARE(t.rows().size(), 2500);
     QCOMPARE(t[0], QStringLiteral("Begin"));
     QCOMPARE(t[9], QStringLiteral("None Configuration Opened "));
     QCOMPARE(t[44], QStringLiteral(" / "));
@@ -41,7 +41,7 @@ void TestMessageTable::defaults()
     // Loading again gives exactly the same table, not one appended to the other.
     t[0] = QStringLiteral("x");
     t.Load_Default_Messages();
-    QCOMPARE(t.rows().size(), 1900);
+    QCOMPARE(t.rows().size(), 2500);
     QCOMPARE(t[0], QStringLiteral("Begin"));
 }
 
@@ -59,7 +59,8 @@ void TestMessageTable::lineRules_data()
     QTest::newRow("lower-case str") << "str12 = Word" << 12 << same;
     QTest::newRow("character before STR") << "#STR12 = Word" << 12 << same;
     QTest::newRow("no =") << "STR12 Word" << 12 << same;
-    QTest::newRow("index 1900") << "STR1900 = Word" << 1899 << same;
+    QTest::newRow("index past the table") << "STR2500 = Word" << 2499 << same;
+    QTest::newRow("own block") << "STR2400 = Word" << 2400 << "Word";
     QTest::newRow("negative index") << "STR-1 = Word" << 0 << same;
     QTest::newRow("last row") << "STR1899 = Last" << 1899 << "Last";
     QTest::newRow("index not a number") << "STR1a = Word" << 1 << same;
@@ -228,7 +229,7 @@ void TestMessageTable::templateFormat()
         else
             QVERIFY2(l.startsWith(QLatin1String("/#/")), qPrintable(l));
     }
-    QCOMPARE(strLines.size(), 1900);
+    QCOMPARE(strLines.size(), 2500);
     QCOMPARE(strLines[0], QStringLiteral("STR0 = Begin"));
     QCOMPARE(strLines[9], QStringLiteral("STR9 = \u00B6None Configuration Opened \u00B6"));
     QCOMPARE(strLines[1899], QStringLiteral("STR1899 = \u00B6 \u00B6"));

@@ -1,5 +1,5 @@
-#include "app/DefaultMessages.h"
-#include "app/MessageTable.h"
+#include "shell/DefaultMessages.h"
+#include "shell/MessageTable.h"
 
 #include <QImage>
 #include <QtTest>
@@ -36,7 +36,8 @@ void TestShippedLanguages::italianTranslatesEveryShownRow()
     const MessageTable italian = Overlay(QStringLiteral(DIST_LANGUAGE_DIR "/Italiano.lng"));
     MessageTable english;
     english.Load_Default_Messages();
-    for (const DefaultMessage &row : Default_Messages) {
+    for (std::span<const DefaultMessage> block : defaultMessageBlocks())
+    for (const DefaultMessage &row : block) {
         QVERIFY2(italian[row.index] != Unset, qPrintable(QStringLiteral("row %1 has no Italian text").arg(row.index)));
         // Leading and trailing blanks that texts are joined by survive the translation.
         QCOMPARE(italian[row.index].startsWith(u' '), english[row.index].startsWith(u' '));

@@ -1,6 +1,6 @@
-#include "app/Application.h"
+#include "shell/Application.h"
 
-#include "app/SettingsFile.h"
+#include "shell/SettingsFile.h"
 #include "platform/Paths.h"
 #include "store/ConfFolders.h"
 

@@ -1,0 +1,15 @@
+#include "shell/DefaultMessages.h"
+#include "shell/MessagesImport.h"
+
+namespace {
+
+const DefaultMessage Rows[] = {
+    {-1, nullptr}, // keeps the list non-empty; skipped by the table
+};
+
+} // namespace
+
+std::span<const DefaultMessage> importMessages()
+{
+    return std::span(Rows).subspan(1);
+}
