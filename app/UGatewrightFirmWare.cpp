@@ -25,7 +25,7 @@
 #include <QScreen>
 #include <QTimer>
 
-TFGatewrightFirmWare::TFGatewrightFirmWare(Application &app, Prompter &prompter, const QString &exeDir,
+TFGatewrightFirmWare::TFGatewrightFirmWare(Application &app, Prompter &prompter, const DataLayout &layout,
                                            std::function<bool()> checkVersion, QWidget *parent)
     : QWidget(parent),
       m_app(app),
@@ -40,7 +40,7 @@ TFGatewrightFirmWare::TFGatewrightFirmWare(Application &app, Prompter &prompter,
     connect(Timer_Update, &QTimer::timeout, this, &TFGatewrightFirmWare::Timer_UpdateTimer);
 
     Lay_Out();
-    Start_Up(m_app, exeDir);
+    Start_Up(m_app, layout);
     Enable_Update_Timer();
     const AppState &s = m_app.State;
     setWindowTitle(Maker::Web_Domain + QStringLiteral(" - Configurator TGS520 - Modbus TCP Master / KNX "));

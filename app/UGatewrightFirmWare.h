@@ -7,6 +7,7 @@
 #include <memory>
 
 struct Application;
+struct DataLayout;
 class ClickLabel;
 class Image_Compiler;
 class Prompter;
@@ -44,9 +45,9 @@ public:
     static constexpr int First_Check_Interval = 60'000;
     static constexpr int Later_Check_Interval = 7'200'000;
 
-    // Runs the start-up sequence over the folders beside exeDir. checkVersion asks
+    // Runs the start-up sequence over the folders of the layout. checkVersion asks
     // the maker's server whether a newer version exists.
-    TFGatewrightFirmWare(Application &app, Prompter &prompter, const QString &exeDir,
+    TFGatewrightFirmWare(Application &app, Prompter &prompter, const DataLayout &layout,
                          std::function<bool()> checkVersion, QWidget *parent = nullptr);
     ~TFGatewrightFirmWare() override;
 

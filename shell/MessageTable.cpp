@@ -2,11 +2,11 @@
 
 #include "shell/AppState.h"
 #include "shell/DefaultMessages.h"
+#include "shell/LanguageFolders.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace {
@@ -121,15 +121,16 @@ bool MessageTable::Load_Lng_File(const QString &path)
 void Load_Language(MessageTable &table, AppState &state)
 {
     table.Load_Default_Messages();
+    const QStringList dirs = languageDirs(state);
     if (Is_Safe_Name(state.Language)) {
-        const QString path = Path_Join(state.Language_Dir, state.Language + QLatin1String(".lng"));
+        const QString path = findLanguageFile(dirs, state.Language + QLatin1String(".lng"));
         // A file that cannot be read or decoded falls back like a missing one.
-        if (QFileInfo(path).isFile() && table.Load_Lng_File(path))
+        if (!path.isEmpty() && table.Load_Lng_File(path))
             return;
     }
     state.Language = QStringLiteral("English");
-    const QString english = Path_Join(state.Language_Dir, QStringLiteral("English.lng"));
-    if (QFileInfo(english).isFile())
+    const QString english = findLanguageFile(dirs, QStringLiteral("English.lng"));
+    if (!english.isEmpty())
         table.Load_Lng_File(english);
 }
 

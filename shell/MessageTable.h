@@ -36,7 +36,8 @@ private:
     QStringList m_rows;
 };
 
-// Rebuilds the table for state.Language; sets it to "English" when the language
+// Rebuilds the table for state.Language, whose file is looked for in the user's
+// language folder, then in the shipped one; sets it to "English" when the language
 // has no file (or its name could leave the language folder).
 void Load_Language(MessageTable &table, AppState &state);
 

@@ -64,7 +64,7 @@ void TestTextsFit::windows()
         QVERIFY(QFile::copy(QStringLiteral(DIST_LANGUAGE_DIR "/") + QLatin1String(file),
                             Path_Join(languageDir, QLatin1String(file))));
     AppState settings;
-    settings.Exe_Dir = exeDir;
+    settings.dataDir = exeDir;
     settings.Language = language;
     settings.Active_Conf_Name = QStringLiteral("Plant1");
     Save_Setting(settings);
@@ -72,7 +72,7 @@ void TestTextsFit::windows()
 
     Application app;
     FakePrompter prompter;
-    TFGatewrightFirmWare main(app, prompter, exeDir, [] { return true; });
+    TFGatewrightFirmWare main(app, prompter, portableLayout(exeDir), [] { return true; });
     QCOMPARE(app.State.Language, language);
     main.show();
     main.Timer_UpdateTimer(); // shows the update link

@@ -134,7 +134,7 @@ void TestUGatewrightFirmWare::cleanup()
 void TestUGatewrightFirmWare::start()
 {
     const auto check = [this] { return Check_Version(m_app->State.SW_Code, m_server->url()); };
-    m_window = std::make_unique<TFGatewrightFirmWare>(*m_app, m_prompter, m_exeDir, check);
+    m_window = std::make_unique<TFGatewrightFirmWare>(*m_app, m_prompter, portableLayout(m_exeDir), check);
     Create_Dialogs(*m_window, *m_app, m_prompter, m_echo, check);
     m_window->show();
 }

@@ -69,7 +69,7 @@ void TestUSoftOptions::init()
 {
     m_dir = new QTemporaryDir;
     m_app = new Application;
-    Start_Up(*m_app, m_dir->path());
+    Start_Up(*m_app, portableLayout(m_dir->path()));
     m_prompter = FakePrompter();
     m_check = nullptr;
     m_languageChanges = 0;

@@ -93,16 +93,16 @@ int main(int argc, char *argv[])
 
     // A sample configuration, re-opened by the start-up as the last one used.
     AppState sample;
-    sample.Exe_Dir = QDir::toNativeSeparators(exeDir.path());
+    sample.dataDir = QDir::toNativeSeparators(exeDir.path());
     sample.Active_Conf_Name = QStringLiteral("Plant1");
     sample.Language = language;
-    QDir().mkpath(Path_Join(Path_Join(sample.Exe_Dir, QStringLiteral("PROJECTS")), QStringLiteral("Plant1")));
+    QDir().mkpath(Path_Join(Path_Join(sample.dataDir, QStringLiteral("PROJECTS")), QStringLiteral("Plant1")));
     Save_Setting(sample);
 
     Application app;
     SilentPrompter prompter;
     NoEcho echo;
-    TFGatewrightFirmWare main(app, prompter, exeDir.path(), [] { return false; });
+    TFGatewrightFirmWare main(app, prompter, portableLayout(exeDir.path()), [] { return false; });
     const Dialog_Set d = Create_Dialogs(main, app, prompter, echo, [] { return false; });
 
     bool ok = Save(&main, outDir, QStringLiteral("main-window"));
