@@ -8,6 +8,16 @@ set(pkg_bin ${CMAKE_CURRENT_BINARY_DIR}/dist/linux)
 set(app_id example.gatewright.Gatewright)
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/gatewright)
 
+# The package's changelog and the AppStream release name the version the program
+# reports; a new version needs a new entry in both.
+set(deb_version ${PROJECT_VERSION}-1)
+file(STRINGS ${pkg_src}/changelog changelog_head LIMIT_COUNT 1)
+file(READ ${pkg_src}/${app_id}.metainfo.xml metainfo)
+if(NOT changelog_head MATCHES "^gatewright \\(${deb_version}\\) "
+   OR NOT metainfo MATCHES "<release version=\"${PROJECT_VERSION}\"")
+  message(FATAL_ERROR "the latest entry of dist/linux/changelog must be ${deb_version} and the metainfo must list release ${PROJECT_VERSION}")
+endif()
+
 install(TARGETS Gatewright gatewright-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${pkg_src}/${app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${pkg_src}/${app_id}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
@@ -53,7 +63,7 @@ updater that writes it into the gateway.
 
 The package holds the desktop program and gatewright-cli, which checks,
 compiles and inspects configurations without a window.")
-set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1) # deb_version above
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
