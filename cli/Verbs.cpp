@@ -9,11 +9,11 @@ namespace {
 
 const std::array Verb_Table = {
     Verb{"lng-template", "", "print the built-in texts as a language file", Run_Lng_Template},
-    Verb{"check", "<folder> [--all]", "load and validate the three configuration files", Run_Check},
-    Verb{"compile", "<folder> [-o <file>]", "build the device image (default <folder>/bin/bank.bin)", Run_Compile},
+    Verb{"check", "<folder> [--all]", "load and validate the configuration files", Run_Check},
+    Verb{"compile", "<folder> [-o <file>]", "build the device image (bin/bank.bin)", Run_Compile},
     Verb{"dump", "<image> [--json]", "show what a device image holds", Run_Dump},
-    Verb{"paths", "", "show (and create) the data folders the configurator uses", Run_Paths},
-    Verb{"languages", "", "list the languages the options offer and the file each comes from", Run_Languages},
+    Verb{"paths", "", "show (and make) the data folders of this user", Run_Paths},
+    Verb{"languages", "", "list the languages offered, with their files", Run_Languages},
 };
 
 constexpr int Summary_Column = 34;
