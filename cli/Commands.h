@@ -15,3 +15,4 @@ int Run_Lng_Template(const QStringList &args, CliStreams io);
 int Run_Compile(const QStringList &args, CliStreams io);
 int Run_Dump(const QStringList &args, CliStreams io);
 int Run_Check(const QStringList &args, CliStreams io);
+int Run_Map(const QStringList &args, CliStreams io);

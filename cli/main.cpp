@@ -17,7 +17,8 @@ const char *const Usage =
     "  compile <configuration-folder> [-o <file>]\n"
     "                                        build the device image (default <folder>/bin/bank.bin)\n"
     "  dump <image-file> [--json]            show what a device image holds\n"
-    "  check <configuration-folder> [--all]  load and validate the three configuration files\n";
+    "  check <configuration-folder> [--all]  load and validate the three configuration files\n"
+    "  map <configuration-folder> [--json]   show the exchange memory and what conflicts in it\n";
 
 } // namespace
 
@@ -33,6 +34,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("compile"), Run_Compile},
         {QStringLiteral("dump"), Run_Dump},
         {QStringLiteral("check"), Run_Check},
+        {QStringLiteral("map"), Run_Map},
     };
     if (args.isEmpty() || !verbs.count(args.first())) {
         err << Usage;
