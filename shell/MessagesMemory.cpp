@@ -47,6 +47,7 @@ const DefaultMessage Rows[] = {
     {Msg::NoFindings, u"Nothing to report"},
     {Msg::MemoryTabIn, u"In memory"},
     {Msg::MemoryTabOut, u"Out memory"},
+    {Msg::MapClose, u"Close"},
 };
 
 } // namespace

@@ -45,4 +45,5 @@ inline constexpr int MapUnreadable = 2238; // "The memory map cannot read the co
 inline constexpr int NoFindings = 2239; // "Nothing to report"
 inline constexpr int MemoryTabIn = 2240; // "In memory"
 inline constexpr int MemoryTabOut = 2241; // "Out memory"
+inline constexpr int MapClose = 2242; // "Close"
 } // namespace Msg
