@@ -44,8 +44,9 @@ private slots:
                               "KNX_SetAccess.xml: row 4, Length: !! [KNX in Write] Position plus Length must be "
                               "minor or equal to 1439",
                               "Error: Runs past the last byte of the memory (1438): KNX row 4, bytes 1438-1439"}));
-        QCOMPARE(p.warnings.size(), 1);
+        QCOMPARE(p.warnings.size(), 2);
         QCOMPARE(p.warnings[0].kind, Memory::Kind::KnxUnfed);
+        QCOMPARE(p.warnings[1].rows, (QList{Memory::RowRef{Memory::Source::Knx, 4}}));
     }
 
     void unreadableTableFile()
