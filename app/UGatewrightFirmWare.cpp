@@ -1,5 +1,6 @@
 #include "app/UGatewrightFirmWare.h"
 
+#include "app/MemoryMapOpening.h"
 #include "shell/Application.h"
 #include "ui/ClickLabel.h"
 #include "shell/Maker.h"
@@ -8,8 +9,6 @@
 #include "shell/UpdateLink.h"
 #include "comm/UParGen.h"
 #include "image/ImageCompiler.h"
-#include "memory/CompiledRows.h"
-#include "memory/MemoryMapWindow.h"
 #include "memory/PreFlight.h"
 #include "options/UAbout.h"
 #include "options/USoftOptions.h"
@@ -192,13 +191,7 @@ void TFGatewrightFirmWare::Update_Device()
 
 void TFGatewrightFirmWare::showMemoryMap(QWidget *parent)
 {
-    const AppState &s = m_app.State;
-    auto rows = std::make_unique<CompiledRows>();
-    if (!guarded(m_prompter, [&] { loadCompiledRows(*rows, s.File_KNX_Access, s.File_ModbusTCPM_Access); }))
-        return;
-    MemoryMapWindow map(m_app, parent);
-    map.setConfiguration(rows->configuration());
-    map.exec();
+    showFileMemoryMap(m_app, m_prompter, m_dialogs, parent);
 }
 
 void TFGatewrightFirmWare::Enable_Update_Timer()
