@@ -16,8 +16,13 @@ int readSection(Table &table, pugi::xml_node section)
     int row = 0;
     for (pugi::xml_node node = section.first_child(); node && row < table.Row_Count(); node = node.next_sibling()) {
         ++row;
+        // Attributes come in column order in every file the editors write: try the
+        // column after the last one first.
+        int col = 0;
         for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
-            for (int col = 1; col <= table.Column_Count(); ++col) {
+            const int columns = table.Column_Count();
+            for (int tried = 0; tried < columns; ++tried) {
+                col = col % columns + 1;
                 if (std::strcmp(attribute.name(), table.column(col).Attribute) == 0) {
                     table.Set_Cell_Utf8(row, col, attribute.value());
                     break;

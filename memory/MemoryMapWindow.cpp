@@ -20,6 +20,9 @@ namespace {
 // Item data: the finding's index in the analysis, and the row an item stands for.
 constexpr int Finding_Role = Qt::UserRole;
 constexpr int Row_Role = Qt::UserRole + 1;
+// A group's first finding in the analysis and its number of findings.
+constexpr int First_Role = Qt::UserRole + 2;
+constexpr int Count_Role = Qt::UserRole + 3;
 // Groups larger than this start collapsed.
 constexpr int Open_Group_Limit = 5;
 
@@ -106,6 +109,7 @@ MemoryMapWindow::MemoryMapWindow(const Application &app, QWidget *parent) : QDia
     m_findings->setHeaderHidden(true);
     m_findings->setMinimumWidth(380);
     connect(m_findings, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { findingClicked(item); });
+    connect(m_findings, &QTreeWidget::itemExpanded, this, &MemoryMapWindow::fillGroup);
     right->addWidget(m_findings, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -144,7 +148,7 @@ void MemoryMapWindow::fillFindings()
                                                             .arg(m_analysis.count(Severity::Error))
                                                             .arg(m_analysis.count(Severity::Warning))
                                                             .arg(m_analysis.count(Severity::Note)));
-    int index = 0;
+    int first = 0;
     for (const FindingGroup &group : groupByKind(m_analysis.findings)) {
         auto *top = new QTreeWidgetItem(m_findings);
         top->setText(0, QStringLiteral("%1: %2 (%3)")
@@ -152,14 +156,37 @@ void MemoryMapWindow::fillFindings()
                             .arg(group.findings.size()));
         top->setData(0, Finding_Role, -1);
         top->setData(0, Row_Role, -1);
+        top->setData(0, First_Role, first);
+        top->setData(0, Count_Role, int(group.findings.size()));
         top->setForeground(0, severityOf(group.kind) == Severity::Error ? QColor(190, 0, 0) : palette().color(QPalette::Text));
-        for (const Finding &f : group.findings) {
-            auto *item = new QTreeWidgetItem(top);
-            item->setText(0, findingDetail(f, m));
-            item->setData(0, Finding_Role, index++);
-            item->setData(0, Row_Role, f.rows.isEmpty() ? -1 : encode(f.rows.first()));
-            if (f.rows.size() < 2)
-                continue;
+        first += int(group.findings.size());
+        // A large group gets its lines when it is opened: a freshly imported table
+        // can hold thousands of findings.
+        if (group.findings.size() <= Open_Group_Limit) {
+            fillGroup(top);
+            top->setExpanded(true);
+        } else {
+            top->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+        }
+    }
+}
+
+void MemoryMapWindow::fillGroup(QTreeWidgetItem *top)
+{
+    const int first = top->data(0, First_Role).toInt();
+    const int count = top->data(0, Count_Role).toInt();
+    if (top->childCount() || count == 0)
+        return;
+    const MessageTable &m = m_app.Messages;
+    QList<QTreeWidgetItem *> items;
+    items.reserve(count);
+    for (int index = first; index < first + count; ++index) {
+        const Finding &f = m_analysis.findings[index];
+        auto *item = new QTreeWidgetItem;
+        item->setText(0, findingDetail(f, m));
+        item->setData(0, Finding_Role, index);
+        item->setData(0, Row_Role, f.rows.isEmpty() ? -1 : encode(f.rows.first()));
+        if (f.rows.size() > 1) {
             for (const RowRef &row : f.rows) {
                 auto *rowItem = new QTreeWidgetItem(item);
                 rowItem->setText(0, rowName(row, m));
@@ -167,8 +194,9 @@ void MemoryMapWindow::fillFindings()
                 rowItem->setData(0, Row_Role, encode(row));
             }
         }
-        top->setExpanded(group.findings.size() <= Open_Group_Limit);
+        items << item;
     }
+    top->addChildren(items);
 }
 
 void MemoryMapWindow::findingClicked(QTreeWidgetItem *item)

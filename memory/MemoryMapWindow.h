@@ -37,6 +37,7 @@ public:
 
 private:
     void fillFindings();
+    void fillGroup(QTreeWidgetItem *group);
     void findingClicked(QTreeWidgetItem *item);
     void byteClicked(MemoryGrid *grid, int byte);
     void open(const Memory::RowRef &row);

@@ -126,6 +126,28 @@ private slots:
         QVERIFY(!in->byteToolTip(5).contains(QStringLiteral("Measured")));
     }
 
+    // 200 objects fed by nothing: one closed line that gets its 200 when opened.
+    void largeGroupFillsWhenOpened()
+    {
+        QList<Cells> knx = cleanKnx();
+        for (int i = 0; i < 200; ++i)
+            knx << knxRow(QString::number(100 + i), "No", "1");
+        const MemoryTables t(knx, cleanReads(), cleanWrites());
+        m_window->setConfiguration(gridConfiguration(t.knx, t.read, t.write));
+        QTreeWidget *tree = findings();
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        QTreeWidgetItem *group = tree->topLevelItem(0);
+        QCOMPARE(group->text(0), QStringLiteral("Warning: KNX object that no Modbus request touches (200)"));
+        QVERIFY(!group->isExpanded());
+        group->setExpanded(true);
+        QCOMPARE(group->childCount(), 200);
+        QTreeWidgetItem *last = group->child(199);
+        QCOMPARE(last->text(0), QStringLiteral("KNX row 202, bytes 299-299"));
+        tree->scrollToItem(last);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(last).center());
+        QCOMPARE(m_opened, (QList{RowRef{Source::Knx, 202}}));
+    }
+
 private:
     QTreeWidget *findings() { return m_window->findChild<QTreeWidget *>("TV_Findings"); }
 
