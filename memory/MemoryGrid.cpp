@@ -102,7 +102,9 @@ QString MemoryGrid::byteToolTip(int byte) const
         // Bits of the byte the row holds, when it does not hold all of them.
         const int from = std::max(p.span.firstBit, byte * 8) - byte * 8;
         const int to = std::min(p.span.endBit(), byte * 8 + 8) - byte * 8 - 1;
-        if (from > 0 || to < 7)
+        if (from == to)
+            line += QStringLiteral(": ") + m_messages[Msg::ByteBit].arg(from);
+        else if (from > 0 || to < 7)
             line += QStringLiteral(": ") + m_messages[Msg::ByteBits].arg(from).arg(to);
         lines << line;
     }

@@ -48,6 +48,7 @@ const DefaultMessage Rows[] = {
     {Msg::MemoryTabIn, u"In memory"},
     {Msg::MemoryTabOut, u"Out memory"},
     {Msg::MapClose, u"Close"},
+    {Msg::ByteBit, u"bit %1"},
 };
 
 } // namespace

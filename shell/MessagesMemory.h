@@ -46,4 +46,5 @@ inline constexpr int NoFindings = 2239; // "Nothing to report"
 inline constexpr int MemoryTabIn = 2240; // "In memory"
 inline constexpr int MemoryTabOut = 2241; // "Out memory"
 inline constexpr int MapClose = 2242; // "Close"
+inline constexpr int ByteBit = 2243; // "bit %1"
 } // namespace Msg

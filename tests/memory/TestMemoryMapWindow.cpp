@@ -111,6 +111,10 @@ private slots:
         QCOMPARE(in->cellColour(7), MemoryColours::forUse(0));
         MemoryGrid *out = m_window->findChild<MemoryGrid *>("Grid_Out");
         QCOMPARE(out->byteToolTip(200), QStringLiteral("Byte 200\nModbus write row 2"));
+
+        const MemoryTables oneBit({knxRow("9", "2", "1")}, {readRow("127.0.0.1", "Coil Status", "0", "1", "9", "2")}, {});
+        m_window->setConfiguration(gridConfiguration(oneBit.knx, oneBit.read, oneBit.write));
+        QCOMPARE(in->byteToolTip(9), QStringLiteral("Byte 9\nKNX row 1: bit 2\nModbus read row 1: bit 2"));
     }
 
     void measuredValuesShowInTheInMemory()
