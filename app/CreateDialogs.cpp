@@ -1,5 +1,7 @@
 #include "app/CreateDialogs.h"
 
+#include "app/MemoryMapOpening.h"
+
 #include "comm/UParGen.h"
 #include "options/UAbout.h"
 #include "options/USoftOptions.h"
@@ -21,6 +23,7 @@ Dialog_Set Create_Dialogs(TFGatewrightFirmWare &main, Application &app, Prompter
     d.ParGen = new TFParGen(app, prompter, &main);
     d.KNXAccess = new TFKNXAccess(app, prompter, &main);
     d.Modbus_TCP_Master_Set_Access = new TFModbus_TCP_Master_Set_Access(app, prompter, &main);
+    addMemoryMapTools(app, prompter, d);
     main.Set_Dialogs(d);
     return d;
 }

@@ -61,6 +61,8 @@ public:
     void Create_New_Project();
     void Open_Project();
     void Update_Device();
+    // The memory map of the active configuration's files, over parent.
+    void showMemoryMap(QWidget *parent);
     void Timer_UpdateTimer();
     void LL_UpdateLinkClick(const QString &link);
     void L_QuorvexClick();
@@ -105,5 +107,6 @@ private:
     QPushButton *Btn_KNX_Access;
     QPushButton *Btn_ModM_SetAccess;
     QPushButton *Btn_CreateBin;
+    QPushButton *Btn_MemoryMap; // beside Update Device: what the update would put into the memory
     ClickLabel *L_Quorvex;
 };

@@ -17,3 +17,4 @@ int Run_Dump(const QStringList &args, CliStreams io);
 int Run_Check(const QStringList &args, CliStreams io);
 int Run_Paths(const QStringList &args, CliStreams io);
 int Run_Languages(const QStringList &args, CliStreams io);
+int Run_Map(const QStringList &args, CliStreams io);

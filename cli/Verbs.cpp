@@ -14,6 +14,7 @@ const std::array Verb_Table = {
     Verb{"dump", "<image> [--json]", "show what a device image holds", Run_Dump},
     Verb{"paths", "", "show (and make) the data folders of this user", Run_Paths},
     Verb{"languages", "", "list the languages offered, with their files", Run_Languages},
+    Verb{"map", "<folder> [--json]", "show the exchange memory and its conflicts", Run_Map},
 };
 
 constexpr int Summary_Column = 34;

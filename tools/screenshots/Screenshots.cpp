@@ -8,6 +8,8 @@
 #include "ui/Look.h"
 #include "app/UGatewrightFirmWare.h"
 #include "comm/UParGen.h"
+#include "memory/MemoryMapWindow.h"
+#include "SampleMemory.h"
 #include "options/UAbout.h"
 #include "options/USoftOptions.h"
 #include "platform/Echo.h"
@@ -28,6 +30,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTreeWidget>
 
 namespace {
 
@@ -118,5 +121,17 @@ int main(int argc, char *argv[])
     d.SoftOptions->findChild<QTabWidget *>(QStringLiteral("PC_Options"))->setCurrentIndex(1);
     ok &= Save(d.SoftOptions, outDir, QStringLiteral("options-connection"));
     d.SoftOptions->hide();
+
+    // The memory map of a small plant with a clash, its first finding selected.
+    const SampleMemory plant;
+    MemoryMapWindow map(app);
+    map.setConfiguration(plant.configuration());
+    map.resize(1300, 820);
+    map.show();
+    if (QTreeWidget *findings = map.findChild<QTreeWidget *>(QStringLiteral("TV_Findings"))) {
+        findings->setCurrentItem(findings->topLevelItem(0)->child(0));
+        emit findings->itemClicked(findings->currentItem(), 0);
+    }
+    ok &= Save(&map, outDir, QStringLiteral("memory-map"));
     return ok ? 0 : 1;
 }
