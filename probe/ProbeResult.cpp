@@ -23,10 +23,7 @@ QString outcomeText(const ProbeResult &result)
     case ProbeOutcome::Ok: return QStringLiteral("ok");
     case ProbeOutcome::Exception:
         return QStringLiteral("exception %1 %2")
-            .arg(result.exceptionCode, 2, 16, QLatin1Char('0'))
-            .toUpper()
-            .replace(0, 9, QStringLiteral("exception"))
-            .arg(exceptionName(result.exceptionCode));
+            .arg(QString::asprintf("%02X", result.exceptionCode), exceptionName(result.exceptionCode));
     case ProbeOutcome::TimeOut: return QStringLiteral("time-out");
     case ProbeOutcome::Refused: return QStringLiteral("connection refused");
     case ProbeOutcome::Reset: return QStringLiteral("connection reset");

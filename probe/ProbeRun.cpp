@@ -2,10 +2,14 @@
 
 #include <QModbusReply>
 #include <QModbusTcpClient>
+#include <QVariant>
 #include <QtEndian>
 #include <algorithm>
 
 namespace {
+
+// Less time than this left of the run is no time for one more request.
+constexpr int Shortest_Request_Ms = 10;
 
 void appendWord(QByteArray &pdu, std::uint16_t value)
 {
@@ -78,6 +82,7 @@ ProbeRun::ProbeRun(QList<ProbeRequest> requests, ProbeSettings settings, QObject
 {
     m_results.resize(m_requests.size());
     m_guard.setSingleShot(true);
+    m_guard.setTimerType(Qt::PreciseTimer);
     connect(&m_guard, &QTimer::timeout, this, &ProbeRun::onGuard);
 }
 
@@ -112,7 +117,7 @@ int ProbeRun::remainingMs() const
 void ProbeRun::next()
 {
     for (++m_index; m_index < m_requests.size(); ++m_index) {
-        if (m_cancelled || remainingMs() == 0) {
+        if (m_cancelled || remainingMs() < Shortest_Request_Ms) {
             m_results[m_index].outcome = ProbeOutcome::Cancelled;
         } else if (!m_requests[m_index].problem.isEmpty()) {
             m_results[m_index].outcome = ProbeOutcome::NotSent;
@@ -172,7 +177,15 @@ void ProbeRun::onState(QModbusTcpClient *client)
         send(client);
     } else if (client->state() != QModbusDevice::ConnectingState && client->state() != QModbusDevice::ConnectedState) {
         // Before the request went out the slave refused; after it, the connection broke.
-        conclude(m_reply ? ProbeOutcome::Reset : ProbeOutcome::Refused, client->errorString());
+        // Queued: the client states its error after its state.
+        const ProbeOutcome outcome = m_reply ? ProbeOutcome::Reset : ProbeOutcome::Refused;
+        QMetaObject::invokeMethod(
+            this,
+            [this, client, outcome] {
+                if (m_active && m_client == client)
+                    conclude(outcome, client->errorString());
+            },
+            Qt::QueuedConnection);
     }
 }
 
@@ -259,7 +272,7 @@ void ProbeRun::conclude(ProbeOutcome outcome, const QString &detail, int excepti
                             && result.exceptionCode == 2 && !m_cancelled;
     while (neighbours && ++m_step <= 2) {
         const int address = r.address + (m_step == 1 ? -1 : 1);
-        if (address >= 0 && address + r.count - 1 <= 0xFFFF && remainingMs() > 0) {
+        if (address >= 0 && address + r.count - 1 <= 0xFFFF && remainingMs() >= Shortest_Request_Ms) {
             QMetaObject::invokeMethod(this, &ProbeRun::begin, Qt::QueuedConnection);
             return;
         }
