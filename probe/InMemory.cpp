@@ -34,7 +34,7 @@ MeasuredMemory measuredInMemory(const QList<ProbeRequest> &requests, const QList
     for (qsizetype i = 0; i < requests.size() && i < results.size(); ++i) {
         const ProbeRequest &r = requests[i];
         const ProbeResult &result = results[i];
-        if (r.write || result.outcome != ProbeOutcome::Ok)
+        if (r.writeTable || result.outcome != ProbeOutcome::Ok)
             continue;
         if (r.bits()) {
             for (int k = 0; k < result.data.size(); ++k)
@@ -57,7 +57,7 @@ QList<int> swappedRows(const QList<ProbeRequest> &requests, const QList<ProbeRes
 {
     QList<int> rows;
     for (qsizetype i = 0; i < requests.size() && i < results.size(); ++i) {
-        if (requests[i].swap && !requests[i].write && results[i].outcome == ProbeOutcome::Ok)
+        if (requests[i].swap && !requests[i].writeTable && results[i].outcome == ProbeOutcome::Ok)
             rows << requests[i].row;
     }
     return rows;

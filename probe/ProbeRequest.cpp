@@ -84,18 +84,26 @@ void checkFunction(ProbeRequest &r, const QString &type)
                         .arg(r.functionCode);
 }
 
+// The enabled rows before the end of the table, or those of them given.
+QList<int> takenRows(const Table &table, const QList<int> &rows)
+{
+    QList<int> taken;
+    const int end = End_Row(table);
+    for (int row = 1; row < end; ++row) {
+        // Taken as the compiler takes it: Enable (column 1) stripped and in any case "Y".
+        if ((rows.isEmpty() || rows.contains(row))
+            && Equal_Ignoring_Ascii_Case(Strip_View(table.cell(row, 1)), QLatin1StringView("Y")))
+            taken << row;
+    }
+    return taken;
+}
+
 } // namespace
 
 QList<ProbeRequest> readRequests(const Table &read, const QList<int> &rows)
 {
     QList<ProbeRequest> requests;
-    const int end = End_Row(read);
-    for (int row = 1; row < end; ++row) {
-        if (!rows.isEmpty() && !rows.contains(row))
-            continue;
-        // Taken as the compiler takes it: Enable stripped and in any case "Y".
-        if (!Equal_Ignoring_Ascii_Case(Strip_View(read.cell(row, Modbus::Read::Enable)), QLatin1StringView("Y")))
-            continue;
+    for (int row : takenRows(read, rows)) {
         ProbeRequest r = fields(read, row, Read_Columns);
         const QByteArray type = read.cell(row, Modbus::Read::Type).toUtf8();
         r.functionCode = Read_Function_Code(QUtf8StringView(type));
@@ -107,10 +115,25 @@ QList<ProbeRequest> readRequests(const Table &read, const QList<int> &rows)
     return requests;
 }
 
+QList<ProbeRequest> readBackRequests(const Table &write, const QList<int> &rows)
+{
+    QList<ProbeRequest> requests;
+    for (int row : takenRows(write, rows)) {
+        ProbeRequest r = fields(write, row, Write_Columns);
+        r.writeTable = true;
+        const QByteArray type = write.cell(row, Modbus::Write::Type).toUtf8();
+        const std::uint8_t writeCode = Write_Function_Code(QUtf8StringView(type), 1, false);
+        r.functionCode = writeCode == 5 ? 1 : writeCode == 6 ? 3 : 0;
+        checkFunction(r, write.cell(row, Modbus::Write::Type));
+        requests << r;
+    }
+    return requests;
+}
+
 ProbeRequest writeRequest(const Table &write, int row, const QList<std::uint16_t> &values)
 {
     ProbeRequest r = fields(write, row, Write_Columns);
-    r.write = true;
+    r.writeTable = true;
     const QByteArray type = write.cell(row, Modbus::Write::Type).toUtf8();
     r.functionCode = Write_Function_Code(
         QUtf8StringView(type), r.count,

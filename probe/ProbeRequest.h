@@ -11,7 +11,7 @@ struct ParGen;
 struct ProbeRequest
 {
     int row = 0;              // the row of its table, from 1
-    bool write = false;       // a row of the write table
+    bool writeTable = false;  // a row of the write table (read back, or written when values are given)
     QString host;             // the slave's IPv4 address, as the gateway reads it
     std::uint16_t port = 502;
     std::uint8_t unitId = 0;  // Slave_ID
@@ -33,6 +33,11 @@ struct ProbeRequest
 // the gateway could not send (no IPv4 address, unknown type, a field that is no
 // number or out of the protocol's range) comes with its problem and is not sent.
 QList<ProbeRequest> readRequests(const Table &read, const QList<int> &rows = {});
+
+// For the enabled rows of the write table (all before its end, or the rows given):
+// reads of the coils (function 1) or holding registers (3) the rows would write,
+// so they can be tested without writing.
+QList<ProbeRequest> readBackRequests(const Table &write, const QList<int> &rows = {});
 
 // The write request of one row of the write table, with values to send.
 ProbeRequest writeRequest(const Table &write, int row, const QList<std::uint16_t> &values);

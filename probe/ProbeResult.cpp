@@ -1,49 +1,48 @@
 #include "probe/ProbeResult.h"
 
-QString exceptionName(int code)
+#include "shell/MessageTable.h"
+#include "shell/Msg.h"
+
+QString exceptionName(int code, const MessageTable &messages)
 {
     switch (code) {
-    case 0x01: return QStringLiteral("Illegal function");
-    case 0x02: return QStringLiteral("Illegal data address");
-    case 0x03: return QStringLiteral("Illegal data value");
-    case 0x04: return QStringLiteral("Server device failure");
-    case 0x05: return QStringLiteral("Acknowledge");
-    case 0x06: return QStringLiteral("Server device busy");
-    case 0x08: return QStringLiteral("Memory parity error");
-    case 0x0A: return QStringLiteral("Gateway path unavailable");
-    case 0x0B: return QStringLiteral("Gateway target device failed to respond");
-    default: return QStringLiteral("Unknown exception");
+    case 0x01: return messages[Msg::ProbeException01];
+    case 0x02: return messages[Msg::ProbeException02];
+    case 0x03: return messages[Msg::ProbeException03];
+    case 0x04: return messages[Msg::ProbeException04];
+    case 0x05: return messages[Msg::ProbeException05];
+    case 0x06: return messages[Msg::ProbeException06];
+    case 0x08: return messages[Msg::ProbeException08];
+    case 0x0A: return messages[Msg::ProbeException0A];
+    case 0x0B: return messages[Msg::ProbeException0B];
+    default: return messages[Msg::ProbeExceptionUnknown];
     }
 }
 
-QString outcomeText(const ProbeResult &result)
+QString outcomeText(const ProbeResult &result, const MessageTable &messages)
 {
     switch (result.outcome) {
-    case ProbeOutcome::Pending: return QStringLiteral("waiting");
-    case ProbeOutcome::Ok: return QStringLiteral("ok");
+    case ProbeOutcome::Pending: return messages[Msg::ProbeWaiting];
+    case ProbeOutcome::Ok: return messages[Msg::ProbeOk];
     case ProbeOutcome::Exception:
-        return QStringLiteral("exception %1 %2")
-            .arg(QString::asprintf("%02X", result.exceptionCode), exceptionName(result.exceptionCode));
-    case ProbeOutcome::TimeOut: return QStringLiteral("time-out");
-    case ProbeOutcome::Refused: return QStringLiteral("connection refused");
-    case ProbeOutcome::Reset: return QStringLiteral("connection reset");
-    case ProbeOutcome::NotSent: return QStringLiteral("not sent");
-    case ProbeOutcome::Cancelled: return QStringLiteral("cancelled");
+        return messages[Msg::ProbeException] + QString::asprintf(" %02X ", result.exceptionCode)
+               + exceptionName(result.exceptionCode, messages);
+    case ProbeOutcome::TimeOut: return messages[Msg::ProbeTimeOut];
+    case ProbeOutcome::Refused: return messages[Msg::ProbeRefused];
+    case ProbeOutcome::Reset: return messages[Msg::ProbeReset];
+    case ProbeOutcome::NotSent: return messages[Msg::ProbeNotSent];
+    case ProbeOutcome::Cancelled: return messages[Msg::ProbeCancelled];
     }
     return {};
 }
 
-QString neighbourHint(std::uint16_t address, const ProbeResult &result)
+QString neighbourHint(std::uint16_t address, const ProbeResult &result, const MessageTable &messages)
 {
     if (result.outcome != ProbeOutcome::Exception || result.exceptionCode != 2)
         return {};
     for (const ProbeResult::Neighbour &n : result.neighbours) {
         if (n.outcome == ProbeOutcome::Ok)
-            return QStringLiteral("address %1 gives exception 02, address %2 answers: the register numbers may "
-                                  "count from %3")
-                .arg(address)
-                .arg(n.address)
-                .arg(n.address < address ? 0 : 1);
+            return messages[Msg::ProbeOffByOne].arg(address).arg(n.address);
     }
     return {};
 }

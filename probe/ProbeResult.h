@@ -4,6 +4,8 @@
 #include <QString>
 #include <cstdint>
 
+class MessageTable;
+
 // What one request got from its slave.
 enum class ProbeOutcome {
     Pending,   // not run yet
@@ -35,12 +37,12 @@ struct ProbeResult
 
 // The standard name of a Modbus exception code ("Illegal data address" for 2);
 // "Unknown exception" for a code the protocol does not define.
-QString exceptionName(int code);
+QString exceptionName(int code, const MessageTable &messages);
 
 // The outcome as the command line and the results view name it: "ok",
 // "exception 02 Illegal data address", "time-out", "connection refused", ...
-QString outcomeText(const ProbeResult &result);
+QString outcomeText(const ProbeResult &result, const MessageTable &messages);
 
 // A line about the off-by-one case, or empty: when the request got exception 02
 // and address N-1 or N+1 answered.
-QString neighbourHint(std::uint16_t address, const ProbeResult &result);
+QString neighbourHint(std::uint16_t address, const ProbeResult &result, const MessageTable &messages);

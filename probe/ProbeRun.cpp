@@ -58,7 +58,7 @@ QByteArray requestData(const ProbeRequest &r, std::uint16_t address)
 QList<std::uint16_t> answerData(const ProbeRequest &r, const QByteArray &data, QString &detail)
 {
     QList<std::uint16_t> points;
-    if (r.write || data.isEmpty())
+    if (r.functionCode > 4 || data.isEmpty())
         return points;
     const int byteCount = std::uint8_t(data[0]);
     const QByteArray bytes = data.mid(1, byteCount);
@@ -268,7 +268,7 @@ void ProbeRun::conclude(ProbeOutcome outcome, const QString &detail, int excepti
         result.elapsedMs = int(m_clock.elapsed());
     }
     // The off-by-one probe: the addresses on either side of one that gave exception 02.
-    const bool neighbours = m_settings.tryNeighbours && !r.write && result.outcome == ProbeOutcome::Exception
+    const bool neighbours = m_settings.tryNeighbours && r.functionCode <= 4 && result.outcome == ProbeOutcome::Exception
                             && result.exceptionCode == 2 && !m_cancelled;
     while (neighbours && ++m_step <= 2) {
         const int address = r.address + (m_step == 1 ? -1 : 1);

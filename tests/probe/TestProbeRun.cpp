@@ -2,6 +2,8 @@
 #include "probe/ProbeResult.h"
 #include "probe/ProbeRun.h"
 
+#include "shell/MessageTable.h"
+
 #include "LocalSlave.h"
 
 #include <QElapsedTimer>
@@ -56,6 +58,7 @@ private slots:
 
 private:
     std::optional<LocalSlave> slave;
+    const MessageTable messages; // the built-in English texts
 };
 
 void TestProbeRun::readsEachFunctionCode_data()
@@ -85,7 +88,7 @@ void TestProbeRun::readsEachFunctionCode()
     QCOMPARE(requests[0].functionCode, functionCode);
     const QList<ProbeResult> results = run(requests, quick());
     QCOMPARE(results.size(), 1);
-    QCOMPARE(outcomeText(results[0]), QString("ok"));
+    QCOMPARE(outcomeText(results[0], messages), QString("ok"));
     QCOMPARE(rawText(results[0].data, requests[0].bits()), raw);
     QVERIFY(results[0].elapsedMs >= 0 && results[0].elapsedMs < 1000);
 }
@@ -99,7 +102,7 @@ void TestProbeRun::exceptionNamesTheCode()
     QCOMPARE(results.size(), 2);
     QCOMPARE(results[0].outcome, ProbeOutcome::Exception);
     QCOMPARE(results[0].exceptionCode, 2);
-    QCOMPARE(outcomeText(results[0]), QString("exception 02 Illegal data address"));
+    QCOMPARE(outcomeText(results[0], messages), QString("exception 02 Illegal data address"));
     QVERIFY(results[0].neighbours.isEmpty());
     QCOMPARE(results[1].outcome, ProbeOutcome::Ok);
 }
@@ -119,8 +122,8 @@ void TestProbeRun::offByOneOnlyWhenAsked()
     QCOMPARE(results[0].neighbours[0].outcome, ProbeOutcome::Ok);
     QCOMPARE(results[0].neighbours[1].address, 11);
     QCOMPARE(results[0].neighbours[1].exceptionCode, 2);
-    QCOMPARE(neighbourHint(requests[0].address, results[0]),
-             QString("address 10 gives exception 02, address 9 answers: the register numbers may count from 0"));
+    QCOMPARE(neighbourHint(requests[0].address, results[0], messages),
+             QString("address 10 gives exception 02 but address 9 answers: the register numbers may be off by one"));
 }
 
 void TestProbeRun::wrongUnitId()
@@ -152,7 +155,7 @@ void TestProbeRun::silentSlaveTimesOutWithinBound()
     const QList<ProbeResult> results = run(readRequests(read), quick(150), &elapsed);
     QCOMPARE(results.size(), 3);
     for (const ProbeResult &r : results)
-        QCOMPARE(outcomeText(r), QString("time-out"));
+        QCOMPARE(outcomeText(r, messages), QString("time-out"));
     QVERIFY2(elapsed >= 3 * 140 && elapsed < 3 * 150 + 1000, qPrintable(QString::number(elapsed)));
     // One connection for the three requests.
     QCOMPARE(silent.sockets.size(), size_t(1));
@@ -165,7 +168,7 @@ void TestProbeRun::refusedPort()
     setReadRow(read, 2, slave->port, "Holding Register", 0, 1);
     const QList<ProbeResult> results = run(readRequests(read), quick());
     QCOMPARE(results.size(), 2);
-    QCOMPARE(outcomeText(results[0]), QString("connection refused"));
+    QCOMPARE(outcomeText(results[0], messages), QString("connection refused"));
     QVERIFY(!results[0].detail.isEmpty());
     QCOMPARE(results[1].outcome, ProbeOutcome::Ok);
 }
@@ -267,6 +270,13 @@ void TestProbeRun::writesEachFunctionCode()
     QCOMPARE(request.functionCode, functionCode);
     const QList<ProbeResult> results = run({request}, quick());
     QCOMPARE(results[0].outcome, ProbeOutcome::Ok);
+
+    // Testing the write row reads back what it would write.
+    const QList<ProbeRequest> readBack = readBackRequests(write);
+    QCOMPARE(readBack.size(), 1);
+    QCOMPARE(readBack[0].functionCode, type == "Coil Status" ? 1 : 3);
+    const QList<ProbeResult> current = run(readBack, quick());
+    QCOMPARE(current[0].data, sent);
     const auto kind = type == "Coil Status" ? QModbusDataUnit::Coils : QModbusDataUnit::HoldingRegisters;
     for (int i = 0; i < values.size(); ++i) {
         if (kind == QModbusDataUnit::Coils) // Qt's slave keeps a single coil write's FF00 as it came
