@@ -17,7 +17,9 @@ const char *const Usage =
     "  compile <configuration-folder> [-o <file>]\n"
     "                                        build the device image (default <folder>/bin/bank.bin)\n"
     "  dump <image-file> [--json]            show what a device image holds\n"
-    "  check <configuration-folder> [--all]  load and validate the three configuration files\n";
+    "  check <configuration-folder> [--all]  load and validate the three configuration files\n"
+    "  probe <configuration-folder> [--rows 1,3-7] [--timeout ms] [--total ms] [--json]\n"
+    "                                        send the enabled read requests to their slaves now\n";
 
 } // namespace
 
@@ -33,6 +35,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("compile"), Run_Compile},
         {QStringLiteral("dump"), Run_Dump},
         {QStringLiteral("check"), Run_Check},
+        {QStringLiteral("probe"), Run_Probe},
     };
     if (args.isEmpty() || !verbs.count(args.first())) {
         err << Usage;
