@@ -1,6 +1,8 @@
 #include "probe/InMemory.h"
 
 #include "platform/Text.h"
+#include "shell/MessageTable.h"
+#include "shell/Msg.h"
 #include "tables/AccessRows.h"
 #include "tables/KnxAccessFile.h"
 #include "tables/TextConversions.h"
@@ -89,4 +91,63 @@ QList<KnxRegion> knxRegions(const Table &knx, const MeasuredMemory &memory)
                              knx.cell(row, Knx::Mnemonic)};
     }
     return regions;
+}
+
+namespace {
+
+QString hexBytes(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.toHex(' ').toUpper());
+}
+
+QString rowList(const QStringList &rows)
+{
+    return rows.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString inMemoryReport(const QList<ProbeRequest> &requests, const QList<ProbeResult> &results, const Table *knx,
+                       const MessageTable &messages)
+{
+    const MeasuredMemory m = measuredInMemory(requests, results);
+    QStringList lines{messages[Msg::ProbeAsReceived], QString()};
+    bool any = false;
+    for (int byte = 0; byte < Memory::Bytes;) {
+        if (!m.byteKnown(byte)) {
+            ++byte;
+            continue;
+        }
+        int end = byte;
+        while (end < Memory::Bytes && m.byteKnown(end) && end - byte < 16)
+            ++end;
+        lines << messages[Msg::ProbeMeasuredBytes].arg(byte).arg(end - 1) + hexBytes(m.bytes.mid(byte, end - byte));
+        any = true;
+        byte = end;
+    }
+    if (!any)
+        return messages[Msg::ProbeNothingMeasured];
+
+    QStringList formatRows;
+    if (knx) {
+        const QList<KnxRegion> regions = knxRegions(*knx, m);
+        if (!regions.isEmpty())
+            lines << QString();
+        for (const KnxRegion &r : regions) {
+            lines << messages[Msg::ProbeKnxObject].arg(r.row).arg(r.mnemonic).arg(r.span.firstByte()).arg(r.span.lastByte())
+                         + hexBytes(r.bytes) + (r.complete ? QString() : messages[Msg::ProbePartly]);
+            if (!r.format.isEmpty())
+                formatRows << QStringLiteral("%1 (%2)").arg(r.row).arg(r.format);
+        }
+    }
+    QStringList swapRows;
+    for (int row : swappedRows(requests, results))
+        swapRows << QString::number(row);
+    if (!swapRows.isEmpty() || !formatRows.isEmpty())
+        lines << QString();
+    if (!swapRows.isEmpty())
+        lines << messages[Msg::ProbeSwapRows] + rowList(swapRows);
+    if (!formatRows.isEmpty())
+        lines << messages[Msg::ProbeFormatRows] + rowList(formatRows);
+    return lines.join(u'\n');
 }

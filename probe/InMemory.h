@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QList>
 
+class MessageTable;
 class Table;
 
 // The in memory after one cycle of the read requests that answered: each request's
@@ -40,3 +41,9 @@ struct KnxRegion
     QString mnemonic;
 };
 QList<KnxRegion> knxRegions(const Table &knx, const MeasuredMemory &memory);
+
+// What the results view shows of the in memory: the note that the bytes are as
+// received, the measured bytes in runs (16 a line), the KNX objects over them, and
+// the rows whose Swap or Format the device will apply. knx may be null.
+QString inMemoryReport(const QList<ProbeRequest> &requests, const QList<ProbeResult> &results, const Table *knx,
+                       const MessageTable &messages);

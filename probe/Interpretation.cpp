@@ -46,9 +46,12 @@ QString rawText(const QList<std::uint16_t> &data, bool bits)
     return parts.join(u' ');
 }
 
-QString registerDetails(const QList<std::uint16_t> &registers, std::uint16_t firstAddress)
+QString registerDetails(const QList<std::uint16_t> &registers, std::uint16_t firstAddress,
+                        const QString &registerHeading, const QString &pairHeading)
 {
     QString text;
+    if (!registerHeading.isEmpty())
+        text += registerHeading + u'\n';
     for (int i = 0; i < registers.size(); ++i) {
         const std::uint16_t v = registers[i];
         text += QStringLiteral("%1  %2  %3  %4\n")
@@ -57,6 +60,8 @@ QString registerDetails(const QList<std::uint16_t> &registers, std::uint16_t fir
                     .arg(v, 6)
                     .arg(std::int16_t(v), 7);
     }
+    if (registers.size() > 1 && !pairHeading.isEmpty())
+        text += u'\n' + pairHeading + u'\n';
     for (int i = 0; i + 1 < registers.size(); ++i) {
         text += QStringLiteral("\n%1-%2\n").arg(firstAddress + i).arg(firstAddress + i + 1);
         for (ByteOrder order : All_Byte_Orders) {

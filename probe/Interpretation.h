@@ -31,7 +31,8 @@ QString floatText(float value);
 // Registers as four-digit hex words, "41B4 0000"; bits as "0 1 1".
 QString rawText(const QList<std::uint16_t> &data, bool bits);
 
-// The details of a register read: one line per register (index, address, hex,
-// unsigned, signed), then per pair from each register the 32-bit unsigned, signed
-// and float in the four orders.
-QString registerDetails(const QList<std::uint16_t> &registers, std::uint16_t firstAddress);
+// The details of a register read: under the first heading one line per register
+// (address, hex, unsigned, signed); under the second, for each pair of neighbouring
+// registers the 32-bit unsigned, signed and float in the four orders.
+QString registerDetails(const QList<std::uint16_t> &registers, std::uint16_t firstAddress,
+                        const QString &registerHeading = {}, const QString &pairHeading = {});

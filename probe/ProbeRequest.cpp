@@ -7,6 +7,7 @@
 #include "tables/ModbusAccessFile.h"
 
 #include <QHostAddress>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -144,6 +145,22 @@ ProbeRequest writeRequest(const Table &write, int row, const QList<std::uint16_t
     if (r.problem.isEmpty() && values.size() != r.count)
         r.problem = QStringLiteral("%1 values given for %2 points").arg(values.size()).arg(r.count);
     return r;
+}
+
+std::optional<QList<std::uint16_t>> parseWriteValues(QStringView text, const ProbeRequest &request)
+{
+    QList<std::uint16_t> values;
+    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+    for (const QString &part : text.toString().split(separators, Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const uint v = part.toUInt(&ok, request.bits() ? 10 : 16);
+        if (!ok || part.size() > 4 || (request.bits() && v > 1))
+            return std::nullopt;
+        values << std::uint16_t(v);
+    }
+    if (values.size() != request.count)
+        return std::nullopt;
+    return values;
 }
 
 QList<int> parseRowList(QStringView text, int maxRow, bool *ok)

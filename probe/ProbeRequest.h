@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 class Table;
 struct ParGen;
@@ -41,6 +42,11 @@ QList<ProbeRequest> readBackRequests(const Table &write, const QList<int> &rows 
 
 // The write request of one row of the write table, with values to send.
 ProbeRequest writeRequest(const Table &write, int row, const QList<std::uint16_t> &values);
+
+// The values a user typed for a write request: one a point, hex words (1 to 4
+// digits) for registers, 0 or 1 for coils, separated by blanks or commas. nullopt
+// for another text or another number of values.
+std::optional<QList<std::uint16_t>> parseWriteValues(QStringView text, const ProbeRequest &request);
 
 // "1,3-7" -> {1, 3, 4, 5, 6, 7}, sorted, each row once. *ok false (and an empty
 // list) for a text that is not such a list or names a row outside 1..maxRow.

@@ -1,5 +1,6 @@
 #include "probe/InMemory.h"
 
+#include "shell/MessageTable.h"
 #include "tables/KnxAccessFile.h"
 #include "tables/Table.h"
 
@@ -47,6 +48,7 @@ class TestInMemory : public QObject
 private slots:
     void bytesAsReceivedAtTheirPosition();
     void knxRegionsAndTheRowsTheDeviceConverts();
+    void report();
 };
 
 void TestInMemory::bytesAsReceivedAtTheirPosition()
@@ -99,6 +101,37 @@ void TestInMemory::knxRegionsAndTheRowsTheDeviceConverts()
     QCOMPARE(regions[2].row, 3);
     QCOMPARE(regions[2].bytes.toHex(' '), QByteArray("18"));
     QVERIFY(regions[2].complete);
+}
+
+void TestInMemory::report()
+{
+    const MessageTable messages;
+    // Registers at 10..29, then coils in byte 30 (one run), then byte 40 apart.
+    const QList<ProbeRequest> requests{request(1, 3, 10, 0, 10, true), request(2, 1, 30, 0, 3),
+                                       request(3, 4, 40, 0, 1)};
+    const QList<ProbeResult> results{answered({0x0102, 0x0304, 0x0506, 0x0708, 0x090A, 0x0B0C, 0x0D0E, 0x0F10,
+                                              0x1112, 0x1314}),
+                                     answered({1, 1, 0}), answered({0xCAFE})};
+    Table knx(Knx::Layout);
+    setKnxRow(knx, 1, "12", "No", "2", "Swap16");
+    setKnxRow(knx, 2, "30", "0", "3", "None");
+    const QString text = inMemoryReport(requests, results, &knx, messages);
+    const QStringList lines = text.split(u'\n');
+    QCOMPARE(lines.mid(1), (QStringList{
+        "",
+        "Bytes 10-25: 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10",
+        "Bytes 26-30: 11 12 13 14 03",
+        "Bytes 40-41: CA FE",
+        "",
+        "KNX row 1 object 1, bytes 12-13: 03 04",
+        "KNX row 2 object 2, bytes 30-30: 03",
+        "",
+        "Read rows whose Swap the device will apply: 1",
+        "KNX rows whose Format the device will apply: 1 (Swap16)",
+    }));
+    QVERIFY(lines[0].contains("as received"));
+    QCOMPARE(inMemoryReport(requests, {ProbeResult{}, ProbeResult{}, ProbeResult{}}, &knx, messages),
+             QString("No read request answered: nothing measured."));
 }
 
 QTEST_GUILESS_MAIN(TestInMemory)

@@ -55,6 +55,8 @@ private slots:
     void rowsThatCannotBeSent();
     void writesEachFunctionCode_data();
     void writesEachFunctionCode();
+    void typedWriteValues_data();
+    void typedWriteValues();
 
 private:
     std::optional<LocalSlave> slave;
@@ -284,6 +286,38 @@ void TestProbeRun::writesEachFunctionCode()
         else
             QCOMPARE(slave->value(kind, 3 + i), values[i]);
     }
+}
+
+void TestProbeRun::typedWriteValues_data()
+{
+    QTest::addColumn<int>("functionCode");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QList<quint16>>("values");
+    QTest::newRow("registers") << 16 << 3 << " 41b4, 0 FFFF " << true << QList<quint16>{0x41B4, 0, 0xFFFF};
+    QTest::newRow("coils") << 15 << 3 << "1 0 1" << true << QList<quint16>{1, 0, 1};
+    QTest::newRow("too few") << 16 << 3 << "1 2" << false << QList<quint16>{};
+    QTest::newRow("too many") << 6 << 1 << "1 2" << false << QList<quint16>{};
+    QTest::newRow("beyond a word") << 6 << 1 << "10000" << false << QList<quint16>{};
+    QTest::newRow("coil 2") << 5 << 1 << "2" << false << QList<quint16>{};
+    QTest::newRow("not hex") << 6 << 1 << "x1" << false << QList<quint16>{};
+}
+
+void TestProbeRun::typedWriteValues()
+{
+    QFETCH(int, functionCode);
+    QFETCH(int, points);
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(QList<quint16>, values);
+    ProbeRequest r;
+    r.functionCode = std::uint8_t(functionCode);
+    r.count = std::uint16_t(points);
+    const std::optional<QList<std::uint16_t>> parsed = parseWriteValues(text, r);
+    QCOMPARE(parsed.has_value(), valid);
+    if (valid)
+        QCOMPARE(*parsed, QList<std::uint16_t>(values.begin(), values.end()));
 }
 
 QTEST_GUILESS_MAIN(TestProbeRun)
