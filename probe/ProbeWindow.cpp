@@ -77,6 +77,9 @@ ProbeWindow::ProbeWindow(const MessageTable &messages, Prompter &prompter, QWidg
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->verticalHeader()->hide();
+    m_list->setWordWrap(false);
+    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 6);
     m_list->horizontalHeader()->setStretchLastSection(true);
     m_tabs = new QTabWidget(splitter);
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -90,8 +93,8 @@ ProbeWindow::ProbeWindow(const MessageTable &messages, Prompter &prompter, QWidg
         pane->setLineWrapMode(QPlainTextEdit::NoWrap);
         m_tabs->addTab(pane, QString());
     }
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 3);
     layout->addWidget(splitter, 1);
 
     auto *bar = new QHBoxLayout;
@@ -129,7 +132,7 @@ ProbeWindow::ProbeWindow(const MessageTable &messages, Prompter &prompter, QWidg
     connect(m_write, &QPushButton::clicked, this, [this] { guarded(m_prompter, [&] { writeSelected(); }); });
 
     setTexts();
-    resize(980, 620);
+    resize(1000, 700);
 }
 
 ProbeWindow::~ProbeWindow()
@@ -206,6 +209,7 @@ void ProbeWindow::runLines(int first, int count, ProbeSettings settings)
         for (int i = first; i < first + count; ++i)
             ok += answered(m_lines[i].result.outcome) ? 1 : 0;
         m_status->setText(m_messages[Msg::ProbeDone].arg(ok).arg(count));
+        m_list->resizeColumnsToContents();
         m_run->deleteLater();
         m_run = nullptr;
         showInMemory();

@@ -20,6 +20,7 @@
 #include "tables/UKNXAccess.h"
 #include "tables/UModbus_TCP_Master_Set_Access.h"
 #include "update/UBootTCP.h"
+#include "tools/screenshots/ProbeScreenshot.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -118,5 +119,6 @@ int main(int argc, char *argv[])
     d.SoftOptions->findChild<QTabWidget *>(QStringLiteral("PC_Options"))->setCurrentIndex(1);
     ok &= Save(d.SoftOptions, outDir, QStringLiteral("options-connection"));
     d.SoftOptions->hide();
+    ok &= Save_Probe_Screenshot(app.Messages, prompter, outDir);
     return ok ? 0 : 1;
 }
