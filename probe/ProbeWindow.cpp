@@ -41,11 +41,6 @@ QColor outcomeColour(ProbeOutcome outcome)
     return QColor(Qt::white);
 }
 
-bool answered(ProbeOutcome outcome)
-{
-    return outcome == ProbeOutcome::Ok;
-}
-
 } // namespace
 
 ProbeWindow::ProbeWindow(const MessageTable &messages, Prompter &prompter, QWidget *parent)
@@ -207,7 +202,7 @@ void ProbeWindow::runLines(int first, int count, ProbeSettings settings)
     connect(m_run, &ProbeRun::finished, this, [this, first, count] {
         int ok = 0;
         for (int i = first; i < first + count; ++i)
-            ok += answered(m_lines[i].result.outcome) ? 1 : 0;
+            ok += m_lines[i].result.outcome == ProbeOutcome::Ok ? 1 : 0;
         m_status->setText(m_messages[Msg::ProbeDone].arg(ok).arg(count));
         m_list->resizeColumnsToContents();
         m_run->deleteLater();
@@ -290,14 +285,19 @@ void ProbeWindow::showDetails()
     m_details->setPlainText(text.join(u'\n'));
 }
 
-MeasuredMemory ProbeWindow::measuredIn() const
+void ProbeWindow::readRun(QList<ProbeRequest> &requests, QList<ProbeResult> &results) const
 {
-    QList<ProbeRequest> requests;
-    QList<ProbeResult> results;
     for (int i = 0; i < m_readLines; ++i) {
         requests << m_lines[i].request;
         results << m_lines[i].result;
     }
+}
+
+MeasuredMemory ProbeWindow::measuredIn() const
+{
+    QList<ProbeRequest> requests;
+    QList<ProbeResult> results;
+    readRun(requests, results);
     return measuredInMemory(requests, results);
 }
 
@@ -305,10 +305,7 @@ void ProbeWindow::showInMemory()
 {
     QList<ProbeRequest> requests;
     QList<ProbeResult> results;
-    for (int i = 0; i < m_readLines; ++i) {
-        requests << m_lines[i].request;
-        results << m_lines[i].result;
-    }
+    readRun(requests, results);
     m_inMemory->setPlainText(inMemoryReport(requests, results, m_job.knx ? &*m_job.knx : nullptr, m_messages));
 }
 

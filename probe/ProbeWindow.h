@@ -71,6 +71,8 @@ private:
     void runAgain();
     void writeSelected();
     int selectedLine() const;
+    // The requests of the job and their results (the writes after them left out).
+    void readRun(QList<ProbeRequest> &requests, QList<ProbeResult> &results) const;
 
     const MessageTable &m_messages;
     Prompter &m_prompter;
