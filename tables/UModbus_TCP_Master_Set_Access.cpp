@@ -6,10 +6,6 @@
 #include "tables/AccessGrid.h"
 #include "tables/AccessTableModel.h"
 #include "tables/ModbusAccessFile.h"
-#include "comm/ParGenFile.h"
-#include "probe/ProbeWindow.h"
-#include "shell/Msg.h"
-#include "tables/KnxAccessFile.h"
 
 #include <QStyle>
 #include <QTabWidget>
@@ -113,10 +109,6 @@ TFModbus_TCP_Master_Set_Access::TFModbus_TCP_Master_Set_Access(Application &app,
     Connect(m_buttons.Btn_InsRow, &TFModbus_TCP_Master_Set_Access::Btn_InsRowClick);
     Connect(m_buttons.Btn_CopyRow, &TFModbus_TCP_Master_Set_Access::Btn_CopyRowClick);
     Connect(m_buttons.Btn_PasteRow, &TFModbus_TCP_Master_Set_Access::Btn_PasteRowClick);
-    Btn_Test = new PictureButton(m_buttons.Btn_OK->parentWidget(), QStringLiteral("Btn_Test"));
-    Btn_Test->setGeometry(724, 6, 110, 28);
-    Btn_Test->setAutoDefault(false);
-    Connect(Btn_Test, &TFModbus_TCP_Master_Set_Access::Btn_TestClick);
 
     FormCreate();
 }
@@ -147,7 +139,6 @@ void TFModbus_TCP_Master_Set_Access::Set_Lang()
     // Copy Row and Paste Row read the same in every language.
     m_buttons.Btn_CopyRow->setText(QStringLiteral("Copy Row"));
     m_buttons.Btn_PasteRow->setText(QStringLiteral("Paste Row"));
-    Btn_Test->setText(m[Msg::ProbeTest]);
     PageControl1->setTabText(PageControl1->indexOf(TS_Modbus_Read), m[Ind_Lang + 6]);
     PageControl1->setTabText(PageControl1->indexOf(TS_Modbus_Write), m[Ind_Lang + 7]);
     m_readModel->Headers_Changed();
@@ -237,36 +228,4 @@ void TFModbus_TCP_Master_Set_Access::Btn_PasteRowClick()
     const int row = Active_Grid()->Current_Row();
     Paste_Row(Active_Table(), row, Active_Copied(), m_app.Row_Clipboard, m_app.Messages, m_prompter);
     Active_Rows_Changed(row, row);
-}
-
-void TFModbus_TCP_Master_Set_Access::Btn_TestClick()
-{
-    QList<int> rows;
-    for (const QModelIndex &index : Active_Grid()->selectionModel()->selectedRows())
-        rows << index.row() + 1;
-    std::sort(rows.begin(), rows.end());
-
-    ProbeJob job;
-    // The tables as they are in the grids, saved or not.
-    if (Read_Active()) {
-        job.requests = readRequests(m_read, rows);
-    } else {
-        job.requests = readBackRequests(m_write, rows);
-        job.write = m_write;
-    }
-    if (job.requests.isEmpty()) {
-        m_prompter.error(m_app.Messages[Msg::ProbeNoRows]);
-        return;
-    }
-    job.settings.timeoutMs = defaultTimeoutMs(Load_ParGen(m_app.State.File_ParGen));
-    // The KNX objects over the in memory; without a readable KNX file there are none to show.
-    Table knx(Knx::Layout);
-    try {
-        Load_KNX_Access(knx, m_app.State.File_KNX_Access);
-        job.knx = std::move(knx);
-    } catch (const GatewrightError &) {
-    }
-    auto *view = new ProbeWindow(m_app.Messages, m_prompter, this);
-    view->show();
-    view->start(std::move(job));
 }

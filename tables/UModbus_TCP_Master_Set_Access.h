@@ -39,9 +39,6 @@ private:
     void Btn_InsRowClick();
     void Btn_CopyRowClick();
     void Btn_PasteRowClick();
-    // Opens a results view that tries the selected rows (all enabled rows when no
-    // row is selected) of the page in front against their slaves, as they are now.
-    void Btn_TestClick();
 
     // The table, grid and copied flag of the page in front.
     bool Read_Active() const;
@@ -70,5 +67,4 @@ private:
     AccessGrid *ACG_Modbus_Read;
     AccessGrid *ACG_Modbus_Write;
     Access_Buttons m_buttons;
-    QPushButton *Btn_Test;
 };
