@@ -2,14 +2,18 @@
 #include "LocalSlave.h"
 #include "TestFiles.h"
 
+#include "probe/ProbeTool.h"
 #include "probe/ProbeWindow.h"
 #include "shell/Application.h"
 #include "store/ConfFolders.h"
 #include "tables/AccessGrid.h"
 #include "tables/KnxAccessFile.h"
+#include "tables/ButtonBar.h"
 #include "tables/UModbus_TCP_Master_Set_Access.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QToolButton>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -43,6 +47,7 @@ private:
     Application m_app;
     FakePrompter m_prompter;
     std::unique_ptr<TFModbus_TCP_Master_Set_Access> m_dialog;
+    QAction *m_test = nullptr;
 };
 
 void TestProbeWindow::init()
@@ -57,6 +62,7 @@ void TestProbeWindow::init()
     Set_Files(m_app.State);
     m_prompter = FakePrompter();
     m_dialog = std::make_unique<TFModbus_TCP_Master_Set_Access>(m_app, m_prompter);
+    m_test = addProbeTool(*m_dialog, m_app, m_prompter);
 }
 
 void TestProbeWindow::cleanup()
@@ -74,7 +80,7 @@ void TestProbeWindow::open(const Table &read, const Table &write)
 ProbeWindow *TestProbeWindow::pressTest()
 {
     const QList<ProbeWindow *> before = m_dialog->findChildren<ProbeWindow *>();
-    m_dialog->findChild<QPushButton *>("Btn_Test")->click();
+    m_test->trigger();
     for (ProbeWindow *view : m_dialog->findChildren<ProbeWindow *>()) {
         if (!before.contains(view))
             return view;
@@ -90,7 +96,8 @@ void TestProbeWindow::testsAllEnabledRowsOrTheSelectedOnes()
     read.Set_Cell(2, Modbus::Read::Enable, "N");
     setReadRow(read, 3, m_slave->port, "Input Register", 50, 1);
     open(read);
-    QCOMPARE(m_dialog->findChild<QPushButton *>("Btn_Test")->text(), QString("Test"));
+    QCOMPARE(m_test->text(), QString("Test"));
+    QVERIFY(m_dialog->buttonBar()->toolButton()->isVisibleTo(m_dialog.get()));
 
     ProbeWindow *view = pressTest();
     QVERIFY(view);
