@@ -5,6 +5,7 @@
 #include "comm/UParGen.h"
 #include "options/UAbout.h"
 #include "options/USoftOptions.h"
+#include "probe/ProbeTool.h"
 #include "store/UNew_Project.h"
 #include "store/UOpenConf.h"
 #include "tables/UKNXAccess.h"
@@ -24,6 +25,7 @@ Dialog_Set Create_Dialogs(TFGatewrightFirmWare &main, Application &app, Prompter
     d.KNXAccess = new TFKNXAccess(app, prompter, &main);
     d.Modbus_TCP_Master_Set_Access = new TFModbus_TCP_Master_Set_Access(app, prompter, &main);
     addMemoryMapTools(app, prompter, d);
+    addProbeTool(*d.Modbus_TCP_Master_Set_Access, app, prompter);
     main.Set_Dialogs(d);
     return d;
 }

@@ -18,3 +18,5 @@ int Run_Check(const QStringList &args, CliStreams io);
 int Run_Paths(const QStringList &args, CliStreams io);
 int Run_Languages(const QStringList &args, CliStreams io);
 int Run_Map(const QStringList &args, CliStreams io);
+// Read requests of the Modbus read table against the live slaves; never writes.
+int Run_Probe(const QStringList &args, CliStreams io);

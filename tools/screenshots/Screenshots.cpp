@@ -22,6 +22,7 @@
 #include "tables/UKNXAccess.h"
 #include "tables/UModbus_TCP_Master_Set_Access.h"
 #include "update/UBootTCP.h"
+#include "tools/screenshots/ProbeScreenshot.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -133,5 +134,6 @@ int main(int argc, char *argv[])
         emit findings->itemClicked(findings->currentItem(), 0);
     }
     ok &= Save(&map, outDir, QStringLiteral("memory-map"));
+    ok &= Save_Probe_Screenshot(app.Messages, prompter, outDir);
     return ok ? 0 : 1;
 }
