@@ -1,5 +1,7 @@
 #include "cli/Commands.h"
 
+#include "cli/FailureLines.h"
+
 #include "shell/AppState.h"
 #include "shell/MessageTable.h"
 #include "comm/ParGenFile.h"
@@ -21,14 +23,6 @@ struct File_Result
     QStringList All;
 };
 
-QStringList rowLines(const QList<Row_Failure> &failures, const MessageTable &messages)
-{
-    QStringList lines;
-    for (const Row_Failure &f : failures)
-        lines << QStringLiteral("row %1, %2: %3").arg(f.Row).arg(f.Attribute).arg(Failure_Message(f, messages));
-    return lines;
-}
-
 // Each file is loaded as its dialog loads it when shown, then given the OK validation.
 File_Result checkParGen(const QString &path, const MessageTable &messages)
 {
@@ -45,7 +39,7 @@ File_Result checkKnx(const QString &path, const MessageTable &messages)
 {
     Table table(Knx::Layout);
     Load_KNX_Access(table, path);
-    return {Controllo_dati(table, messages), rowLines(KNX_Failures(table, Failures_Wanted::All), messages)};
+    return {Controllo_dati(table, messages), failureLines(KNX_Failures(table, Failures_Wanted::All), messages)};
 }
 
 File_Result checkModbus(const QString &path, const MessageTable &messages)
@@ -54,7 +48,7 @@ File_Result checkModbus(const QString &path, const MessageTable &messages)
     Table write(Modbus::Write_Layout);
     Load_Modbus_Access(read, write, path);
     return {Controllo_dati(read, write, messages),
-            rowLines(Modbus_Failures(read, write, Failures_Wanted::All), messages)};
+            failureLines(Modbus_Failures(read, write, Failures_Wanted::All), messages)};
 }
 
 template <typename Check>
@@ -98,15 +92,8 @@ int Run_Check(const QStringList &args, CliStreams io)
     bool ok = true;
     for (const auto &file : files) {
         const File_Result r = loadAndCheck(file.check, file.path, messages);
-        io.out << QFileInfo(file.path).fileName() << ": " << (r.First.isEmpty() ? QStringLiteral("OK") : r.First)
-               << "\n";
-        if (r.First.isEmpty())
-            continue;
-        ok = false;
-        if (all) {
-            for (const QString &line : r.All)
-                io.out << "  " << line << "\n";
-        }
+        printFileCheck(io.out, QFileInfo(file.path).fileName(), r.First, all ? r.All : QStringList());
+        ok = ok && r.First.isEmpty();
     }
     io.out.flush();
     return ok ? 0 : 1;

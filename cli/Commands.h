@@ -15,3 +15,6 @@ int Run_Lng_Template(const QStringList &args, CliStreams io);
 int Run_Compile(const QStringList &args, CliStreams io);
 int Run_Dump(const QStringList &args, CliStreams io);
 int Run_Check(const QStringList &args, CliStreams io);
+int Run_Export(const QStringList &args, CliStreams io);
+int Run_Import(const QStringList &args, CliStreams io);
+int Run_Import_Ets(const QStringList &args, CliStreams io);

@@ -17,7 +17,14 @@ const char *const Usage =
     "  compile <configuration-folder> [-o <file>]\n"
     "                                        build the device image (default <folder>/bin/bank.bin)\n"
     "  dump <image-file> [--json]            show what a device image holds\n"
-    "  check <configuration-folder> [--all]  load and validate the three configuration files\n";
+    "  check <configuration-folder> [--all]  load and validate the three configuration files\n"
+    "  export <configuration-folder> knx|read|write [-o <file>] [--sep , | ; | tab]\n"
+    "                                        write a table as CSV (default: to standard output)\n"
+    "  import <configuration-folder> knx|read|write <csv-file> [--append]\n"
+    "                                        replace a table's rows with a CSV file's, or append them\n"
+    "  import-ets <configuration-folder> <export-file> [--apci Write|Read] [--positions auto|none]\n"
+    "             [--group-names] [--dry-run] [--json]\n"
+    "                                        add an ETS group address export to the KNX table\n";
 
 } // namespace
 
@@ -33,6 +40,9 @@ int main(int argc, char *argv[])
         {QStringLiteral("compile"), Run_Compile},
         {QStringLiteral("dump"), Run_Dump},
         {QStringLiteral("check"), Run_Check},
+        {QStringLiteral("export"), Run_Export},
+        {QStringLiteral("import"), Run_Import},
+        {QStringLiteral("import-ets"), Run_Import_Ets},
     };
     if (args.isEmpty() || !verbs.count(args.first())) {
         err << Usage;
