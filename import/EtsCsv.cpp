@@ -118,9 +118,9 @@ EtsExport readEtsCsv(const QString &text, const QString &name, const MessageTabl
         throw GatewrightError(messages[Msg::EtsNotAnExport].arg(name));
     const bool header = isHeader(records.first());
     const qsizetype first = header ? 1 : 0;
-    if (first >= records.size())
-        throw GatewrightError(messages[Msg::EtsNoAddresses].arg(name));
     const std::optional<CsvLayout> named = header ? layoutFromHeader(records.first()) : std::nullopt;
+    if (first >= records.size())
+        throw GatewrightError(messages[named ? Msg::EtsNoAddresses : Msg::EtsNotAnExport].arg(name));
     const CsvLayout layout = named ? *named : layoutFromFields(records, first);
     const int lastAddressColumn = layout.addresses.back();
 

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QSet>
+#include <algorithm>
 
 EtsExport readEtsExport(const QString &text, const QString &name, const MessageTable &messages)
 {
@@ -26,6 +27,7 @@ EtsExport readEtsExport(const QString &text, const QString &name, const MessageT
         unique.append(std::move(a));
     }
     read.addresses = std::move(unique);
+    std::ranges::stable_sort(read.warnings, {}, &ImportWarning::line);
     if (read.addresses.isEmpty())
         throw GatewrightError(messages[Msg::EtsNoAddresses].arg(name));
     return read;
