@@ -25,6 +25,17 @@ qsizetype skipLineEnd(QStringView text, qsizetype i)
     return i + 1;
 }
 
+// Line ends within a field: CR LF, LF or CR.
+int lineEnds(QStringView text)
+{
+    int count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == Lf || (text[i] == Cr && !(i + 1 < text.size() && text[i + 1] == Lf)))
+            ++count;
+    }
+    return count;
+}
+
 } // namespace
 
 QChar detectCsvSeparator(QStringView text)
@@ -74,22 +85,19 @@ QList<CsvRecord> parseCsv(QStringView text, QChar separator, const MessageTable 
                 const int startLine = line;
                 ++i;
                 while (true) {
-                    if (i >= n)
+                    const qsizetype quote = text.indexOf(Quote, i);
+                    if (quote < 0)
                         throw GatewrightError(messages[Msg::CsvUnclosedQuote].arg(startLine));
-                    const QChar c = text[i];
-                    if (c == Quote) {
-                        if (i + 1 < n && text[i + 1] == Quote) {
-                            field += Quote;
-                            i += 2;
-                            continue;
-                        }
-                        ++i;
-                        break;
+                    const QStringView chunk = text.mid(i, quote - i);
+                    line += lineEnds(chunk);
+                    field += chunk;
+                    if (quote + 1 < n && text[quote + 1] == Quote) {
+                        field += Quote;
+                        i = quote + 2;
+                        continue;
                     }
-                    if (c == Lf || (c == Cr && !(i + 1 < n && text[i + 1] == Lf)))
-                        ++line;
-                    field += c;
-                    ++i;
+                    i = quote + 1;
+                    break;
                 }
                 if (i < n && text[i] != separator && !isLineEnd(text[i]))
                     throw GatewrightError(messages[Msg::CsvTextAfterQuote].arg(line).arg(record.fields.size() + 1));
