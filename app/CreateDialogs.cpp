@@ -1,6 +1,7 @@
 #include "app/CreateDialogs.h"
 
 #include "comm/UParGen.h"
+#include "import/ImportTools.h"
 #include "options/UAbout.h"
 #include "options/USoftOptions.h"
 #include "store/UNew_Project.h"
@@ -21,6 +22,8 @@ Dialog_Set Create_Dialogs(TFGatewrightFirmWare &main, Application &app, Prompter
     d.ParGen = new TFParGen(app, prompter, &main);
     d.KNXAccess = new TFKNXAccess(app, prompter, &main);
     d.Modbus_TCP_Master_Set_Access = new TFModbus_TCP_Master_Set_Access(app, prompter, &main);
+    addImportTools(*d.KNXAccess, app, prompter);
+    addImportTools(*d.Modbus_TCP_Master_Set_Access, app, prompter);
     main.Set_Dialogs(d);
     return d;
 }
