@@ -3,6 +3,7 @@
 #include "app/MemoryMapOpening.h"
 
 #include "comm/UParGen.h"
+#include "import/ImportTools.h"
 #include "options/UAbout.h"
 #include "options/USoftOptions.h"
 #include "probe/ProbeTool.h"
@@ -26,6 +27,8 @@ Dialog_Set Create_Dialogs(TFGatewrightFirmWare &main, Application &app, Prompter
     d.Modbus_TCP_Master_Set_Access = new TFModbus_TCP_Master_Set_Access(app, prompter, &main);
     addMemoryMapTools(app, prompter, d);
     addProbeTool(*d.Modbus_TCP_Master_Set_Access, app, prompter);
+    addImportTools(*d.KNXAccess, app, prompter);
+    addImportTools(*d.Modbus_TCP_Master_Set_Access, app, prompter);
     main.Set_Dialogs(d);
     return d;
 }

@@ -20,3 +20,6 @@ int Run_Languages(const QStringList &args, CliStreams io);
 int Run_Map(const QStringList &args, CliStreams io);
 // Read requests of the Modbus read table against the live slaves; never writes.
 int Run_Probe(const QStringList &args, CliStreams io);
+int Run_Export(const QStringList &args, CliStreams io);
+int Run_Import(const QStringList &args, CliStreams io);
+int Run_Import_Ets(const QStringList &args, CliStreams io);

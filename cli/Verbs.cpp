@@ -14,6 +14,9 @@ const std::array Verb_Table = {
     Verb{"dump", "<image> [--json]", "show what a device image holds", Run_Dump},
     Verb{"paths", "", "show (and make) the data folders of this user", Run_Paths},
     Verb{"languages", "", "list the languages offered, with their files", Run_Languages},
+    Verb{"export", "<folder> knx|read|write [-o <file>] [--sep , | ; | tab]", "write a table as CSV", Run_Export},
+    Verb{"import", "<folder> knx|read|write <file> [--append]", "read a table from CSV", Run_Import},
+    Verb{"import-ets", "<folder> <export-file> [options]", "add the group addresses of an ETS export to the KNX table", Run_Import_Ets},
     Verb{"map", "<folder> [--json]", "show the exchange memory and its conflicts", Run_Map},
     Verb{"probe", "<folder> [--rows 1,3-7] [--timeout ms] [--total ms] [--json]", "send the enabled read requests to their slaves now", Run_Probe},
 };
