@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include <exception>
 #include <functional>
 #include <map>
 
@@ -38,5 +39,13 @@ int main(int argc, char *argv[])
         err << Usage;
         return 2;
     }
-    return verbs.at(args.first())(args.mid(1), CliStreams{out, err});
+    // Verbs report their own failures; anything else (memory exhausted) still ends
+    // with a message and a failure status, never with an uncaught exception.
+    try {
+        return verbs.at(args.first())(args.mid(1), CliStreams{out, err});
+    } catch (const std::exception &e) {
+        out.flush();
+        err << "gatewright-cli: " << e.what() << '\n';
+        return 1;
+    }
 }
