@@ -107,7 +107,12 @@ bool MessageTable::Load_Lng_File(const QString &path)
     constexpr qint64 Max_Lng_Size = 16 * 1024 * 1024;
     if (file.size() > Max_Lng_Size)
         return false;
-    const std::optional<QString> decoded = Decode_Lng_Bytes(file.readAll());
+    return Load_Lng_Bytes(file.readAll());
+}
+
+bool MessageTable::Load_Lng_Bytes(const QByteArray &bytes)
+{
+    const std::optional<QString> decoded = Decode_Lng_Bytes(bytes);
     if (!decoded)
         return false;
     const QString &text = *decoded;
