@@ -4,9 +4,11 @@
 #include "image/ImageLayout.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <vector>
+#include <cstring>
+#include <string_view>
 
 // Both reports are written straight into one buffer: an image can hold 2,048
 // records, and building a string per field (or a JSON document object) for each
@@ -18,34 +20,80 @@ namespace {
 class Out
 {
 public:
-    Out() { m_bytes.reserve(64 * 1024); }
-    Out &operator<<(const char *text) { m_bytes.append(text); return *this; }
-    Out &operator<<(char c) { m_bytes.append(c); return *this; }
-    Out &operator<<(const QByteArray &text) { m_bytes.append(text); return *this; }
-    Out &operator<<(std::uint32_t value) { return number(value); }
-    Out &operator<<(int value) { return number(value); }
-    // Fixed 24-column label, padded with blanks.
-    Out &label(const char *text)
+    // Room for the whole report up front: growing a buffer of megabytes step by
+    // step costs more than writing it.
+    explicit Out(qsizetype expected)
+        : m_bytes(expected, Qt::Uninitialized), m_at(m_bytes.data()), m_end(m_at + m_bytes.size())
     {
-        const qsizetype start = m_bytes.size();
-        m_bytes.append("  ").append(text);
-        while (m_bytes.size() - start < 2 + 24)
-            m_bytes.append(' ');
-        m_bytes.append(' ');
+    }
+    Out &operator<<(std::string_view text)
+    {
+        put(text.data(), text.size());
         return *this;
     }
-    QByteArray &bytes() { return m_bytes; }
+    Out &operator<<(const char *text) { return *this << std::string_view(text); }
+    Out &operator<<(const QByteArray &text)
+    {
+        put(text.constData(), std::size_t(text.size()));
+        return *this;
+    }
+    Out &operator<<(char c)
+    {
+        room(1);
+        *m_at++ = c;
+        return *this;
+    }
+    Out &operator<<(std::uint32_t value)
+    {
+        char digits[10];
+        char *const end = digits + sizeof digits;
+        char *first = end;
+        do {
+            *--first = char('0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        put(first, std::size_t(end - first));
+        return *this;
+    }
+    Out &operator<<(int value)
+    {
+        if (value < 0)
+            *this << '-';
+        return *this << (value < 0 ? 0u - std::uint32_t(value) : std::uint32_t(value));
+    }
+    // A label in a 24-column field after two blanks, and one blank before the value.
+    Out &label(std::string_view text)
+    {
+        static constexpr std::string_view Blanks = "                          ";
+        *this << "  " << text;
+        put(Blanks.data(), text.size() < 24 ? 24 - text.size() : 0);
+        return *this << ' ';
+    }
+    void put(const char *text, std::size_t size)
+    {
+        room(size);
+        std::memcpy(m_at, text, size);
+        m_at += size;
+    }
+    QByteArray take()
+    {
+        m_bytes.truncate(m_at - m_bytes.data());
+        return std::move(m_bytes);
+    }
 
 private:
-    template <typename T>
-    Out &number(T value)
+    void room(std::size_t size)
     {
-        char buffer[24];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-        m_bytes.append(buffer, result.ptr - buffer);
-        return *this;
+        if (std::size_t(m_end - m_at) >= size)
+            return;
+        const qsizetype used = m_at - m_bytes.data();
+        m_bytes.resize(std::max(2 * m_bytes.size(), used + qsizetype(size)));
+        m_at = m_bytes.data() + used;
+        m_end = m_bytes.data() + m_bytes.size();
     }
     QByteArray m_bytes;
+    char *m_at;
+    char *m_end;
 };
 
 void dotted(Out &out, const std::array<std::uint8_t, 4> &octets)
@@ -185,15 +233,13 @@ public:
     {
         item(key);
         m_out << bracket << '\n';
-        m_first.push_back(true);
+        m_first[++m_depth] = true;
     }
     void close(char bracket)
     {
-        const bool empty = m_first.back();
-        m_first.pop_back();
-        if (!empty)
+        if (!m_first[m_depth--])
             m_out << '\n';
-        indent(m_first.size());
+        indent();
         m_out << bracket;
     }
     Out &key(const char *name)
@@ -224,22 +270,23 @@ public:
 private:
     void item(const char *name)
     {
-        if (!m_first.empty()) {
-            if (!m_first.back())
+        if (m_depth >= 0) {
+            if (!m_first[m_depth])
                 m_out << ",\n";
-            m_first.back() = false;
-            indent(m_first.size());
+            m_first[m_depth] = false;
+            indent();
         }
         if (name)
             m_out << '"' << name << "\": ";
     }
-    void indent(std::size_t level)
+    void indent()
     {
-        for (std::size_t i = 0; i < level; ++i)
-            m_out << "    ";
+        static constexpr std::string_view Blanks = "                ";
+        m_out.put(Blanks.data(), std::size_t(4 * (m_depth + 1)));
     }
     Out &m_out;
-    std::vector<bool> m_first;
+    bool m_first[4] = {};
+    int m_depth = -1;
 };
 
 } // namespace
@@ -247,7 +294,7 @@ private:
 QString Image_Report_Text(const Decoded_Image &image)
 {
     const General_Parameters &g = image.General;
-    Out out;
+    Out out(1024 + 240 * (image.Modbus.size() + image.KNX.size()));
     out << "General parameters\n";
     dotted(out.label("IP address"), g.ip_address);
     out << '\n';
@@ -315,13 +362,13 @@ QString Image_Report_Text(const Decoded_Image &image)
         flagList(out, r.options, KNX_Flags);
         out << '\n';
     }
-    return QString::fromLatin1(out.bytes());
+    return QString::fromLatin1(out.take());
 }
 
 QByteArray Image_Report_Json(const Decoded_Image &image)
 {
     const General_Parameters &g = image.General;
-    Out out;
+    Out out(1024 + 700 * (image.Modbus.size() + image.KNX.size()));
     Json json(out);
     json.open(nullptr, '{');
 
@@ -408,5 +455,5 @@ QByteArray Image_Report_Json(const Decoded_Image &image)
 
     json.close('}');
     out << '\n';
-    return out.bytes();
+    return out.take();
 }
