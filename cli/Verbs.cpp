@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 
 namespace {
 
@@ -64,5 +65,13 @@ int Run_Cli(const QStringList &args, CliStreams io)
         io.err << Help_Text();
         return 2;
     }
-    return verb->run(args.mid(1), io);
+    // Verbs report their own failures; anything else (memory exhausted) still ends
+    // with a message and a failure status, never with an uncaught exception.
+    try {
+        return verb->run(args.mid(1), io);
+    } catch (const std::exception &e) {
+        io.out.flush();
+        io.err << "gatewright-cli: " << e.what() << '\n';
+        return 1;
+    }
 }

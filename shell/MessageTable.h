@@ -29,6 +29,9 @@ public:
     // be read or decoded changes nothing and gives false.
     bool Load_Lng_File(const QString &path);
 
+    // The same for the bytes of a language file already in memory.
+    bool Load_Lng_Bytes(const QByteArray &bytes);
+
     // Applies one language file line (exposed for the file decoder and tests).
     void Apply_Lng_Line(QStringView line);
 
