@@ -145,7 +145,7 @@ void TFKNXAccess::Btn_OKClick()
         m_prompter.error(failure);
         return;
     }
-    if (!Confirm_Rows_Below_End(m_table, m_prompter))
+    if (!Confirm_Rows_Below_End(m_table, m_app.Messages, m_prompter))
         return;
     Save_KNX_Access(m_table, m_app.State.File_KNX_Access);
     accept();

@@ -7,7 +7,6 @@
 #include "tables/AccessTableModel.h"
 #include "tables/ModbusAccessFile.h"
 
-#include <QStyle>
 #include <QTabWidget>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -145,10 +144,17 @@ void TFModbus_TCP_Master_Set_Access::Set_Lang()
     m_writeModel->Headers_Changed();
     ACG_Modbus_Read->Fit_Columns();
     ACG_Modbus_Write->Fit_Columns();
-    // Longer header texts can widen the columns: keep every column in view.
-    const int pane = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, PageControl1);
-    resize(std::max({width(), ACG_Modbus_Read->Full_Width() + pane, ACG_Modbus_Write->Full_Width() + pane}),
-           height());
+    // Longer header texts can widen the columns: keep every column in view. The
+    // layout knows what the page frame and margins around a grid take. It learns of
+    // a grid's new minimum from posted events, too late for a dialog not showing:
+    // the pages' frame is told at once.
+    for (AccessGrid *grid : {ACG_Modbus_Read, ACG_Modbus_Write})
+        grid->setMinimumWidth(grid->Full_Width());
+    PageControl1->updateGeometry();
+    const int needed = minimumSizeHint().width();
+    for (AccessGrid *grid : {ACG_Modbus_Read, ACG_Modbus_Write})
+        grid->setMinimumWidth(0);
+    resize(std::max(width(), needed), height());
 }
 
 void TFModbus_TCP_Master_Set_Access::FormShow()
@@ -191,8 +197,10 @@ void TFModbus_TCP_Master_Set_Access::Btn_OKClick()
         m_prompter.error(failure);
         return;
     }
-    if (!Confirm_Rows_Below_End(m_read, m_prompter, QStringLiteral("Modbus Read"))
-        || !Confirm_Rows_Below_End(m_write, m_prompter, QStringLiteral("Modbus Write")))
+    // The question names the table by its page.
+    const MessageTable &m = m_app.Messages;
+    if (!Confirm_Rows_Below_End(m_read, m, m_prompter, m[Ind_Lang + 6])
+        || !Confirm_Rows_Below_End(m_write, m, m_prompter, m[Ind_Lang + 7]))
         return;
     Save_Modbus_Access(m_read, m_write, m_app.State.File_ModbusTCPM_Access);
     accept();
