@@ -7,6 +7,7 @@
 #include <array>
 
 struct Application;
+struct Launch_Result;
 class EchoClient;
 class Prompter;
 class QCheckBox;
@@ -50,7 +51,10 @@ private:
     void LbButton1Click(); // Ping
     void LbButton2Click(); // Next
     void LbButton4Click(); // Execute
+    // Asks before going on without a missing firmware image; false: launch nothing.
+    bool Confirm_Firmware(Update_Options &options);
     void Run_Updater();
+    void Show_Outcome(const Launch_Result &r);
     std::array<QString, 4> Address_Texts() const;
     Update_Options Options() const;
 
@@ -82,4 +86,5 @@ private:
     QCheckBox *CB_Read_Conf;
     PictureButton *Btn_Update;
     QLabel *L_Waiting; // in Btn_Update's place while the updater runs
+    QLabel *L_Outcome; // below the buttons once the updater has ended or outlived the wait
 };

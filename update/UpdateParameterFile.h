@@ -17,6 +17,7 @@ struct Update_Options
 // The external updater beside the executable and its one input from the configurator.
 QString Updater_Program_Path(const AppState &state); // <Exe_Dir>/Ethernet_Update(.exe)
 QString Parameter_File_Path(const AppState &state);  // <Exe_Dir>/Ethernet_Update.xml
+QString Firmware_Image_Path(const AppState &state);  // <Master_Dir>/TGF520.sim
 
 // Writes the updater's parameter file for the device address (the four field texts,
 // joined with ".") and the chosen operations: firmware first, then configuration.
