@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <array>
 
+class ButtonBar;
 class QBoxLayout;
 class QDialog;
 class QLabel;
@@ -24,9 +25,11 @@ struct Title_Panel
 Title_Panel Add_Title_Panel(QDialog *dialog, QBoxLayout *layout, const QString &swCode);
 
 // P_Button, 40 high: six buttons 110 x 28 at top 6 and the given lefts, in
-// the order OK, Cancel, Delete Row, Insert Row, Copy Row, Paste Row.
+// the order OK, Cancel, Delete Row, Insert Row, Copy Row, Paste Row; later
+// buttons and the tool menu follow them on the bar.
 struct Access_Buttons
 {
+    ButtonBar *Bar;
     PictureButton *Btn_OK;
     PictureButton *Btn_Cancel;
     PictureButton *Btn_DelRow;

@@ -6,11 +6,14 @@
 #include "platform/Text.h"
 #include "tables/AccessGrid.h"
 #include "tables/AccessTableModel.h"
+#include "tables/ButtonBar.h"
+#include "tables/GridActions.h"
 #include "tables/KnxAccessFile.h"
 
 #include <QLabel>
-#include <algorithm>
+#include <QUndoStack>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -56,11 +59,13 @@ TFKNXAccess::TFKNXAccess(Application &app, Prompter &prompter, QWidget *parent)
     m_title = Add_Title_Panel(this, layout, app.State.SW_Code);
     m_model = new AccessTableModel(m_table, app.Messages, Grid_Columns, this);
     ACG_KNX_in_Write = new AccessGrid(m_model, QStringLiteral("ACG_KNX_in_Write"), this);
+    m_actions = new GridActions(app.Messages, prompter, this);
+    m_actions->attach(ACG_KNX_in_Write);
     layout->addWidget(ACG_KNX_in_Write, 1);
     m_buttons = Add_Button_Panel(this, layout, {16, 134, 252, 370, 490, 606});
 
     Connect(m_buttons.Btn_OK, &TFKNXAccess::Btn_OKClick);
-    connect(m_buttons.Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_buttons.Btn_Cancel, &QPushButton::clicked, this, &TFKNXAccess::reject);
     Connect(m_buttons.Btn_DelRow, &TFKNXAccess::Btn_DelRowClick);
     Connect(m_buttons.Btn_InsRow, &TFKNXAccess::Btn_InsRowClick);
     Connect(m_buttons.Btn_CopyRow, &TFKNXAccess::Btn_CopyRowClick);
@@ -93,6 +98,7 @@ void TFKNXAccess::Set_Lang()
     m_buttons.Btn_InsRow->setText(m[173]);
     m_buttons.Btn_CopyRow->setText(m[877]);
     m_buttons.Btn_PasteRow->setText(m[878]);
+    m_buttons.Bar->setTexts(m);
     m_model->Headers_Changed();
     ACG_KNX_in_Write->Fit_Columns();
     // The columns at their widths need a little more than 1205 pixels: widen
@@ -109,6 +115,7 @@ void TFKNXAccess::FormShow()
     m_model->Rows_Changed(1, m_table.Row_Count());
     CompileRowNumber();
     Do_Copy_In_Write = false;
+    m_actions->reset();
     ACG_KNX_in_Write->Go_To_Start();
 }
 
@@ -133,9 +140,26 @@ void TFKNXAccess::ACG_KNX_in_WriteCheckBoxChange(int /*row*/, int column)
         CompileRowNumber();
 }
 
-void TFKNXAccess::Rows_Changed_From(int row)
+void TFKNXAccess::reject()
 {
-    m_model->Rows_Changed(row, m_table.Row_Count());
+    if (m_actions->changed() && !m_prompter.ask(m_app.Messages[167]))
+        return;
+    QDialog::reject();
+}
+
+QUndoStack *TFKNXAccess::undoStack() const
+{
+    return m_actions->undoStack();
+}
+
+void TFKNXAccess::applyCellChanges(std::vector<CellChange> changes, const QString &undoText)
+{
+    m_model->setCells(changes, undoText);
+}
+
+void TFKNXAccess::selectCell(int row, int column)
+{
+    ACG_KNX_in_Write->selectCell(row, column);
 }
 
 void TFKNXAccess::Btn_OKClick()
@@ -153,29 +177,21 @@ void TFKNXAccess::Btn_OKClick()
 
 void TFKNXAccess::Btn_DelRowClick()
 {
-    const int row = ACG_KNX_in_Write->Current_Row();
-    if (!m_prompter.ask(m_app.Messages[227] + QString::number(row)))
-        return;
-    Delete_Row(m_table, row);
-    Rows_Changed_From(row);
+    m_actions->deleteRows(ACG_KNX_in_Write, 227);
 }
 
 void TFKNXAccess::Btn_InsRowClick()
 {
-    const int row = ACG_KNX_in_Write->Current_Row();
-    Insert_Row(m_table, row);
-    Rows_Changed_From(row);
+    m_actions->insertRows(ACG_KNX_in_Write);
 }
 
 void TFKNXAccess::Btn_CopyRowClick()
 {
-    Copy_Row(m_table, ACG_KNX_in_Write->Current_Row(), m_app.Row_Clipboard);
+    m_actions->copyRows(ACG_KNX_in_Write, m_app.Row_Clipboard);
     Do_Copy_In_Write = true;
 }
 
 void TFKNXAccess::Btn_PasteRowClick()
 {
-    const int row = ACG_KNX_in_Write->Current_Row();
-    Paste_Row(m_table, row, Do_Copy_In_Write, m_app.Row_Clipboard, m_app.Messages, m_prompter);
-    m_model->Rows_Changed(row, row);
+    m_actions->pasteRows(ACG_KNX_in_Write, Do_Copy_In_Write, m_app.Row_Clipboard);
 }

@@ -5,10 +5,13 @@
 #include "platform/Guard.h"
 #include "tables/AccessGrid.h"
 #include "tables/AccessTableModel.h"
+#include "tables/ButtonBar.h"
+#include "tables/GridActions.h"
 #include "tables/ModbusAccessFile.h"
 
-#include <QTabWidget>
 #include <QLabel>
+#include <QTabWidget>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -64,7 +67,7 @@ constexpr int Client_Height = 337;
 // The first message of the dialog's own range (captions, headers, validation).
 constexpr int First_Message = 281;
 
-QWidget *Page(QTabWidget *pages, const QString &name, AccessGrid *grid)
+QWidget *Add_Page(QTabWidget *pages, const QString &name, AccessGrid *grid)
 {
     auto *page = new QWidget(pages);
     page->setObjectName(name);
@@ -96,14 +99,17 @@ TFModbus_TCP_Master_Set_Access::TFModbus_TCP_Master_Set_Access(Application &app,
     m_writeModel = new AccessTableModel(m_write, app.Messages, Write_Columns, this);
     ACG_Modbus_Read = new AccessGrid(m_readModel, QStringLiteral("ACG_Modbus_Read"), PageControl1);
     ACG_Modbus_Write = new AccessGrid(m_writeModel, QStringLiteral("ACG_Modbus_Write"), PageControl1);
-    TS_Modbus_Read = Page(PageControl1, QStringLiteral("TS_Modbus_Read"), ACG_Modbus_Read);
-    TS_Modbus_Write = Page(PageControl1, QStringLiteral("TS_Modbus_Write"), ACG_Modbus_Write);
+    TS_Modbus_Read = Add_Page(PageControl1, QStringLiteral("TS_Modbus_Read"), ACG_Modbus_Read);
+    TS_Modbus_Write = Add_Page(PageControl1, QStringLiteral("TS_Modbus_Write"), ACG_Modbus_Write);
     layout->addWidget(PageControl1, 1);
+    m_actions = new GridActions(app.Messages, prompter, this);
+    m_actions->attach(ACG_Modbus_Read);
+    m_actions->attach(ACG_Modbus_Write);
 
     m_buttons = Add_Button_Panel(this, layout, {16, 134, 252, 370, 488, 606});
 
     Connect(m_buttons.Btn_OK, &TFModbus_TCP_Master_Set_Access::Btn_OKClick);
-    connect(m_buttons.Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_buttons.Btn_Cancel, &QPushButton::clicked, this, &TFModbus_TCP_Master_Set_Access::reject);
     Connect(m_buttons.Btn_DelRow, &TFModbus_TCP_Master_Set_Access::Btn_DelRowClick);
     Connect(m_buttons.Btn_InsRow, &TFModbus_TCP_Master_Set_Access::Btn_InsRowClick);
     Connect(m_buttons.Btn_CopyRow, &TFModbus_TCP_Master_Set_Access::Btn_CopyRowClick);
@@ -138,6 +144,7 @@ void TFModbus_TCP_Master_Set_Access::Set_Lang()
     // Copy Row and Paste Row read the same in every language.
     m_buttons.Btn_CopyRow->setText(QStringLiteral("Copy Row"));
     m_buttons.Btn_PasteRow->setText(QStringLiteral("Paste Row"));
+    m_buttons.Bar->setTexts(m);
     PageControl1->setTabText(PageControl1->indexOf(TS_Modbus_Read), m[Ind_Lang + 6]);
     PageControl1->setTabText(PageControl1->indexOf(TS_Modbus_Write), m[Ind_Lang + 7]);
     m_readModel->Headers_Changed();
@@ -170,6 +177,7 @@ void TFModbus_TCP_Master_Set_Access::FormShow()
     m_writeModel->Rows_Changed(1, m_write.Row_Count());
     Do_Copy_In_Read = false;
     Do_Copy_In_Write = false;
+    m_actions->reset();
     ACG_Modbus_Read->Go_To_Start();
     ACG_Modbus_Write->Go_To_Start();
 }
@@ -185,9 +193,33 @@ bool TFModbus_TCP_Master_Set_Access::Read_Active() const
     return PageControl1->currentWidget() == TS_Modbus_Read;
 }
 
-void TFModbus_TCP_Master_Set_Access::Active_Rows_Changed(int first, int last)
+void TFModbus_TCP_Master_Set_Access::reject()
 {
-    Active_Grid()->Model()->Rows_Changed(first, last);
+    if (m_actions->changed() && !m_prompter.ask(m_app.Messages[167]))
+        return;
+    QDialog::reject();
+}
+
+QUndoStack *TFModbus_TCP_Master_Set_Access::undoStack() const
+{
+    return m_actions->undoStack();
+}
+
+void TFModbus_TCP_Master_Set_Access::applyCellChanges(std::vector<CellChange> changes, const QString &undoText)
+{
+    applyCellChanges(currentPage(), std::move(changes), undoText);
+}
+
+void TFModbus_TCP_Master_Set_Access::applyCellChanges(Page page, std::vector<CellChange> changes,
+                                                      const QString &undoText)
+{
+    grid(page)->Model()->setCells(changes, undoText);
+}
+
+void TFModbus_TCP_Master_Set_Access::selectCell(Page page, int row, int column)
+{
+    PageControl1->setCurrentWidget(page == Page::Read ? TS_Modbus_Read : TS_Modbus_Write);
+    grid(page)->selectCell(row, column);
 }
 
 void TFModbus_TCP_Master_Set_Access::Btn_OKClick()
@@ -208,32 +240,22 @@ void TFModbus_TCP_Master_Set_Access::Btn_OKClick()
 
 void TFModbus_TCP_Master_Set_Access::Btn_DelRowClick()
 {
-    const int row = Active_Grid()->Current_Row();
-    if (!m_prompter.ask(m_app.Messages[337] + QString::number(row)))
-        return;
-    Table &table = Active_Table();
-    Delete_Row(table, row);
-    Active_Rows_Changed(row, table.Row_Count());
+    m_actions->deleteRows(Active_Grid(), 337);
 }
 
 void TFModbus_TCP_Master_Set_Access::Btn_InsRowClick()
 {
-    const int row = Active_Grid()->Current_Row();
-    Table &table = Active_Table();
-    Insert_Row(table, row);
-    Active_Rows_Changed(row, table.Row_Count());
+    m_actions->insertRows(Active_Grid());
 }
 
 void TFModbus_TCP_Master_Set_Access::Btn_CopyRowClick()
 {
-    Copy_Row(Active_Table(), Active_Grid()->Current_Row(), m_app.Row_Clipboard);
+    m_actions->copyRows(Active_Grid(), m_app.Row_Clipboard);
     Do_Copy_In_Read = Read_Active();
     Do_Copy_In_Write = !Read_Active();
 }
 
 void TFModbus_TCP_Master_Set_Access::Btn_PasteRowClick()
 {
-    const int row = Active_Grid()->Current_Row();
-    Paste_Row(Active_Table(), row, Active_Copied(), m_app.Row_Clipboard, m_app.Messages, m_prompter);
-    Active_Rows_Changed(row, row);
+    m_actions->pasteRows(Active_Grid(), Active_Copied(), m_app.Row_Clipboard);
 }
