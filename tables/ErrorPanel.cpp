@@ -2,11 +2,13 @@
 
 #include "shell/MessageTable.h"
 #include "shell/Msg.h"
+#include "tables/AccessTableModel.h"
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -59,6 +61,29 @@ void ErrorPanel::setEntries(QList<FailureEntry> entries)
     m_list->addItems(lines);
     setLang();
     setVisible(!m_entries.isEmpty());
+}
+
+void ErrorPanel::check()
+{
+    setEntries(m_check ? m_check() : QList<FailureEntry>());
+}
+
+void ErrorPanel::watch(AccessTableModel *model)
+{
+    connect(model, &AccessTableModel::stepApplied, this, &ErrorPanel::recheckSoon);
+}
+
+void ErrorPanel::recheckSoon()
+{
+    // A paste and its fills arrive as several steps: check once, after them.
+    if (!isVisible() || m_recheckPending)
+        return;
+    m_recheckPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_recheckPending = false;
+        if (isVisible())
+            check();
+    });
 }
 
 void ErrorPanel::setLang()

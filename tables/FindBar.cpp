@@ -283,17 +283,14 @@ void FindBar::replaceAll()
 {
     if (!m_grid || m_findText->text().isEmpty())
         return;
-    std::vector<CellChange> changes =
+    const std::vector<CellChange> changes =
         replaceAllChanges(m_grid->Model()->table(), query(), scope(), m_replaceText->text());
     if (changes.empty()) {
         showStatus(m_messages[Msg::NotFound]);
         return;
     }
-    const qsizetype count = qsizetype(changes.size());
-    emit changesRequested(QList<CellChange>(std::make_move_iterator(changes.begin()),
-                                            std::make_move_iterator(changes.end())),
-                          m_messages[Msg::ReplaceAll]);
-    showStatus(m_messages[Msg::Replaced].arg(count));
+    emit changesRequested(changes, m_messages[Msg::ReplaceAll]);
+    showStatus(m_messages[Msg::Replaced].arg(changes.size()));
 }
 
 void FindBar::goToRow()

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <vector>
+
 class AccessGrid;
 class MessageTable;
 class QCheckBox;
@@ -53,7 +55,7 @@ signals:
     // Select this cell of the grid (table row and column) and scroll it into view.
     void cellRequested(int row, int column);
     // Apply these changes to the grid's table as one step the user can undo.
-    void changesRequested(const QList<CellChange> &changes, const QString &undoText);
+    void changesRequested(const std::vector<CellChange> &changes, const QString &undoText);
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

@@ -7,6 +7,8 @@
 #include "tables/AccessTableModel.h"
 #include "tables/ButtonBar.h"
 #include "tables/GridActions.h"
+#include "tables/ErrorPanel.h"
+#include "tables/FindBar.h"
 #include "tables/ModbusAccessFile.h"
 
 #include <QLabel>
@@ -101,10 +103,28 @@ TFModbus_TCP_Master_Set_Access::TFModbus_TCP_Master_Set_Access(Application &app,
     ACG_Modbus_Write = new AccessGrid(m_writeModel, QStringLiteral("ACG_Modbus_Write"), PageControl1);
     TS_Modbus_Read = Add_Page(PageControl1, QStringLiteral("TS_Modbus_Read"), ACG_Modbus_Read);
     TS_Modbus_Write = Add_Page(PageControl1, QStringLiteral("TS_Modbus_Write"), ACG_Modbus_Write);
+    m_findBar = new FindBar(app.Messages, this);
+    m_findBar->setGrid(ACG_Modbus_Read);
+    m_findBar->installShortcuts(this);
+    layout->addWidget(m_findBar);
     layout->addWidget(PageControl1, 1);
     m_actions = new GridActions(app.Messages, prompter, this);
     m_actions->attach(ACG_Modbus_Read);
     m_actions->attach(ACG_Modbus_Write);
+    m_errorPanel = new ErrorPanel(app.Messages, this);
+    m_errorPanel->setCheck([this] {
+        // Entry table 1 is the write page; the number columns show the row index.
+        return failureEntries(
+            Modbus_Failures(m_read, m_write, Failures_Wanted::All),
+            [](const Row_Failure &f) { return Modbus::isWriteFailure(f) ? 1 : 0; },
+            [this](int table, int column) {
+                return (table == 0 ? m_readModel : m_writeModel)->headerData(column, Qt::Horizontal).toString();
+            },
+            {}, m_app.Messages);
+    });
+    m_errorPanel->watch(m_readModel);
+    m_errorPanel->watch(m_writeModel);
+    layout->addWidget(m_errorPanel);
 
     m_buttons = Add_Button_Panel(this, layout, {16, 134, 252, 370, 488, 606});
 
@@ -114,6 +134,17 @@ TFModbus_TCP_Master_Set_Access::TFModbus_TCP_Master_Set_Access(Application &app,
     Connect(m_buttons.Btn_InsRow, &TFModbus_TCP_Master_Set_Access::Btn_InsRowClick);
     Connect(m_buttons.Btn_CopyRow, &TFModbus_TCP_Master_Set_Access::Btn_CopyRowClick);
     Connect(m_buttons.Btn_PasteRow, &TFModbus_TCP_Master_Set_Access::Btn_PasteRowClick);
+    // The find bar works on the page in front.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { m_findBar->setGrid(Active_Grid()); });
+    connect(m_findBar, &FindBar::cellRequested, this,
+            [this](int row, int column) { selectCell(currentPage(), row, column); });
+    connect(m_findBar, &FindBar::changesRequested, this,
+            [this](const std::vector<CellChange> &changes, const QString &undoText) {
+                applyCellChanges(currentPage(), changes, undoText);
+            });
+    connect(m_errorPanel, &ErrorPanel::cellRequested, this, [this](int table, int row, int column) {
+        selectCell(table == 0 ? Page::Read : Page::Write, row, column);
+    });
 
     FormCreate();
 }
@@ -145,6 +176,8 @@ void TFModbus_TCP_Master_Set_Access::Set_Lang()
     m_buttons.Btn_CopyRow->setText(QStringLiteral("Copy Row"));
     m_buttons.Btn_PasteRow->setText(QStringLiteral("Paste Row"));
     m_buttons.Bar->setTexts(m);
+    m_findBar->setLang();
+    m_errorPanel->setLang();
     PageControl1->setTabText(PageControl1->indexOf(TS_Modbus_Read), m[Ind_Lang + 6]);
     PageControl1->setTabText(PageControl1->indexOf(TS_Modbus_Write), m[Ind_Lang + 7]);
     m_readModel->Headers_Changed();
@@ -178,6 +211,8 @@ void TFModbus_TCP_Master_Set_Access::FormShow()
     Do_Copy_In_Read = false;
     Do_Copy_In_Write = false;
     m_actions->reset();
+    m_findBar->hide();
+    m_errorPanel->setEntries({});
     ACG_Modbus_Read->Go_To_Start();
     ACG_Modbus_Write->Go_To_Start();
 }
@@ -224,9 +259,13 @@ void TFModbus_TCP_Master_Set_Access::selectCell(Page page, int row, int column)
 
 void TFModbus_TCP_Master_Set_Access::Btn_OKClick()
 {
-    const QString failure = Controllo_dati(m_read, m_write, m_app.Messages);
-    if (!failure.isEmpty()) {
-        m_prompter.error(failure);
+    // The save stops at the first failure, whose cell is selected in its grid; the
+    // page in front stays (the panel's entry brings the other one); the panel lists all.
+    m_errorPanel->check();
+    const QList<Row_Failure> first = Modbus_Failures(m_read, m_write, Failures_Wanted::First);
+    if (!first.isEmpty()) {
+        grid(Modbus::isWriteFailure(first[0]) ? Page::Write : Page::Read)->selectCell(first[0].Row, first[0].Column);
+        m_prompter.error(Failure_Text(first[0], Modbus::Error_Row_Message, m_app.Messages));
         return;
     }
     // The question names the table by its page.

@@ -41,7 +41,7 @@ private:
     AccessTableModel *m_model = nullptr;
     AccessGrid *m_grid = nullptr;
     FindBar *m_bar = nullptr;
-    QList<QList<CellChange>> m_requests;
+    QList<std::vector<CellChange>> m_requests;
     QStringList m_undoTexts;
 
     template <typename T> T *find(const char *name) const
@@ -88,11 +88,10 @@ private slots:
         connect(m_bar, &FindBar::cellRequested, m_grid, [this](int row, int col) { go(row, col); });
         m_requests.clear();
         m_undoTexts.clear();
-        connect(m_bar, &FindBar::changesRequested, m_grid, [this](const QList<CellChange> &changes, const QString &undo) {
+        connect(m_bar, &FindBar::changesRequested, m_grid, [this](const std::vector<CellChange> &changes, const QString &undo) {
             m_requests << changes;
             m_undoTexts << undo;
-            applyCellChanges(*m_table, changes);
-            m_model->Rows_Changed(1, m_table->Row_Count());
+            m_model->setCells(changes, undo);
         });
         m_dialog->resize(1300, 500);
         m_dialog->show();
@@ -184,7 +183,7 @@ private slots:
         // On a match it replaces that cell and moves on.
         QTest::keyClick(find<QLineEdit>("replaceText"), Qt::Key_Return);
         QCOMPARE(m_requests.size(), 1);
-        QCOMPARE(m_requests[0].size(), 1);
+        QCOMPARE(m_requests[0].size(), size_t(1));
         QCOMPARE(m_requests[0][0].row, 1);
         QCOMPARE(m_requests[0][0].text, QStringLiteral("2.2.9"));
         QCOMPARE(m_undoTexts, QStringList{"Replace"});
@@ -194,7 +193,7 @@ private slots:
         find<QPushButton>("replaceAll")->click();
         QCOMPARE(m_requests.size(), 2);
         QCOMPARE(m_undoTexts[1], QStringLiteral("Replace All"));
-        QCOMPARE(m_requests[1].size(), 3);
+        QCOMPARE(m_requests[1].size(), size_t(3));
         QCOMPARE(m_table->cell(4, Knx::Source_Address), QStringLiteral("2.2.9"));
         QCOMPARE(m_table->cell(4, Knx::Mnemonic), QStringLiteral("from 2.2.9"));
         QCOMPARE(m_table->cell(6, Knx::Source_Address), QStringLiteral("2.2.90"));
