@@ -10,6 +10,10 @@
 #include "store/UOpenConf.h"
 #include "tables/UKNXAccess.h"
 #include "tables/UModbus_TCP_Master_Set_Access.h"
+#include "tables/ErrorPanel.h"
+#include "tables/FindBar.h"
+#include "tables/KnxAccessFile.h"
+#include "tables/ModbusAccessFile.h"
 #include "update/UBootTCP.h"
 
 #include "FakePrompter.h"
@@ -110,6 +114,22 @@ void Show(QWidget *w)
     QCoreApplication::processEvents();
 }
 
+// The find bar in each of its modes, then the error panel after an OK that failed.
+template <typename Dialog> void Check_Bar_And_Panel(Dialog *dialog, const std::function<void()> &breakARow)
+{
+    for (FindBar::Mode mode : {FindBar::Mode::Replace, FindBar::Mode::GoToRow}) {
+        dialog->findBar()->open(mode);
+        QCoreApplication::processEvents();
+        Check_Fits(dialog, QStringLiteral("find bar"));
+    }
+    dialog->findBar()->hide();
+    breakARow();
+    dialog->template findChild<QAbstractButton *>(QStringLiteral("Btn_OK"))->click();
+    QVERIFY(dialog->errorPanel()->isVisible());
+    QCoreApplication::processEvents();
+    Check_Fits(dialog, QStringLiteral("error panel"));
+}
+
 } // namespace
 
 void TestTextsFit::windows_data()
@@ -178,6 +198,9 @@ void TestTextsFit::windows()
     Show(d.KNXAccess);
     Check_Fits(d.KNXAccess);
     Check_Grid_Fits(d.KNXAccess->findChild<QTableView *>(QStringLiteral("ACG_KNX_in_Write")), QStringLiteral("the KNX grid"));
+    Check_Bar_And_Panel(d.KNXAccess, [&] {
+        d.KNXAccess->applyCellChanges({{1, Knx::Source_Address, QStringLiteral("x")}}, QString());
+    });
     d.KNXAccess->hide();
 
     d.Modbus_TCP_Master_Set_Access->FormShow();
@@ -190,6 +213,10 @@ void TestTextsFit::windows()
         Check_Fits(d.Modbus_TCP_Master_Set_Access, QLatin1String(grid));
         Check_Grid_Fits(view, QLatin1String(grid));
     }
+    Check_Bar_And_Panel(d.Modbus_TCP_Master_Set_Access, [&] {
+        d.Modbus_TCP_Master_Set_Access->applyCellChanges(TFModbus_TCP_Master_Set_Access::Page::Write,
+                                                         {{1, Modbus::Write::IP_Address, QStringLiteral("x")}}, QString());
+    });
     d.Modbus_TCP_Master_Set_Access->hide();
 
     // The update dialog: its address page after a ping that failed and after one that
