@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
     Look::Install(qapp);
 
     Application app;
-    MessageBoxPrompter prompter;
+    MessageBoxPrompter prompter(app.Messages);
     const std::unique_ptr<EchoClient> echo = Make_System_Echo_Client();
     const auto checkVersion = [&app] { return Check_Version(app.State.SW_Code); };
 

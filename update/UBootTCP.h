@@ -8,6 +8,7 @@
 #include <functional>
 
 struct Application;
+struct Launch_Result;
 class EchoClient;
 class Prompter;
 class QCheckBox;
@@ -55,7 +56,10 @@ private:
     void LbButton1Click(); // Ping
     void LbButton2Click(); // Next
     void LbButton4Click(); // Execute
+    // Asks before going on without a missing firmware image; false: launch nothing.
+    bool Confirm_Firmware(Update_Options &options);
     void Run_Updater();
+    void Show_Outcome(const Launch_Result &r);
     std::array<QString, 4> Address_Texts() const;
     Update_Options Options() const;
 
@@ -90,4 +94,5 @@ private:
     QLabel *L_Memory_Warnings;
     int m_memoryWarnings = 0;
     std::function<void()> m_memoryDetails;
+    QLabel *L_Outcome; // below the buttons once the updater has ended or outlived the wait
 };

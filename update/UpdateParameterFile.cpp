@@ -68,6 +68,11 @@ QString Parameter_File_Path(const AppState &state)
     return Path_Join(state.dataDir, QStringLiteral("Ethernet_Update.xml"));
 }
 
+QString Firmware_Image_Path(const AppState &state)
+{
+    return Path_Join(state.Master_Dir, QStringLiteral("TGF520.sim"));
+}
+
 void Compile_XML_Parameter(const std::array<QString, 4> &ip, const Update_Options &options,
                            const AppState &state)
 {
@@ -87,8 +92,7 @@ void Compile_XML_Parameter(const std::array<QString, 4> &ip, const Update_Option
 
     if (options.Firmware) {
         // The device stays in its boot loader when the configuration follows.
-        Add_Operation(operations, {Path_Join(state.Master_Dir, QStringLiteral("TGF520.sim")),
-                                   "0x8000", "1", options.Read_Firm, "1", "0x78100",
+        Add_Operation(operations, {Firmware_Image_Path(state), "0x8000", "1", options.Read_Firm, "1", "0x78100",
                                    !options.Conf});
     }
     if (options.Conf) {

@@ -20,6 +20,7 @@ struct Update_Options
 // user can put it. The parameter file always goes to the data folder.
 QString Updater_Program_Path(const AppState &state);
 QString Parameter_File_Path(const AppState &state); // <dataDir>/Ethernet_Update.xml
+QString Firmware_Image_Path(const AppState &state);  // <Master_Dir>/TGF520.sim
 
 // Writes the updater's parameter file for the device address (the four field texts,
 // joined with ".") and the chosen operations: firmware first, then configuration.

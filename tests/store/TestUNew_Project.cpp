@@ -20,6 +20,7 @@ private slots:
     void texts();
     void createsFolderAndBinAndActivates();
     void enterInNameFieldActsAsOk();
+    void enterWithRefusedNameShowsOneBox();
     void refusedNames_data();
     void refusedNames();
     void eachShowingEmptiesTheField();
@@ -91,6 +92,21 @@ void TestUNew_Project::enterInNameFieldActsAsOk()
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
     QVERIFY(QFileInfo(projects(QStringLiteral("Plant2"))).isDir());
     QVERIFY(m_prompter.errors.isEmpty());
+}
+
+void TestUNew_Project::enterWithRefusedNameShowsOneBox()
+{
+    QVERIFY(QDir().mkdir(projects(QStringLiteral("Plant1"))));
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog));
+    for (const QString &typed : {QString(), QStringLiteral("Plant1")}) {
+        m_prompter.errors.clear();
+        m_dialog->FormShow();
+        type(typed);
+        // Return as the user presses it: to the focused field, then to the dialog.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(m_prompter.errors.size(), 1);
+        QVERIFY(m_dialog->isVisible());
+    }
 }
 
 void TestUNew_Project::refusedNames_data()
