@@ -29,10 +29,10 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments().mid(1);
 
     const std::map<QString, std::function<int(const QStringList &, CliStreams)>> verbs = {
-        {QStringLiteral("lng-template"), Run_Lng_Template},
-        {QStringLiteral("compile"), Run_Compile},
-        {QStringLiteral("dump"), Run_Dump},
-        {QStringLiteral("check"), Run_Check},
+        {QStringLiteral("lng-template"), runLngTemplate},
+        {QStringLiteral("compile"), runCompile},
+        {QStringLiteral("dump"), runDump},
+        {QStringLiteral("check"), runCheck},
     };
     if (args.isEmpty() || !verbs.count(args.first())) {
         err << Usage;

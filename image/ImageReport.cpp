@@ -70,7 +70,7 @@ QString formatName(std::uint16_t options)
 {
     static const char *const names[] = {"None",         "Swap16",       "Swap32",             "Swap All",
                                         "Int to Float", "Float to Int", "Float16 to Float32", "Float16 to Int"};
-    return QString::fromLatin1(names[(options & KNX_Option::Format_Mask) >> 12]);
+    return QString::fromLatin1(names[(options & KnxOption::FormatMask) >> 12]);
 }
 
 QString apciName(std::uint16_t apci)
@@ -82,12 +82,12 @@ QString apciName(std::uint16_t apci)
     return QString::number(apci);
 }
 
-struct Flag_Name { unsigned bit; const char *name; };
+struct FlagName { unsigned bit; const char *name; };
 
-QStringList flagNames(unsigned options, std::initializer_list<Flag_Name> names)
+QStringList flagNames(unsigned options, std::initializer_list<FlagName> names)
 {
     QStringList list;
-    for (const Flag_Name &f : names) {
+    for (const FlagName &f : names) {
         if (options & f.bit)
             list.append(QString::fromLatin1(f.name));
     }
@@ -96,27 +96,27 @@ QStringList flagNames(unsigned options, std::initializer_list<Flag_Name> names)
 
 QStringList modbusFlags(const Modbus_Record &r)
 {
-    return flagNames(r.options, {{Modbus_Option::On_Change, "OnChange"},
-                                 {Modbus_Option::Swap, "Swap"},
-                                 {Modbus_Option::On_Command, "OnCMD"}});
+    return flagNames(r.options, {{ModbusOption::On_Change, "OnChange"},
+                                 {ModbusOption::Swap, "Swap"},
+                                 {ModbusOption::On_Command, "OnCMD"}});
 }
 
 QStringList knxFlags(const KNX_Record &r)
 {
-    return flagNames(r.options, {{KNX_Option::On_Change, "On_Change"},
-                                 {KNX_Option::ReTest, "ReTest"},
-                                 {KNX_Option::On_Command, "On_Command"},
-                                 {KNX_Option::Extended, "Extended"}});
+    return flagNames(r.options, {{KnxOption::On_Change, "On_Change"},
+                                 {KnxOption::ReTest, "ReTest"},
+                                 {KnxOption::On_Command, "On_Command"},
+                                 {KnxOption::Extended, "Extended"}});
 }
 
 bool bitMode(const KNX_Record &r)
 {
-    return r.options & KNX_Option::Bit_Mode;
+    return r.options & KnxOption::Bit_Mode;
 }
 
 QString destination(const KNX_Record &r)
 {
-    return r.options & KNX_Option::Group_Destination ? groupAddress(r.destination_address)
+    return r.options & KnxOption::GroupDestination ? groupAddress(r.destination_address)
                                                       : individualAddress(r.destination_address);
 }
 
@@ -133,14 +133,14 @@ bool gatewayEnabled(const General_Parameters &g)
 // A counter the table cannot hold is shown with what is listed.
 QString countText(std::uint32_t counter)
 {
-    if (counter <= std::uint32_t(Image_Layout::Table_Entries))
+    if (counter <= std::uint32_t(ImageLayout::TableEntries))
         return QString::number(counter);
-    return QStringLiteral("%1 (more than the table holds; %2 listed)").arg(counter).arg(Image_Layout::Table_Entries);
+    return QStringLiteral("%1 (more than the table holds; %2 listed)").arg(counter).arg(ImageLayout::TableEntries);
 }
 
 } // namespace
 
-QString Image_Report_Text(const Decoded_Image &image)
+QString imageReportText(const DecodedImage &image)
 {
     const General_Parameters &g = image.General;
     QString out;
@@ -161,10 +161,10 @@ QString Image_Report_Text(const Decoded_Image &image)
     line("KNX read records", QString::number(g.knx_in_read_count));
     line("KNX write records", countText(g.knx_in_write_count));
     out += QStringLiteral("Checksum %1 (%2): %3\n")
-               .arg(hex(image.Stored_Sum), QString::number(image.Stored_Sum),
-                    image.Stored_Sum == image.Computed_Sum
+               .arg(hex(image.storedSum), QString::number(image.storedSum),
+                    image.storedSum == image.computedSum
                         ? QStringLiteral("matches")
-                        : QStringLiteral("does not match (the block sums to %1)").arg(hex(image.Computed_Sum)));
+                        : QStringLiteral("does not match (the block sums to %1)").arg(hex(image.computedSum)));
 
     out += QStringLiteral("Modbus requests (%1)\n").arg(image.Modbus.size());
     for (int i = 0; i < image.Modbus.size(); ++i) {
@@ -207,7 +207,7 @@ QString Image_Report_Text(const Decoded_Image &image)
     return out;
 }
 
-QByteArray Image_Report_Json(const Decoded_Image &image)
+QByteArray imageReportJson(const DecodedImage &image)
 {
     const General_Parameters &g = image.General;
     const QJsonObject general{
@@ -225,9 +225,9 @@ QByteArray Image_Report_Json(const Decoded_Image &image)
         {"knx_in_read_count", qint64(g.knx_in_read_count)},
         {"knx_in_write_count", qint64(g.knx_in_write_count)},
     };
-    const QJsonObject checksum{{"stored", qint64(image.Stored_Sum)},
-                               {"computed", qint64(image.Computed_Sum)},
-                               {"matches", image.Stored_Sum == image.Computed_Sum}};
+    const QJsonObject checksum{{"stored", qint64(image.storedSum)},
+                               {"computed", qint64(image.computedSum)},
+                               {"matches", image.storedSum == image.computedSum}};
     QJsonArray modbus;
     for (int i = 0; i < image.Modbus.size(); ++i) {
         const Modbus_Record &r = image.Modbus[i];
@@ -255,7 +255,7 @@ QByteArray Image_Report_Json(const Decoded_Image &image)
             {"index", i},
             {"source_address", individualAddress(r.source_address)},
             {"destination_address", destination(r)},
-            {"group_destination", bool(r.options & KNX_Option::Group_Destination)},
+            {"group_destination", bool(r.options & KnxOption::GroupDestination)},
             {"apci", r.apci},
             {"apci_name", apciName(r.apci)},
             {"priority", r.priority},

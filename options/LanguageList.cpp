@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace Language_List {
+namespace LanguageList {
 
 QStringList Files(const QString &languageDir)
 {
@@ -28,19 +28,19 @@ QStringList Files(const QString &languageDir)
     return names;
 }
 
-int On_Page(int count, int page)
+int onPage(int count, int page)
 {
-    return std::clamp(count - Slots_Per_Page * (page - 1), 0, Slots_Per_Page);
+    return std::clamp(count - SlotsPerPage * (page - 1), 0, SlotsPerPage);
 }
 
-QString Flag_Path(const QString &languageDir, const QString &name)
+QString flagPath(const QString &languageDir, const QString &name)
 {
     for (const QString &file : {name + QStringLiteral(".bmp"), QStringLiteral("DefaultFlag.bmp")}) {
-        const QString path = Path_Join(languageDir, file);
+        const QString path = pathJoin(languageDir, file);
         if (QFileInfo(path).isFile())
             return path;
     }
     return QString();
 }
 
-} // namespace Language_List
+} // namespace LanguageList

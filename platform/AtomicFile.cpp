@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QSaveFile>
 
-void Write_File_Atomic(const QString &path, const QByteArray &bytes)
+void writeFileAtomic(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     // Writing to a read-only file must fail as it does for a plain write, not

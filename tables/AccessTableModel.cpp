@@ -11,33 +11,33 @@ const QString Unchecked = QStringLiteral("N");
 } // namespace
 
 AccessTableModel::AccessTableModel(Table &table, const MessageTable &messages,
-                                   std::span<const Grid_Column> columns, QObject *parent)
+                                   std::span<const GridColumn> columns, QObject *parent)
     : QAbstractTableModel(parent), m_table(table), m_messages(messages), m_columns(columns),
-      m_numbers(size_t(table.Row_Count())), m_items(columns.size(), nullptr)
+      m_numbers(size_t(table.rowCount())), m_items(columns.size(), nullptr)
 {
-    Q_ASSERT(int(columns.size()) == table.Column_Count() + 1);
-    for (int row = 1; row <= table.Row_Count(); ++row)
+    Q_ASSERT(int(columns.size()) == table.columnCount() + 1);
+    for (int row = 1; row <= table.rowCount(); ++row)
         m_numbers[size_t(row - 1)] = row;
-    for (int col = 1; col <= table.Column_Count(); ++col) {
-        const Column_Kind kind = table.column(col).Kind;
-        if (kind == Column_Kind::Drop_Down || kind == Column_Kind::Editable_Drop_Down)
+    for (int col = 1; col <= table.columnCount(); ++col) {
+        const ColumnKind kind = table.column(col).Kind;
+        if (kind == ColumnKind::DropDown || kind == ColumnKind::EditableDropDown)
             m_items[size_t(col)] = new QStringListModel(table.column(col).Items, this);
     }
 }
 
 int AccessTableModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_table.Row_Count();
+    return parent.isValid() ? 0 : m_table.rowCount();
 }
 
 int AccessTableModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_table.Column_Count() + 1;
+    return parent.isValid() ? 0 : m_table.columnCount() + 1;
 }
 
-Column_Kind AccessTableModel::Kind(int gridColumn) const
+ColumnKind AccessTableModel::Kind(int gridColumn) const
 {
-    return gridColumn == 0 ? Column_Kind::Text : m_table.column(gridColumn).Kind;
+    return gridColumn == 0 ? ColumnKind::Text : m_table.column(gridColumn).Kind;
 }
 
 QStringListModel *AccessTableModel::Items(int gridColumn) const
@@ -45,7 +45,7 @@ QStringListModel *AccessTableModel::Items(int gridColumn) const
     return m_items[size_t(gridColumn)];
 }
 
-void AccessTableModel::Set_Items(int gridColumn, const QStringList &items)
+void AccessTableModel::setItems(int gridColumn, const QStringList &items)
 {
     m_items[size_t(gridColumn)]->setStringList(items);
 }
@@ -66,7 +66,7 @@ QVariant AccessTableModel::data(const QModelIndex &index, int role) const
             return QString::number(number);
         return {};
     }
-    if (Kind(col) == Column_Kind::Check_Box) {
+    if (Kind(col) == ColumnKind::CheckBox) {
         if (role == Qt::CheckStateRole)
             return m_table.cell(row, col) == Checked ? Qt::Checked : Qt::Unchecked;
         if (role == Qt::TextAlignmentRole)
@@ -86,16 +86,16 @@ bool AccessTableModel::setData(const QModelIndex &index, const QVariant &value, 
     const int col = index.column();
     if (col == 0)
         return false;
-    const bool check = Kind(col) == Column_Kind::Check_Box;
+    const bool check = Kind(col) == ColumnKind::CheckBox;
     if (check && role == Qt::CheckStateRole) {
         const bool on = value.value<Qt::CheckState>() == Qt::Checked;
-        m_table.Set_Cell(row, col, on ? Checked : Unchecked);
+        m_table.setCell(row, col, on ? Checked : Unchecked);
         emit dataChanged(index, index, {Qt::CheckStateRole});
-        emit Check_Box_Changed(row, col);
+        emit checkBoxChanged(row, col);
         return true;
     }
     if (!check && role == Qt::EditRole) {
-        m_table.Set_Cell(row, col, value.toString());
+        m_table.setCell(row, col, value.toString());
         emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
         return true;
     }
@@ -109,7 +109,7 @@ Qt::ItemFlags AccessTableModel::flags(const QModelIndex &index) const
     const Qt::ItemFlags base = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (index.column() == 0)
         return base;
-    if (Kind(index.column()) == Column_Kind::Check_Box)
+    if (Kind(index.column()) == ColumnKind::CheckBox)
         return base | Qt::ItemIsUserCheckable;
     return base | Qt::ItemIsEditable;
 }
@@ -125,21 +125,21 @@ QVariant AccessTableModel::headerData(int section, Qt::Orientation orientation, 
     return m_messages[m_columns[size_t(section)].Header];
 }
 
-void AccessTableModel::Set_Row_Numbers(std::vector<int> numbers)
+void AccessTableModel::setRowNumbers(std::vector<int> numbers)
 {
     Q_ASSERT(numbers.size() == m_numbers.size());
     m_numbers = std::move(numbers);
     emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::DisplayRole});
 }
 
-void AccessTableModel::Rows_Changed(int first, int last)
+void AccessTableModel::rowsChanged(int first, int last)
 {
     if (first > last)
         return;
     emit dataChanged(index(first - 1, 0), index(last - 1, columnCount() - 1));
 }
 
-void AccessTableModel::Headers_Changed()
+void AccessTableModel::headersChanged()
 {
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }

@@ -1,6 +1,6 @@
 #include "tables/RowsBelowEndText.h"
 
-QString Rows_Below_End_Question(int rowsWithData, int endRow, const QString &tableName)
+QString rowsBelowEndQuestion(int rowsWithData, int endRow, const QString &tableName)
 {
     const QString prefix = tableName.isEmpty() ? QString() : QStringLiteral("[%1] ").arg(tableName);
     const QString rows = rowsWithData == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(rowsWithData);

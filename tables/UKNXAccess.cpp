@@ -15,7 +15,7 @@
 namespace {
 
 // Grid columns 0..18: header message, width, background.
-const std::array<Grid_Column, 19> Grid_Columns = {{
+const std::array<GridColumn, 19> gridColumns = {{
     {191, 40, {}},
     {339, 50, QColor(0xFFD8B0)},
     {192, 70, QColor(0xE0FAFE)},
@@ -37,8 +37,8 @@ const std::array<Grid_Column, 19> Grid_Columns = {{
     {206, 96, {}},
 }};
 
-constexpr int Client_Width = 1205;
-constexpr int Client_Height = 337;
+constexpr int ClientWidth = 1205;
+constexpr int ClientHeight = 337;
 
 const QString Checked = QStringLiteral("Y");
 
@@ -53,11 +53,11 @@ TFKNXAccess::TFKNXAccess(Application &app, Prompter &prompter, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    m_title = Add_Title_Panel(this, layout, app.State.SW_Code);
-    m_model = new AccessTableModel(m_table, app.Messages, Grid_Columns, this);
+    m_title = addTitlePanel(this, layout, app.State.SW_Code);
+    m_model = new AccessTableModel(m_table, app.Messages, gridColumns, this);
     ACG_KNX_in_Write = new AccessGrid(m_model, QStringLiteral("ACG_KNX_in_Write"), this);
     layout->addWidget(ACG_KNX_in_Write, 1);
-    m_buttons = Add_Button_Panel(this, layout, {16, 134, 252, 370, 490, 606});
+    m_buttons = addButtonPanel(this, layout, {16, 134, 252, 370, 490, 606});
 
     Connect(m_buttons.Btn_OK, &TFKNXAccess::Btn_OKClick);
     connect(m_buttons.Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -65,7 +65,7 @@ TFKNXAccess::TFKNXAccess(Application &app, Prompter &prompter, QWidget *parent)
     Connect(m_buttons.Btn_InsRow, &TFKNXAccess::Btn_InsRowClick);
     Connect(m_buttons.Btn_CopyRow, &TFKNXAccess::Btn_CopyRowClick);
     Connect(m_buttons.Btn_PasteRow, &TFKNXAccess::Btn_PasteRowClick);
-    connect(m_model, &AccessTableModel::Check_Box_Changed, this, &TFKNXAccess::ACG_KNX_in_WriteCheckBoxChange);
+    connect(m_model, &AccessTableModel::checkBoxChanged, this, &TFKNXAccess::ACG_KNX_in_WriteCheckBoxChange);
 
     FormCreate();
 }
@@ -77,7 +77,7 @@ void TFKNXAccess::Connect(QPushButton *button, void (TFKNXAccess::*handler)())
 
 void TFKNXAccess::FormCreate()
 {
-    resize(Client_Width, Client_Height);
+    resize(ClientWidth, ClientHeight);
     Set_Lang();
 }
 
@@ -93,23 +93,23 @@ void TFKNXAccess::Set_Lang()
     m_buttons.Btn_InsRow->setText(m[173]);
     m_buttons.Btn_CopyRow->setText(m[877]);
     m_buttons.Btn_PasteRow->setText(m[878]);
-    m_model->Headers_Changed();
-    ACG_KNX_in_Write->Fit_Columns();
+    m_model->headersChanged();
+    ACG_KNX_in_Write->fitColumns();
     // The columns at their widths need a little more than 1205 pixels: widen
     // the client area rather than hide the last columns.
-    resize(std::max(width(), ACG_KNX_in_Write->Full_Width()), height());
+    resize(std::max(width(), ACG_KNX_in_Write->fullWidth()), height());
 }
 
 void TFKNXAccess::FormShow()
 {
-    Max_Num_Byte = Knx::Memory_Bytes;
-    m_model->Set_Items(Knx::Position, Position_Items(Max_Num_Byte));
+    Max_Num_Byte = Knx::MemoryBytes;
+    m_model->setItems(Knx::Position, positionItems(Max_Num_Byte));
     // A load error is shown; the dialog still opens with the rows read so far.
     guarded(m_prompter, [&] { Load_KNX_Access(m_table, m_app.State.File_KNX_Access); });
-    m_model->Rows_Changed(1, m_table.Row_Count());
+    m_model->rowsChanged(1, m_table.rowCount());
     CompileRowNumber();
     Do_Copy_In_Write = false;
-    ACG_KNX_in_Write->Go_To_Start();
+    ACG_KNX_in_Write->goToStart();
 }
 
 int TFKNXAccess::exec()
@@ -120,11 +120,11 @@ int TFKNXAccess::exec()
 
 void TFKNXAccess::CompileRowNumber()
 {
-    std::vector<int> numbers(size_t(m_table.Row_Count()));
+    std::vector<int> numbers(size_t(m_table.rowCount()));
     int counter = 1;
-    for (int row = 1; row <= m_table.Row_Count(); ++row)
-        numbers[size_t(row - 1)] = Strip_View(m_table.cell(row, Knx::Enable)) == Checked ? counter++ : 0;
-    m_model->Set_Row_Numbers(std::move(numbers));
+    for (int row = 1; row <= m_table.rowCount(); ++row)
+        numbers[size_t(row - 1)] = stripView(m_table.cell(row, Knx::Enable)) == Checked ? counter++ : 0;
+    m_model->setRowNumbers(std::move(numbers));
 }
 
 void TFKNXAccess::ACG_KNX_in_WriteCheckBoxChange(int /*row*/, int column)
@@ -133,9 +133,9 @@ void TFKNXAccess::ACG_KNX_in_WriteCheckBoxChange(int /*row*/, int column)
         CompileRowNumber();
 }
 
-void TFKNXAccess::Rows_Changed_From(int row)
+void TFKNXAccess::rowsChangedFrom(int row)
 {
-    m_model->Rows_Changed(row, m_table.Row_Count());
+    m_model->rowsChanged(row, m_table.rowCount());
 }
 
 void TFKNXAccess::Btn_OKClick()
@@ -145,7 +145,7 @@ void TFKNXAccess::Btn_OKClick()
         m_prompter.error(failure);
         return;
     }
-    if (!Confirm_Rows_Below_End(m_table, m_prompter))
+    if (!confirmRowsBelowEnd(m_table, m_prompter))
         return;
     Save_KNX_Access(m_table, m_app.State.File_KNX_Access);
     accept();
@@ -153,29 +153,29 @@ void TFKNXAccess::Btn_OKClick()
 
 void TFKNXAccess::Btn_DelRowClick()
 {
-    const int row = ACG_KNX_in_Write->Current_Row();
+    const int row = ACG_KNX_in_Write->currentRow();
     if (!m_prompter.ask(m_app.Messages[227] + QString::number(row)))
         return;
     Delete_Row(m_table, row);
-    Rows_Changed_From(row);
+    rowsChangedFrom(row);
 }
 
 void TFKNXAccess::Btn_InsRowClick()
 {
-    const int row = ACG_KNX_in_Write->Current_Row();
+    const int row = ACG_KNX_in_Write->currentRow();
     Insert_Row(m_table, row);
-    Rows_Changed_From(row);
+    rowsChangedFrom(row);
 }
 
 void TFKNXAccess::Btn_CopyRowClick()
 {
-    Copy_Row(m_table, ACG_KNX_in_Write->Current_Row(), m_app.Row_Clipboard);
+    Copy_Row(m_table, ACG_KNX_in_Write->currentRow(), m_app.Row_Clipboard);
     Do_Copy_In_Write = true;
 }
 
 void TFKNXAccess::Btn_PasteRowClick()
 {
-    const int row = ACG_KNX_in_Write->Current_Row();
+    const int row = ACG_KNX_in_Write->currentRow();
     Paste_Row(m_table, row, Do_Copy_In_Write, m_app.Row_Clipboard, m_app.Messages, m_prompter);
-    m_model->Rows_Changed(row, row);
+    m_model->rowsChanged(row, row);
 }

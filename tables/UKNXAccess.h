@@ -41,7 +41,7 @@ private:
     void Btn_CopyRowClick();
     void Btn_PasteRowClick();
     void ACG_KNX_in_WriteCheckBoxChange(int row, int column);
-    void Rows_Changed_From(int row);
+    void rowsChangedFrom(int row);
 
     Application &m_app;
     Prompter &m_prompter;
@@ -51,7 +51,7 @@ private:
     bool Do_Copy_In_Write = false;
 
     AccessTableModel *m_model;
-    Title_Panel m_title;
+    TitlePanel m_title;
     AccessGrid *ACG_KNX_in_Write;
-    Access_Buttons m_buttons;
+    AccessButtons m_buttons;
 };

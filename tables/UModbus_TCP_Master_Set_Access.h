@@ -41,11 +41,11 @@ private:
     void Btn_PasteRowClick();
 
     // The table, grid and copied flag of the page in front.
-    bool Read_Active() const;
-    Table &Active_Table() { return Read_Active() ? m_read : m_write; }
-    AccessGrid *Active_Grid() const { return Read_Active() ? ACG_Modbus_Read : ACG_Modbus_Write; }
-    bool &Active_Copied() { return Read_Active() ? Do_Copy_In_Read : Do_Copy_In_Write; }
-    void Active_Rows_Changed(int first, int last);
+    bool readActive() const;
+    Table &activeTable() { return readActive() ? m_read : m_write; }
+    AccessGrid *activeGrid() const { return readActive() ? ACG_Modbus_Read : ACG_Modbus_Write; }
+    bool &activeCopied() { return readActive() ? Do_Copy_In_Read : Do_Copy_In_Write; }
+    void activeRowsChanged(int first, int last);
 
     Application &m_app;
     Prompter &m_prompter;
@@ -60,11 +60,11 @@ private:
 
     AccessTableModel *m_readModel;
     AccessTableModel *m_writeModel;
-    Title_Panel m_title;
+    TitlePanel m_title;
     QTabWidget *PageControl1;
     QWidget *TS_Modbus_Read;
     QWidget *TS_Modbus_Write;
     AccessGrid *ACG_Modbus_Read;
     AccessGrid *ACG_Modbus_Write;
-    Access_Buttons m_buttons;
+    AccessButtons m_buttons;
 };

@@ -35,13 +35,13 @@ public:
     void done(int r) override;
 
     // The longest wait for the updater; it goes on running afterwards.
-    static constexpr qint64 Updater_Limit_Ms = 150000;
+    static constexpr qint64 UpdaterLimitMs = 150000;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
     // The millisecond clock of the ping and of the updater wait.
-    virtual qint64 Now_Ms() const;
+    virtual qint64 nowMs() const;
 
 private:
     void FormCreate();
@@ -50,9 +50,9 @@ private:
     void LbButton1Click(); // Ping
     void LbButton2Click(); // Next
     void LbButton4Click(); // Execute
-    void Run_Updater();
-    std::array<QString, 4> Address_Texts() const;
-    Update_Options Options() const;
+    void runUpdater();
+    std::array<QString, 4> addressTexts() const;
+    UpdateOptions Options() const;
 
     Application &m_app;
     Prompter &m_prompter;
@@ -60,8 +60,8 @@ private:
     QElapsedTimer m_clock;
 
     bool Esegui_Ping = false; // the last ping found the device
-    bool m_Pinging = false;
-    bool m_Ping_Cancelled = false;
+    bool m_pinging = false;
+    bool m_pingCancelled = false;
 
     QLabel *L_SW_Code;
     QLabel *L_SW_Desc;

@@ -28,7 +28,7 @@ private slots:
 
 namespace {
 
-void Check_Fits(QWidget *window)
+void checkFits(QWidget *window)
 {
     for (QWidget *c : window->findChildren<QWidget *>()) {
         if (!c->isVisibleTo(window) || !(qobject_cast<QLabel *>(c) || qobject_cast<QAbstractButton *>(c)))
@@ -58,17 +58,17 @@ void TestTextsFit::windows()
     QFETCH(QString, language);
     QTemporaryDir dir;
     const QString exeDir = QDir::toNativeSeparators(dir.path());
-    const QString languageDir = Path_Join(exeDir, QStringLiteral("LANGUAGE"));
+    const QString languageDir = pathJoin(exeDir, QStringLiteral("LANGUAGE"));
     QVERIFY(QDir().mkpath(languageDir));
     for (const char *file : {"Italiano.lng", "Italiano.bmp", "English.bmp", "DefaultFlag.bmp"})
         QVERIFY(QFile::copy(QStringLiteral(DIST_LANGUAGE_DIR "/") + QLatin1String(file),
-                            Path_Join(languageDir, QLatin1String(file))));
+                            pathJoin(languageDir, QLatin1String(file))));
     AppState settings;
     settings.Exe_Dir = exeDir;
     settings.Language = language;
     settings.Active_Conf_Name = QStringLiteral("Plant1");
     Save_Setting(settings);
-    QVERIFY(QDir().mkpath(Path_Join(Path_Join(exeDir, QStringLiteral("PROJECTS")), QStringLiteral("Plant1"))));
+    QVERIFY(QDir().mkpath(pathJoin(pathJoin(exeDir, QStringLiteral("PROJECTS")), QStringLiteral("Plant1"))));
 
     Application app;
     FakePrompter prompter;
@@ -76,7 +76,7 @@ void TestTextsFit::windows()
     QCOMPARE(app.State.Language, language);
     main.show();
     main.Timer_UpdateTimer(); // shows the update link
-    Check_Fits(&main);
+    checkFits(&main);
 
     TFNew_Project newProject(app, prompter);
     TFOpenConf openConf(app);
@@ -88,12 +88,12 @@ void TestTextsFit::windows()
     options.FormShow();
     for (QDialog *d : std::initializer_list<QDialog *>{&newProject, &openConf, &about, &options}) {
         d->show();
-        Check_Fits(d);
+        checkFits(d);
     }
     // The connection page with the result of a check by hand.
     options.findChild<QTabWidget *>(QStringLiteral("PC_Options"))->setCurrentIndex(1);
     options.Btn_Check_UpdateClick();
-    Check_Fits(&options);
+    checkFits(&options);
 }
 
 QTEST_MAIN(TestTextsFit)

@@ -25,7 +25,7 @@ Run check(const QStringList &args)
 {
     QString out, err;
     QTextStream outStream(&out), errStream(&err);
-    const int status = Run_Check(args, CliStreams{outStream, errStream});
+    const int status = runCheck(args, CliStreams{outStream, errStream});
     outStream.flush();
     errStream.flush();
     return {status, out, err};

@@ -24,7 +24,7 @@ void TestLanguageList::filesSortedWithoutCase()
     QTemporaryDir dir;
     for (const char *name : {"italiano.lng", "English.lng", "Deutsch.lng", "readme.txt", "Zulu.lng"})
         writeFile(dir.filePath(QLatin1String(name)), "STR0 = x\n");
-    QCOMPARE(Language_List::Files(dir.path()),
+    QCOMPARE(LanguageList::Files(dir.path()),
              (QStringList{"Deutsch.lng", "English.lng", "italiano.lng", "Zulu.lng"}));
 }
 
@@ -36,8 +36,8 @@ void TestLanguageList::readOnlyFilesAndFoldersLeftOut()
     QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("Deutsch.lng")),
                                   QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Folder.lng")));
-    QCOMPARE(Language_List::Files(dir.path()), QStringList{QStringLiteral("English.lng")});
-    QVERIFY(Language_List::Files(dir.filePath(QStringLiteral("missing"))).isEmpty());
+    QCOMPARE(LanguageList::Files(dir.path()), QStringList{QStringLiteral("English.lng")});
+    QVERIFY(LanguageList::Files(dir.filePath(QStringLiteral("missing"))).isEmpty());
 }
 
 void TestLanguageList::pages_data()
@@ -57,21 +57,21 @@ void TestLanguageList::pages_data()
 void TestLanguageList::pages()
 {
     QFETCH(int, count);
-    QTEST(Language_List::Page_Count(count), "pageCount");
-    QTEST(Language_List::On_Page(count, 1), "onFirst");
-    QTEST(Language_List::On_Page(count, 2), "onSecond");
+    QTEST(LanguageList::pageCount(count), "pageCount");
+    QTEST(LanguageList::onPage(count, 1), "onFirst");
+    QTEST(LanguageList::onPage(count, 2), "onSecond");
 }
 
 void TestLanguageList::flagPath()
 {
     QTemporaryDir dir;
     const QString d = QDir::toNativeSeparators(dir.path());
-    QVERIFY(Language_List::Flag_Path(d, QStringLiteral("English")).isEmpty());
-    writeFile(Path_Join(d, QStringLiteral("DefaultFlag.bmp")), "BM");
-    writeFile(Path_Join(d, QStringLiteral("Italiano.bmp")), "BM");
-    QCOMPARE(Language_List::Flag_Path(d, QStringLiteral("Italiano")), Path_Join(d, QStringLiteral("Italiano.bmp")));
-    QCOMPARE(Language_List::Flag_Path(d, QStringLiteral("English")), Path_Join(d, QStringLiteral("DefaultFlag.bmp")));
-    QCOMPARE(Language_List::Name(QStringLiteral("Italiano.lng")), QStringLiteral("Italiano"));
+    QVERIFY(LanguageList::flagPath(d, QStringLiteral("English")).isEmpty());
+    writeFile(pathJoin(d, QStringLiteral("DefaultFlag.bmp")), "BM");
+    writeFile(pathJoin(d, QStringLiteral("Italiano.bmp")), "BM");
+    QCOMPARE(LanguageList::flagPath(d, QStringLiteral("Italiano")), pathJoin(d, QStringLiteral("Italiano.bmp")));
+    QCOMPARE(LanguageList::flagPath(d, QStringLiteral("English")), pathJoin(d, QStringLiteral("DefaultFlag.bmp")));
+    QCOMPARE(LanguageList::Name(QStringLiteral("Italiano.lng")), QStringLiteral("Italiano"));
 }
 
 QTEST_GUILESS_MAIN(TestLanguageList)

@@ -26,7 +26,7 @@ private slots:
 
 private:
     void type(const QString &name);
-    QString projects(const QString &name) const { return Path_Join(m_app->State.Projects_Dir, name); }
+    QString projects(const QString &name) const { return pathJoin(m_app->State.Projects_Dir, name); }
 
     QTemporaryDir *m_dir = nullptr;
     Application *m_app = nullptr;
@@ -38,7 +38,7 @@ void TestUNew_Project::init()
 {
     m_dir = new QTemporaryDir;
     m_app = new Application;
-    Start_Up(*m_app, m_dir->path());
+    startUp(*m_app, m_dir->path());
     m_prompter = FakePrompter();
     m_dialog = new TFNew_Project(*m_app, m_prompter);
     m_dialog->FormShow();
@@ -81,7 +81,7 @@ void TestUNew_Project::createsFolderAndBinAndActivates()
              QStringList{QStringLiteral("bin")});
     QCOMPARE(m_app->State.Active_Conf_Name, QStringLiteral("Plant1"));
     QCOMPARE(m_app->State.Active_Conf_Dir, projects(QStringLiteral("Plant1")));
-    QCOMPARE(m_app->State.File_ParGen, Path_Join(projects(QStringLiteral("Plant1")), QStringLiteral("ParGen.xml")));
+    QCOMPARE(m_app->State.File_ParGen, pathJoin(projects(QStringLiteral("Plant1")), QStringLiteral("ParGen.xml")));
 }
 
 void TestUNew_Project::enterInNameFieldActsAsOk()

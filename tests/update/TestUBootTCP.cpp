@@ -24,7 +24,7 @@ public:
     }
 
 protected:
-    qint64 Now_Ms() const override { return m_clock; }
+    qint64 nowMs() const override { return m_clock; }
 
 private:
     qint64 &m_clock;
@@ -112,7 +112,7 @@ void TestUBootTCP::setFields(const QStringList &texts)
 
 void TestUBootTCP::ping(const QString &script)
 {
-    m_echo->Set_Script(script);
+    m_echo->setScript(script);
     m_dialog->FormShow();
     m_dialog->show();
     click("Btn_Ping");

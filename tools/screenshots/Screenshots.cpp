@@ -50,13 +50,13 @@ bool Save(QWidget *w, const QString &outDir, const QString &name)
 {
     w->show();
     QApplication::processEvents();
-    const bool ok = w->grab().save(Path_Join(outDir, name + QStringLiteral(".png")));
+    const bool ok = w->grab().save(pathJoin(outDir, name + QStringLiteral(".png")));
     QTextStream(stdout) << (ok ? "wrote " : "FAILED ") << name << ".png\n";
     return ok;
 }
 
 template <typename D>
-bool Save_Dialog(D *dialog, const QString &outDir, const QString &name)
+bool saveDialog(D *dialog, const QString &outDir, const QString &name)
 {
     dialog->FormShow();
     const bool ok = Save(dialog, outDir, name);
@@ -84,11 +84,11 @@ int main(int argc, char *argv[])
     QDir().mkpath(outDir);
 
     QTemporaryDir exeDir;
-    const QString languageDir = Path_Join(exeDir.path(), QStringLiteral("LANGUAGE"));
+    const QString languageDir = pathJoin(exeDir.path(), QStringLiteral("LANGUAGE"));
     QDir().mkpath(languageDir);
     for (const QString &source : args.mid(1)) {
         for (const QFileInfo &fi : QDir(source).entryInfoList(QDir::Files))
-            QFile::copy(fi.filePath(), Path_Join(languageDir, fi.fileName()));
+            QFile::copy(fi.filePath(), pathJoin(languageDir, fi.fileName()));
     }
 
     // A sample configuration, re-opened by the start-up as the last one used.
@@ -96,24 +96,24 @@ int main(int argc, char *argv[])
     sample.Exe_Dir = QDir::toNativeSeparators(exeDir.path());
     sample.Active_Conf_Name = QStringLiteral("Plant1");
     sample.Language = language;
-    QDir().mkpath(Path_Join(Path_Join(sample.Exe_Dir, QStringLiteral("PROJECTS")), QStringLiteral("Plant1")));
+    QDir().mkpath(pathJoin(pathJoin(sample.Exe_Dir, QStringLiteral("PROJECTS")), QStringLiteral("Plant1")));
     Save_Setting(sample);
 
     Application app;
     SilentPrompter prompter;
     NoEcho echo;
     TFGatewrightFirmWare main(app, prompter, exeDir.path(), [] { return false; });
-    const Dialog_Set d = Create_Dialogs(main, app, prompter, echo, [] { return false; });
+    const DialogSet d = createDialogs(main, app, prompter, echo, [] { return false; });
 
     bool ok = Save(&main, outDir, QStringLiteral("main-window"));
-    ok &= Save_Dialog(d.New_Project, outDir, QStringLiteral("new-configuration"));
-    ok &= Save_Dialog(d.OpenConf, outDir, QStringLiteral("open-configuration"));
-    ok &= Save_Dialog(d.About, outDir, QStringLiteral("about"));
-    ok &= Save_Dialog(d.ParGen, outDir, QStringLiteral("set-communication"));
-    ok &= Save_Dialog(d.KNXAccess, outDir, QStringLiteral("knx-access"));
-    ok &= Save_Dialog(d.Modbus_TCP_Master_Set_Access, outDir, QStringLiteral("modbus-access"));
-    ok &= Save_Dialog(d.BootTCP, outDir, QStringLiteral("update-device"));
-    ok &= Save_Dialog(d.SoftOptions, outDir, QStringLiteral("options-language"));
+    ok &= saveDialog(d.newProject, outDir, QStringLiteral("new-configuration"));
+    ok &= saveDialog(d.OpenConf, outDir, QStringLiteral("open-configuration"));
+    ok &= saveDialog(d.About, outDir, QStringLiteral("about"));
+    ok &= saveDialog(d.ParGen, outDir, QStringLiteral("set-communication"));
+    ok &= saveDialog(d.KNXAccess, outDir, QStringLiteral("knx-access"));
+    ok &= saveDialog(d.modbusTcpMasterSetAccess, outDir, QStringLiteral("modbus-access"));
+    ok &= saveDialog(d.BootTCP, outDir, QStringLiteral("update-device"));
+    ok &= saveDialog(d.SoftOptions, outDir, QStringLiteral("options-language"));
     d.SoftOptions->FormShow();
     d.SoftOptions->findChild<QTabWidget *>(QStringLiteral("PC_Options"))->setCurrentIndex(1);
     ok &= Save(d.SoftOptions, outDir, QStringLiteral("options-connection"));
