@@ -9,10 +9,10 @@
 namespace {
 
 const std::array Verb_Table = {
-    Verb{"lng-template", "", "print the built-in texts as a language file", Run_Lng_Template},
-    Verb{"check", "<folder> [--all]", "load and validate the configuration files", Run_Check},
-    Verb{"compile", "<folder> [-o <file>]", "build the device image (bin/bank.bin)", Run_Compile},
-    Verb{"dump", "<image> [--json]", "show what a device image holds", Run_Dump},
+    Verb{"lng-template", "", "print the built-in texts as a language file", runLngTemplate},
+    Verb{"check", "<folder> [--all]", "load and validate the configuration files", runCheck},
+    Verb{"compile", "<folder> [-o <file>]", "build the device image (bin/bank.bin)", runCompile},
+    Verb{"dump", "<image> [--json]", "show what a device image holds", runDump},
     Verb{"paths", "", "show (and make) the data folders of this user", Run_Paths},
     Verb{"languages", "", "list the languages offered, with their files", Run_Languages},
     Verb{"export", "<folder> knx|read|write [-o <file>] [--sep , | ; | tab]", "write a table as CSV", Run_Export},
@@ -54,7 +54,7 @@ int Run_Cli(const QStringList &args, CliStreams io)
         return 0;
     }
     if (first == QLatin1String("--version")) {
-        io.out << "gatewright-cli " << SW_Version << '\n';
+        io.out << "gatewright-cli " << SwVersion << '\n';
         return 0;
     }
     const auto verb = std::find_if(Verbs().begin(), Verbs().end(),

@@ -60,13 +60,13 @@ bool Save(QWidget *w, const QString &outDir, const QString &name)
 {
     w->show();
     QApplication::processEvents();
-    const bool ok = w->grab().save(Path_Join(outDir, name + QStringLiteral(".png")));
+    const bool ok = w->grab().save(pathJoin(outDir, name + QStringLiteral(".png")));
     QTextStream(stdout) << (ok ? "wrote " : "FAILED ") << name << ".png\n";
     return ok;
 }
 
 template <typename D>
-bool Save_Dialog(D *dialog, const QString &outDir, const QString &name)
+bool saveDialog(D *dialog, const QString &outDir, const QString &name)
 {
     dialog->FormShow();
     const bool ok = Save(dialog, outDir, name);
@@ -101,7 +101,7 @@ bool Save_Ets_Preview(const MessageTable &messages, const QString &outDir)
     const QStringList row = {"Y", "1.1.200", "1/0/1", "Write", "Low", "None", "", "N", "N", "N", "Y", "N", "", "0",
                              "0", "1", "0", "Kitchen switch"};
     std::ranges::copy(row, knx.Row(1).begin());
-    const Table read(Modbus::Read_Layout), write(Modbus::Write_Layout);
+    const Table read(Modbus::ReadLayout), write(Modbus::WriteLayout);
     EtsImportDialog dialog(messages, readEtsExport(text, QStringLiteral("export.csv"), messages), knx,
                            usedMemory(knx, read, write), QStringLiteral("1.1.200"));
     auto *groups = qobject_cast<QStandardItemModel *>(dialog.findChild<QTreeView *>(QStringLiteral("EtsGroups"))->model());
@@ -133,11 +133,11 @@ int main(int argc, char *argv[])
     QDir().mkpath(outDir);
 
     QTemporaryDir exeDir;
-    const QString languageDir = Path_Join(exeDir.path(), QStringLiteral("LANGUAGE"));
+    const QString languageDir = pathJoin(exeDir.path(), QStringLiteral("LANGUAGE"));
     QDir().mkpath(languageDir);
     for (const QString &source : args.mid(1)) {
         for (const QFileInfo &fi : QDir(source).entryInfoList(QDir::Files))
-            QFile::copy(fi.filePath(), Path_Join(languageDir, fi.fileName()));
+            QFile::copy(fi.filePath(), pathJoin(languageDir, fi.fileName()));
     }
 
     // A sample configuration, re-opened by the start-up as the last one used.
@@ -145,24 +145,24 @@ int main(int argc, char *argv[])
     sample.dataDir = QDir::toNativeSeparators(exeDir.path());
     sample.Active_Conf_Name = QStringLiteral("Plant1");
     sample.Language = language;
-    QDir().mkpath(Path_Join(Path_Join(sample.dataDir, QStringLiteral("PROJECTS")), QStringLiteral("Plant1")));
+    QDir().mkpath(pathJoin(pathJoin(sample.dataDir, QStringLiteral("PROJECTS")), QStringLiteral("Plant1")));
     Save_Setting(sample);
 
     Application app;
     SilentPrompter prompter;
     NoEcho echo;
     TFGatewrightFirmWare main(app, prompter, portableLayout(exeDir.path()), [] { return false; });
-    const Dialog_Set d = Create_Dialogs(main, app, prompter, echo, [] { return false; });
+    const DialogSet d = createDialogs(main, app, prompter, echo, [] { return false; });
 
     bool ok = Save(&main, outDir, QStringLiteral("main-window"));
-    ok &= Save_Dialog(d.New_Project, outDir, QStringLiteral("new-configuration"));
-    ok &= Save_Dialog(d.OpenConf, outDir, QStringLiteral("open-configuration"));
-    ok &= Save_Dialog(d.About, outDir, QStringLiteral("about"));
-    ok &= Save_Dialog(d.ParGen, outDir, QStringLiteral("set-communication"));
-    ok &= Save_Dialog(d.KNXAccess, outDir, QStringLiteral("knx-access"));
-    ok &= Save_Dialog(d.Modbus_TCP_Master_Set_Access, outDir, QStringLiteral("modbus-access"));
-    ok &= Save_Dialog(d.BootTCP, outDir, QStringLiteral("update-device"));
-    ok &= Save_Dialog(d.SoftOptions, outDir, QStringLiteral("options-language"));
+    ok &= saveDialog(d.newProject, outDir, QStringLiteral("new-configuration"));
+    ok &= saveDialog(d.OpenConf, outDir, QStringLiteral("open-configuration"));
+    ok &= saveDialog(d.About, outDir, QStringLiteral("about"));
+    ok &= saveDialog(d.ParGen, outDir, QStringLiteral("set-communication"));
+    ok &= saveDialog(d.KNXAccess, outDir, QStringLiteral("knx-access"));
+    ok &= saveDialog(d.modbusTcpMasterSetAccess, outDir, QStringLiteral("modbus-access"));
+    ok &= saveDialog(d.BootTCP, outDir, QStringLiteral("update-device"));
+    ok &= saveDialog(d.SoftOptions, outDir, QStringLiteral("options-language"));
     d.SoftOptions->FormShow();
     d.SoftOptions->findChild<QTabWidget *>(QStringLiteral("PC_Options"))->setCurrentIndex(1);
     ok &= Save(d.SoftOptions, outDir, QStringLiteral("options-connection"));
