@@ -59,9 +59,10 @@ const QStringList &Position_Items(int memorySize)
     return items;
 }
 
-bool Confirm_Rows_Below_End(const Table &table, Prompter &prompter, const QString &tableName)
+bool Confirm_Rows_Below_End(const Table &table, const MessageTable &messages, Prompter &prompter,
+                            const QString &tableName)
 {
     const Table_End end = Rows_Below_End_With_Data(table);
     return end.Rows_With_Data_Below == 0
-        || prompter.ask(Rows_Below_End_Question(end.Rows_With_Data_Below, end.End_Row, tableName));
+        || prompter.ask(Rows_Below_End_Question(messages, end.Rows_With_Data_Below, end.End_Row, tableName));
 }

@@ -9,6 +9,7 @@ class QBoxLayout;
 class QDialog;
 class QLabel;
 class PictureButton;
+class MessageTable;
 class Prompter;
 class Table;
 
@@ -44,4 +45,5 @@ const QStringList &Position_Items(int memorySize);
 // When rows below the end of the table still hold data, asks whether to save
 // anyway (tableName, if any, names the table in the question). True when there
 // is nothing to lose or the answer is Yes.
-bool Confirm_Rows_Below_End(const Table &table, Prompter &prompter, const QString &tableName = {});
+bool Confirm_Rows_Below_End(const Table &table, const MessageTable &messages, Prompter &prompter,
+                            const QString &tableName = {});

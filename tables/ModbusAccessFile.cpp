@@ -208,3 +208,8 @@ QString Controllo_dati(const Table &read, const Table &write, const MessageTable
     const QList<Row_Failure> failures = Modbus_Failures(read, write, Failures_Wanted::First);
     return failures.isEmpty() ? QString() : Failure_Text(failures.first(), Modbus::Error_Row_Message, messages);
 }
+
+bool Modbus::isWriteFailure(const Row_Failure &failure)
+{
+    return failure.Message >= Modbus::Write_Checks.First_Message;
+}

@@ -56,3 +56,8 @@ QList<Row_Failure> Modbus_Failures(const Table &read, const Table &write, Failur
 // The text of the first failing check ("Error row " + row + message [+ number]),
 // or an empty text when both tables pass.
 QString Controllo_dati(const Table &read, const Table &write, const MessageTable &messages);
+
+namespace Modbus {
+// True for a failure of Modbus_Failures that is about the write table.
+bool isWriteFailure(const Row_Failure &failure);
+} // namespace Modbus

@@ -7,6 +7,8 @@
 #include "tables/AccessGrid.h"
 #include "tables/AccessTableModel.h"
 #include "tables/ButtonBar.h"
+#include "tables/ErrorPanel.h"
+#include "tables/FindBar.h"
 #include "tables/GridActions.h"
 #include "tables/KnxAccessFile.h"
 
@@ -61,7 +63,21 @@ TFKNXAccess::TFKNXAccess(Application &app, Prompter &prompter, QWidget *parent)
     ACG_KNX_in_Write = new AccessGrid(m_model, QStringLiteral("ACG_KNX_in_Write"), this);
     m_actions = new GridActions(app.Messages, prompter, this);
     m_actions->attach(ACG_KNX_in_Write);
+    m_findBar = new FindBar(app.Messages, this);
+    m_findBar->setGrid(ACG_KNX_in_Write);
+    m_findBar->installShortcuts(this);
+    layout->addWidget(m_findBar);
     layout->addWidget(ACG_KNX_in_Write, 1);
+    m_errorPanel = new ErrorPanel(app.Messages, this);
+    m_errorPanel->setCheck([this] {
+        // Rows are named by their index; the number column counts enabled rows only.
+        return failureEntries(
+            KNX_Failures(m_table, Failures_Wanted::All), [](const Row_Failure &) { return 0; },
+            [this](int, int column) { return m_model->headerData(column, Qt::Horizontal).toString(); },
+            [this](int, int row) { return m_model->Row_Number(row); }, m_app.Messages);
+    });
+    m_errorPanel->watch(m_model);
+    layout->addWidget(m_errorPanel);
     m_buttons = Add_Button_Panel(this, layout, {16, 134, 252, 370, 490, 606});
 
     Connect(m_buttons.Btn_OK, &TFKNXAccess::Btn_OKClick);
@@ -71,6 +87,9 @@ TFKNXAccess::TFKNXAccess(Application &app, Prompter &prompter, QWidget *parent)
     Connect(m_buttons.Btn_CopyRow, &TFKNXAccess::Btn_CopyRowClick);
     Connect(m_buttons.Btn_PasteRow, &TFKNXAccess::Btn_PasteRowClick);
     connect(m_model, &AccessTableModel::Check_Box_Changed, this, &TFKNXAccess::ACG_KNX_in_WriteCheckBoxChange);
+    connect(m_findBar, &FindBar::cellRequested, this, &TFKNXAccess::selectCell);
+    connect(m_findBar, &FindBar::changesRequested, this, &TFKNXAccess::applyCellChanges);
+    connect(m_errorPanel, &ErrorPanel::cellRequested, this, [this](int, int row, int column) { selectCell(row, column); });
 
     FormCreate();
 }
@@ -99,6 +118,8 @@ void TFKNXAccess::Set_Lang()
     m_buttons.Btn_CopyRow->setText(m[877]);
     m_buttons.Btn_PasteRow->setText(m[878]);
     m_buttons.Bar->setTexts(m);
+    m_findBar->setLang();
+    m_errorPanel->setLang();
     m_model->Headers_Changed();
     ACG_KNX_in_Write->Fit_Columns();
     // The columns at their widths need a little more than 1205 pixels: widen
@@ -116,6 +137,8 @@ void TFKNXAccess::FormShow()
     CompileRowNumber();
     Do_Copy_In_Write = false;
     m_actions->reset();
+    m_findBar->hide();
+    m_errorPanel->setEntries({});
     ACG_KNX_in_Write->Go_To_Start();
 }
 
@@ -164,12 +187,15 @@ void TFKNXAccess::selectCell(int row, int column)
 
 void TFKNXAccess::Btn_OKClick()
 {
-    const QString failure = Controllo_dati(m_table, m_app.Messages);
-    if (!failure.isEmpty()) {
-        m_prompter.error(failure);
+    // The save stops at the first failure, whose cell is selected; the panel lists all.
+    m_errorPanel->check();
+    const QList<Row_Failure> first = KNX_Failures(m_table, Failures_Wanted::First);
+    if (!first.isEmpty()) {
+        selectCell(first[0].Row, first[0].Column);
+        m_prompter.error(Failure_Text(first[0], Knx::Error_Row_Message, m_app.Messages));
         return;
     }
-    if (!Confirm_Rows_Below_End(m_table, m_prompter))
+    if (!Confirm_Rows_Below_End(m_table, m_app.Messages, m_prompter))
         return;
     Save_KNX_Access(m_table, m_app.State.File_KNX_Access);
     accept();

@@ -7,9 +7,10 @@
 #include "tables/AccessTableModel.h"
 #include "tables/ButtonBar.h"
 #include "tables/GridActions.h"
+#include "tables/ErrorPanel.h"
+#include "tables/FindBar.h"
 #include "tables/ModbusAccessFile.h"
 
-#include <QStyle>
 #include <QLabel>
 #include <QTabWidget>
 #include <QUndoStack>
@@ -102,10 +103,28 @@ TFModbus_TCP_Master_Set_Access::TFModbus_TCP_Master_Set_Access(Application &app,
     ACG_Modbus_Write = new AccessGrid(m_writeModel, QStringLiteral("ACG_Modbus_Write"), PageControl1);
     TS_Modbus_Read = Add_Page(PageControl1, QStringLiteral("TS_Modbus_Read"), ACG_Modbus_Read);
     TS_Modbus_Write = Add_Page(PageControl1, QStringLiteral("TS_Modbus_Write"), ACG_Modbus_Write);
+    m_findBar = new FindBar(app.Messages, this);
+    m_findBar->setGrid(ACG_Modbus_Read);
+    m_findBar->installShortcuts(this);
+    layout->addWidget(m_findBar);
     layout->addWidget(PageControl1, 1);
     m_actions = new GridActions(app.Messages, prompter, this);
     m_actions->attach(ACG_Modbus_Read);
     m_actions->attach(ACG_Modbus_Write);
+    m_errorPanel = new ErrorPanel(app.Messages, this);
+    m_errorPanel->setCheck([this] {
+        // Entry table 1 is the write page; the number columns show the row index.
+        return failureEntries(
+            Modbus_Failures(m_read, m_write, Failures_Wanted::All),
+            [](const Row_Failure &f) { return Modbus::isWriteFailure(f) ? 1 : 0; },
+            [this](int table, int column) {
+                return (table == 0 ? m_readModel : m_writeModel)->headerData(column, Qt::Horizontal).toString();
+            },
+            {}, m_app.Messages);
+    });
+    m_errorPanel->watch(m_readModel);
+    m_errorPanel->watch(m_writeModel);
+    layout->addWidget(m_errorPanel);
 
     m_buttons = Add_Button_Panel(this, layout, {16, 134, 252, 370, 488, 606});
 
@@ -115,6 +134,17 @@ TFModbus_TCP_Master_Set_Access::TFModbus_TCP_Master_Set_Access(Application &app,
     Connect(m_buttons.Btn_InsRow, &TFModbus_TCP_Master_Set_Access::Btn_InsRowClick);
     Connect(m_buttons.Btn_CopyRow, &TFModbus_TCP_Master_Set_Access::Btn_CopyRowClick);
     Connect(m_buttons.Btn_PasteRow, &TFModbus_TCP_Master_Set_Access::Btn_PasteRowClick);
+    // The find bar works on the page in front.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { m_findBar->setGrid(Active_Grid()); });
+    connect(m_findBar, &FindBar::cellRequested, this,
+            [this](int row, int column) { selectCell(currentPage(), row, column); });
+    connect(m_findBar, &FindBar::changesRequested, this,
+            [this](const std::vector<CellChange> &changes, const QString &undoText) {
+                applyCellChanges(currentPage(), changes, undoText);
+            });
+    connect(m_errorPanel, &ErrorPanel::cellRequested, this, [this](int table, int row, int column) {
+        selectCell(table == 0 ? Page::Read : Page::Write, row, column);
+    });
 
     FormCreate();
 }
@@ -146,16 +176,25 @@ void TFModbus_TCP_Master_Set_Access::Set_Lang()
     m_buttons.Btn_CopyRow->setText(QStringLiteral("Copy Row"));
     m_buttons.Btn_PasteRow->setText(QStringLiteral("Paste Row"));
     m_buttons.Bar->setTexts(m);
+    m_findBar->setLang();
+    m_errorPanel->setLang();
     PageControl1->setTabText(PageControl1->indexOf(TS_Modbus_Read), m[Ind_Lang + 6]);
     PageControl1->setTabText(PageControl1->indexOf(TS_Modbus_Write), m[Ind_Lang + 7]);
     m_readModel->Headers_Changed();
     m_writeModel->Headers_Changed();
     ACG_Modbus_Read->Fit_Columns();
     ACG_Modbus_Write->Fit_Columns();
-    // Longer header texts can widen the columns: keep every column in view.
-    const int pane = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, PageControl1);
-    resize(std::max({width(), ACG_Modbus_Read->Full_Width() + pane, ACG_Modbus_Write->Full_Width() + pane}),
-           height());
+    // Longer header texts can widen the columns: keep every column in view. The
+    // layout knows what the page frame and margins around a grid take. It learns of
+    // a grid's new minimum from posted events, too late for a dialog not showing:
+    // the pages' frame is told at once.
+    for (AccessGrid *grid : {ACG_Modbus_Read, ACG_Modbus_Write})
+        grid->setMinimumWidth(grid->Full_Width());
+    PageControl1->updateGeometry();
+    const int needed = minimumSizeHint().width();
+    for (AccessGrid *grid : {ACG_Modbus_Read, ACG_Modbus_Write})
+        grid->setMinimumWidth(0);
+    resize(std::max(width(), needed), height());
 }
 
 void TFModbus_TCP_Master_Set_Access::FormShow()
@@ -172,6 +211,8 @@ void TFModbus_TCP_Master_Set_Access::FormShow()
     Do_Copy_In_Read = false;
     Do_Copy_In_Write = false;
     m_actions->reset();
+    m_findBar->hide();
+    m_errorPanel->setEntries({});
     ACG_Modbus_Read->Go_To_Start();
     ACG_Modbus_Write->Go_To_Start();
 }
@@ -218,13 +259,19 @@ void TFModbus_TCP_Master_Set_Access::selectCell(Page page, int row, int column)
 
 void TFModbus_TCP_Master_Set_Access::Btn_OKClick()
 {
-    const QString failure = Controllo_dati(m_read, m_write, m_app.Messages);
-    if (!failure.isEmpty()) {
-        m_prompter.error(failure);
+    // The save stops at the first failure, whose cell is selected in its grid; the
+    // page in front stays (the panel's entry brings the other one); the panel lists all.
+    m_errorPanel->check();
+    const QList<Row_Failure> first = Modbus_Failures(m_read, m_write, Failures_Wanted::First);
+    if (!first.isEmpty()) {
+        grid(Modbus::isWriteFailure(first[0]) ? Page::Write : Page::Read)->selectCell(first[0].Row, first[0].Column);
+        m_prompter.error(Failure_Text(first[0], Modbus::Error_Row_Message, m_app.Messages));
         return;
     }
-    if (!Confirm_Rows_Below_End(m_read, m_prompter, QStringLiteral("Modbus Read"))
-        || !Confirm_Rows_Below_End(m_write, m_prompter, QStringLiteral("Modbus Write")))
+    // The question names the table by its page.
+    const MessageTable &m = m_app.Messages;
+    if (!Confirm_Rows_Below_End(m_read, m, m_prompter, m[Ind_Lang + 6])
+        || !Confirm_Rows_Below_End(m_write, m, m_prompter, m[Ind_Lang + 7]))
         return;
     Save_Modbus_Access(m_read, m_write, m_app.State.File_ModbusTCPM_Access);
     accept();

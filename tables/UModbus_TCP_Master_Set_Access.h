@@ -12,6 +12,8 @@ struct Application;
 class AccessGrid;
 class AccessTableModel;
 class ButtonBar;
+class ErrorPanel;
+class FindBar;
 class GridActions;
 class Prompter;
 class QTabWidget;
@@ -59,6 +61,10 @@ public:
     // The tables and grids as they are shown.
     const Table &table(Page page) const { return page == Page::Read ? m_read : m_write; }
     AccessGrid *grid(Page page) const { return page == Page::Read ? ACG_Modbus_Read : ACG_Modbus_Write; }
+    // The find bar over the pages (Ctrl+F, Ctrl+H, Ctrl+G), working on the page in
+    // front, and the panel of every failing check of both tables, filled by OK.
+    FindBar *findBar() const { return m_findBar; }
+    ErrorPanel *errorPanel() const { return m_errorPanel; }
 
 private:
     void FormCreate();
@@ -94,5 +100,7 @@ private:
     QWidget *TS_Modbus_Write;
     AccessGrid *ACG_Modbus_Read;
     AccessGrid *ACG_Modbus_Write;
+    FindBar *m_findBar;
+    ErrorPanel *m_errorPanel;
     Access_Buttons m_buttons;
 };

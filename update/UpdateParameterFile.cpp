@@ -6,6 +6,7 @@
 #include "platform/Xml.h"
 #include "store/ConfFolders.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -53,15 +54,23 @@ void Add_Operation(pugi::xml_node operations, const Operation &op)
 QString Updater_Program_Path(const AppState &state)
 {
 #ifdef Q_OS_WIN
-    return Path_Join(state.Exe_Dir, QStringLiteral("Ethernet_Update.exe"));
+    const QString name = QStringLiteral("Ethernet_Update.exe");
 #else
-    return Path_Join(state.Exe_Dir, QStringLiteral("Ethernet_Update"));
+    const QString name = QStringLiteral("Ethernet_Update");
 #endif
+    const QString inData = Path_Join(state.dataDir, name);
+    const QString besideExe = Path_Join(state.Exe_Dir, name);
+    return !QFileInfo(inData).isFile() && QFileInfo(besideExe).isFile() ? besideExe : inData;
 }
 
 QString Parameter_File_Path(const AppState &state)
 {
-    return Path_Join(state.Exe_Dir, QStringLiteral("Ethernet_Update.xml"));
+    return Path_Join(state.dataDir, QStringLiteral("Ethernet_Update.xml"));
+}
+
+QString Firmware_Image_Path(const AppState &state)
+{
+    return Path_Join(state.Master_Dir, QStringLiteral("TGF520.sim"));
 }
 
 void Compile_XML_Parameter(const std::array<QString, 4> &ip, const Update_Options &options,
@@ -83,8 +92,7 @@ void Compile_XML_Parameter(const std::array<QString, 4> &ip, const Update_Option
 
     if (options.Firmware) {
         // The device stays in its boot loader when the configuration follows.
-        Add_Operation(operations, {Path_Join(state.Master_Dir, QStringLiteral("TGF520.sim")),
-                                   "0x8000", "1", options.Read_Firm, "1", "0x78100",
+        Add_Operation(operations, {Firmware_Image_Path(state), "0x8000", "1", options.Read_Firm, "1", "0x78100",
                                    !options.Conf});
     }
     if (options.Conf) {

@@ -8,6 +8,8 @@
 #include "ui/Look.h"
 #include "app/UGatewrightFirmWare.h"
 #include "comm/UParGen.h"
+#include "memory/MemoryMapWindow.h"
+#include "SampleMemory.h"
 #include "import/EtsImportDialog.h"
 #include "tables/KnxAccessFile.h"
 #include "tables/ModbusAccessFile.h"
@@ -23,6 +25,7 @@
 #include "tables/UKNXAccess.h"
 #include "tables/UModbus_TCP_Master_Set_Access.h"
 #include "update/UBootTCP.h"
+#include "tools/screenshots/ProbeScreenshot.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -34,6 +37,7 @@
 #include <QTreeView>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTreeWidget>
 
 namespace {
 
@@ -138,16 +142,16 @@ int main(int argc, char *argv[])
 
     // A sample configuration, re-opened by the start-up as the last one used.
     AppState sample;
-    sample.Exe_Dir = QDir::toNativeSeparators(exeDir.path());
+    sample.dataDir = QDir::toNativeSeparators(exeDir.path());
     sample.Active_Conf_Name = QStringLiteral("Plant1");
     sample.Language = language;
-    QDir().mkpath(Path_Join(Path_Join(sample.Exe_Dir, QStringLiteral("PROJECTS")), QStringLiteral("Plant1")));
+    QDir().mkpath(Path_Join(Path_Join(sample.dataDir, QStringLiteral("PROJECTS")), QStringLiteral("Plant1")));
     Save_Setting(sample);
 
     Application app;
     SilentPrompter prompter;
     NoEcho echo;
-    TFGatewrightFirmWare main(app, prompter, exeDir.path(), [] { return false; });
+    TFGatewrightFirmWare main(app, prompter, portableLayout(exeDir.path()), [] { return false; });
     const Dialog_Set d = Create_Dialogs(main, app, prompter, echo, [] { return false; });
 
     bool ok = Save(&main, outDir, QStringLiteral("main-window"));
@@ -163,6 +167,19 @@ int main(int argc, char *argv[])
     d.SoftOptions->findChild<QTabWidget *>(QStringLiteral("PC_Options"))->setCurrentIndex(1);
     ok &= Save(d.SoftOptions, outDir, QStringLiteral("options-connection"));
     d.SoftOptions->hide();
+
+    // The memory map of a small plant with a clash, its first finding selected.
+    const SampleMemory plant;
+    MemoryMapWindow map(app);
+    map.setConfiguration(plant.configuration());
+    map.resize(1300, 820);
+    map.show();
+    if (QTreeWidget *findings = map.findChild<QTreeWidget *>(QStringLiteral("TV_Findings"))) {
+        findings->setCurrentItem(findings->topLevelItem(0)->child(0));
+        emit findings->itemClicked(findings->currentItem(), 0);
+    }
+    ok &= Save(&map, outDir, QStringLiteral("memory-map"));
+    ok &= Save_Probe_Screenshot(app.Messages, prompter, outDir);
     ok &= Save_Ets_Preview(app.Messages, outDir);
     return ok ? 0 : 1;
 }
