@@ -128,7 +128,7 @@ EtsExport readEtsCsv(const QString &text, const QString &name, const MessageTabl
     int recognised = 0;
     for (qsizetype k = first; k < records.size(); ++k) {
         const CsvRecord &r = records[k];
-        if (std::ranges::all_of(r.fields, [](const QString &f) { return Strip(f).isEmpty(); }))
+        if (std::ranges::all_of(r.fields, [](const QString &f) { return Strip_View(f).isEmpty(); }))
             continue;
         if (r.fields.size() <= lastAddressColumn) {
             read.warnings.append({r.line, messages[Msg::EtsShortLine].arg(r.line).arg(r.fields.size())});
