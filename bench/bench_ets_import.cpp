@@ -2,18 +2,22 @@
 // name columns and the XML form) and plans them into a KNX table: all of them into
 // an empty table (refused: 1024 rows), the first 1024, and the same 1024 again into
 // the table that holds them (a re-import: every row merged). Target: a read and a
-// plan together under 100 ms. Best of a few runs, in milliseconds.
+// plan together under 100 ms. Best of a few runs, in milliseconds. Then the
+// preview: opening it with the 10,000 addresses and choosing one main group less.
 
 #include "import/EtsExport.h"
+#include "import/EtsImportDialog.h"
 #include "import/EtsPlan.h"
 #include "platform/GatewrightError.h"
 #include "shell/MessageTable.h"
 #include "tables/KnxAccessFile.h"
 #include "tables/ModbusAccessFile.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStandardItemModel>
+#include <QTreeView>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -87,7 +91,9 @@ QByteArray xmlExport()
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QTextStream out(stdout);
     QTemporaryDir dir;
     const MessageTable messages;
@@ -124,6 +130,20 @@ int main(int argc, char *argv[])
             << "  plan 1024 new   " << planMs << " ms\n"
             << "  plan 1024 again " << mergeMs << " ms (" << plan.updatedRows << " updated)\n"
             << "  read + plan     " << readMs + planMs << " ms (target < 100)\n";
+
+        const Table empty(Knx::Layout);
+        QElapsedTimer timer;
+        timer.start();
+        EtsImportDialog dialog(messages, exported, empty, usedMemory(empty, read, write), "1.1.200");
+        dialog.show();
+        QApplication::processEvents();
+        const double openMs = double(timer.nsecsElapsed()) / 1e6;
+        auto *groups = qobject_cast<QStandardItemModel *>(dialog.findChild<QTreeView *>()->model());
+        timer.restart();
+        groups->item(0)->setCheckState(Qt::Unchecked);
+        QApplication::processEvents();
+        out << "  preview opens   " << openMs << " ms; one group less " << double(timer.nsecsElapsed()) / 1e6
+            << " ms\n";
     }
     return 0;
 }

@@ -35,7 +35,7 @@ bool folderExists(const QString &folder, const char *verb, CliStreams io)
 
 } // namespace
 
-int Run_Export(const QStringList &args, CliStreams io)
+int runExport(const QStringList &args, CliStreams io)
 {
     QStringList positional;
     QString output;
@@ -77,7 +77,7 @@ int Run_Export(const QStringList &args, CliStreams io)
     return 0;
 }
 
-int Run_Import(const QStringList &args, CliStreams io)
+int runImport(const QStringList &args, CliStreams io)
 {
     QStringList positional;
     bool append = false;

@@ -21,7 +21,7 @@ bool noArguments(const QStringList &args, const char *verb, CliStreams io)
 
 } // namespace
 
-int Run_Paths(const QStringList &args, CliStreams io)
+int runPaths(const QStringList &args, CliStreams io)
 {
     if (!noArguments(args, "paths", io))
         return 2;
@@ -42,7 +42,7 @@ int Run_Paths(const QStringList &args, CliStreams io)
     return 0;
 }
 
-int Run_Languages(const QStringList &args, CliStreams io)
+int runLanguages(const QStringList &args, CliStreams io)
 {
     if (!noArguments(args, "languages", io))
         return 2;
@@ -50,11 +50,11 @@ int Run_Languages(const QStringList &args, CliStreams io)
     startUp(app, programDataLayout());
     const QStringList dirs = languageDirs(app.State);
     int status = 0;
-    for (const QString &file : LanguageList::Files(dirs)) {
+    for (const QString &file : LanguageList::files(dirs)) {
         const QString path = findLanguageFile(dirs, file);
         MessageTable table;
         const bool readable = table.Load_Lng_File(path);
-        io.out << LanguageList::Name(file) << '\t' << path << (readable ? "" : "\t(cannot be read)") << '\n';
+        io.out << LanguageList::name(file) << '\t' << path << (readable ? "" : "\t(cannot be read)") << '\n';
         if (!readable)
             status = 1;
     }

@@ -87,7 +87,7 @@ const char *kindName(EtsRowKind kind)
 
 } // namespace
 
-int Run_Import_Ets(const QStringList &args, CliStreams io)
+int runImportEts(const QStringList &args, CliStreams io)
 {
     std::optional<EtsArguments> a = parse(args);
     if (!a) {

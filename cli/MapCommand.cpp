@@ -103,7 +103,7 @@ QJsonObject findingJson(const Finding &f, const CompiledRows &tables)
 
 } // namespace
 
-int Run_Map(const QStringList &args, CliStreams io)
+int runMap(const QStringList &args, CliStreams io)
 {
     const bool json = args.size() == 2 && args[1] == QLatin1String("--json");
     if ((args.size() != 1 && !json) || args[0].startsWith(QLatin1Char('-'))) {

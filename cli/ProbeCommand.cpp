@@ -126,7 +126,7 @@ QJsonObject jsonOf(const ProbeRequest &r, const ProbeResult &result, const Messa
 
 } // namespace
 
-int Run_Probe(const QStringList &args, CliStreams io)
+int runProbe(const QStringList &args, CliStreams io)
 {
     Options o;
     QString problem;

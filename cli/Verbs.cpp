@@ -13,13 +13,13 @@ const std::array Verb_Table = {
     Verb{"check", "<folder> [--all]", "load and validate the configuration files", runCheck},
     Verb{"compile", "<folder> [-o <file>]", "build the device image (bin/bank.bin)", runCompile},
     Verb{"dump", "<image> [--json]", "show what a device image holds", runDump},
-    Verb{"paths", "", "show (and make) the data folders of this user", Run_Paths},
-    Verb{"languages", "", "list the languages offered, with their files", Run_Languages},
-    Verb{"export", "<folder> knx|read|write [-o <file>] [--sep , | ; | tab]", "write a table as CSV", Run_Export},
-    Verb{"import", "<folder> knx|read|write <file> [--append]", "read a table from CSV", Run_Import},
-    Verb{"import-ets", "<folder> <export-file> [options]", "add the group addresses of an ETS export to the KNX table", Run_Import_Ets},
-    Verb{"map", "<folder> [--json]", "show the exchange memory and its conflicts", Run_Map},
-    Verb{"probe", "<folder> [--rows 1,3-7] [--timeout ms] [--total ms] [--json]", "send the enabled read requests to their slaves now", Run_Probe},
+    Verb{"paths", "", "show (and make) the data folders of this user", runPaths},
+    Verb{"languages", "", "list the languages offered, with their files", runLanguages},
+    Verb{"export", "<folder> knx|read|write [-o <file>] [--sep , | ; | tab]", "write a table as CSV", runExport},
+    Verb{"import", "<folder> knx|read|write <file> [--append]", "read a table from CSV", runImport},
+    Verb{"import-ets", "<folder> <export-file> [options]", "add the group addresses of an ETS export to the KNX table", runImportEts},
+    Verb{"map", "<folder> [--json]", "show the exchange memory and its conflicts", runMap},
+    Verb{"probe", "<folder> [--rows 1,3-7] [--timeout ms] [--total ms] [--json]", "send the enabled read requests to their slaves now", runProbe},
 };
 
 constexpr int Summary_Column = 34;
@@ -46,7 +46,7 @@ QString Help_Text()
     return text;
 }
 
-int Run_Cli(const QStringList &args, CliStreams io)
+int runCli(const QStringList &args, CliStreams io)
 {
     const QString first = args.value(0);
     if (first == QLatin1String("--help") || first == QLatin1String("-h")) {

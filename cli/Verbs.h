@@ -21,4 +21,4 @@ QString Help_Text();
 
 // Runs the command line after the program name: a verb with its arguments, --help,
 // or --version. Returns the exit status (2 for a usage error).
-int Run_Cli(const QStringList &args, CliStreams io);
+int runCli(const QStringList &args, CliStreams io);

@@ -12,5 +12,5 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(Program_Name);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return Run_Cli(app.arguments().mid(1), CliStreams{out, err});
+    return runCli(app.arguments().mid(1), CliStreams{out, err});
 }

@@ -103,7 +103,7 @@ void Copy_Row(const Table &table, int row, QStringList &Row_Clipboard)
 bool rowInUse(const Table &table, int row)
 {
     for (int col = 1; col <= table.columnCount(); ++col) {
-        if (table.column(col).Kind != ColumnKind::CheckBox && !Strip(table.cell(row, col)).isEmpty())
+        if (table.column(col).Kind != ColumnKind::CheckBox && !strip(table.cell(row, col)).isEmpty())
             return true;
     }
     return false;
@@ -129,7 +129,7 @@ int endRow(const Table &table)
 {
     const int key = table.layout().Key_Column;
     for (int row = 1; row <= table.rowCount(); ++row) {
-        if (Strip(table.cell(row, key)).isEmpty())
+        if (strip(table.cell(row, key)).isEmpty())
             return row;
     }
     return table.rowCount() + 1;

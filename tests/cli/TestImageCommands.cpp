@@ -1,5 +1,7 @@
 #include "cli/Commands.h"
 
+#include "CliRun.h"
+
 #include "../image/ImageFixtures.h"
 #include "TestFiles.h"
 
@@ -9,23 +11,6 @@
 #include <optional>
 
 namespace {
-
-struct Run
-{
-    int status;
-    QString out;
-    QString err;
-};
-
-Run run(int (*verb)(const QStringList &, CliStreams), const QStringList &args)
-{
-    QString out, err;
-    QTextStream outStream(&out), errStream(&err);
-    const int status = verb(args, CliStreams{outStream, errStream});
-    outStream.flush();
-    errStream.flush();
-    return {status, out, err};
-}
 
 QByteArray readAll(const QString &path)
 {

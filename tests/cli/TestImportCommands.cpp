@@ -1,5 +1,7 @@
 #include "cli/Commands.h"
 
+#include "CliRun.h"
+
 #include "TestFiles.h"
 
 #include <QJsonDocument>
@@ -7,23 +9,6 @@
 #include <QtTest>
 
 namespace {
-
-struct Run
-{
-    int status;
-    QString out;
-    QString err;
-};
-
-Run run(int (*verb)(const QStringList &, CliStreams), const QStringList &args)
-{
-    QString out, err;
-    QTextStream outStream(&out), errStream(&err);
-    const int status = verb(args, CliStreams{outStream, errStream});
-    outStream.flush();
-    errStream.flush();
-    return {status, out, err};
-}
 
 const QByteArray modbusFile =
     "<PROFINET_Master_to_Modbus_TCP_Master><Modbus_Read>"
@@ -68,7 +53,7 @@ private:
 void TestImportCommands::exportWritesTheTable()
 {
     writeFile(file("ModbusTCPM_SetAccess.xml"), modbusFile);
-    const Run r = run(Run_Export, {dir->path(), "write", "-o", file("w.csv"), "--sep", ";"});
+    const Run r = run(runExport, {dir->path(), "write", "-o", file("w.csv"), "--sep", ";"});
     QCOMPARE(r.status, 0);
     QCOMPARE(readFile(file("w.csv")),
              "\xEF\xBB\xBF"
@@ -82,7 +67,7 @@ void TestImportCommands::importReplacesOneTableOfTheModbusFile()
     writeFile(file("ModbusTCPM_SetAccess.xml"), modbusFile);
     writeFile(file("r.csv"), Read_Header + "Y,10.0.0.9,502,1,Coil Status,0,8,100,3,99999,0,N,\"a\r\nb\"\r\n"
                                            "Y,10.0.0.9,502,1,Bogus,0,8,100,3,0,0,N,c\r\n");
-    const Run r = run(Run_Import, {dir->path(), "read", file("r.csv")});
+    const Run r = run(runImport, {dir->path(), "read", file("r.csv")});
     QCOMPARE(r.status, 0);
     QCOMPARE(r.out, "warning: line 4, column Type: \"Bogus\" is not one of the column's items\n"
                     "2 rows imported from row 1\n"
@@ -97,7 +82,7 @@ void TestImportCommands::importReplacesOneTableOfTheModbusFile()
 
     // Appending puts the rows after the last row in use.
     writeFile(file("r2.csv"), Read_Header + "Y,10.0.0.7,502,1,Coil Status,0,8,100,3,0,0,N,x\r\n");
-    QCOMPARE(run(Run_Import, {dir->path(), "read", file("r2.csv"), "--append"}).out.section('\n', 0, 0),
+    QCOMPARE(run(runImport, {dir->path(), "read", file("r2.csv"), "--append"}).out.section('\n', 0, 0),
              "1 rows imported from row 3");
 }
 
@@ -119,7 +104,7 @@ void TestImportCommands::importRefusesAndWritesNothing()
     QFETCH(QString, error);
     writeFile(file("ModbusTCPM_SetAccess.xml"), config);
     writeFile(file("r.csv"), csv);
-    const Run r = run(Run_Import, {dir->path(), "read", file("r.csv")});
+    const Run r = run(runImport, {dir->path(), "read", file("r.csv")});
     QCOMPARE(r.status, 1);
     QVERIFY2(r.err.contains(error), qPrintable(r.err));
     QCOMPARE(readFile(file("ModbusTCPM_SetAccess.xml")), config);
@@ -131,7 +116,7 @@ void TestImportCommands::etsImportWritesAndReports()
     writeFile(file("ParGen.xml"), "<Par_Gen><KNX_ID_DEV>1.1.77</KNX_ID_DEV></Par_Gen>");
     writeFile(file("ModbusTCPM_SetAccess.xml"), modbusFile); // bytes 0-3 and 10 in use
     const QString ets = QStringLiteral(TEST_DATA_DIR "/ets/three-columns-utf16.csv");
-    const Run r = run(Run_Import_Ets, {dir->path(), ets, "--apci", "Read"});
+    const Run r = run(runImportEts, {dir->path(), ets, "--apci", "Read"});
     QCOMPARE(r.status, 0);
     QCOMPARE(r.out, "3 new rows, 0 updated, 1 warnings\n"
                     "warning: line 6: datapoint type \"DPST-999-1\" has no known size: Length and Position are left empty\n"
@@ -152,7 +137,7 @@ void TestImportCommands::etsImportWritesAndReports()
              "  </KNX_in_Write>\n</BACnet_to_KNX>\n<!--SW_VERSION = 1.104-->\n");
 
     // Again, with the group names: the rows stay, only Mnemonic changes.
-    const Run again = run(Run_Import_Ets, {dir->path(), ets, "--group-names"});
+    const Run again = run(runImportEts, {dir->path(), ets, "--group-names"});
     QCOMPARE(again.out.section('\n', 0, 0), "0 new rows, 3 updated, 1 warnings");
     QVERIFY(again.out.contains("changed: row 2: Mnemonic \"Z\u00e4hler\" becomes \"Heizung - Obergescho\u00df - Z\u00e4hler\"\n"));
     QVERIFY(readFile(file("KNX_SetAccess.xml")).contains("APCI=\"Read\""));
@@ -160,7 +145,7 @@ void TestImportCommands::etsImportWritesAndReports()
 
 void TestImportCommands::etsDryRunAndJson()
 {
-    const Run r = run(Run_Import_Ets, {dir->path(), QStringLiteral(TEST_DATA_DIR "/ets/two-level-and-free.csv"),
+    const Run r = run(runImportEts, {dir->path(), QStringLiteral(TEST_DATA_DIR "/ets/two-level-and-free.csv"),
                                        "--dry-run", "--json", "--positions", "none"});
     QCOMPARE(r.status, 0);
     QVERIFY(!QFile::exists(file("KNX_SetAccess.xml")));
@@ -196,7 +181,7 @@ void TestImportCommands::etsRefusesAndWritesNothing()
     if (!knx.isEmpty())
         writeFile(file("KNX_SetAccess.xml"), knx);
     writeFile(file("export.csv"), exportFile);
-    const Run r = run(Run_Import_Ets, {dir->path(), file("export.csv")});
+    const Run r = run(runImportEts, {dir->path(), file("export.csv")});
     QCOMPARE(r.status, 1);
     QVERIFY2(r.err.contains(error), qPrintable(r.err));
     QCOMPARE(readFile(file("KNX_SetAccess.xml")), knx);
@@ -223,7 +208,7 @@ void TestImportCommands::usage()
     QFETCH(int, verb);
     QFETCH(QStringList, args);
     QFETCH(int, status);
-    int (*verbs[])(const QStringList &, CliStreams) = {Run_Export, Run_Import, Run_Import_Ets};
+    int (*verbs[])(const QStringList &, CliStreams) = {runExport, runImport, runImportEts};
     if (args.first() == QLatin1String("."))
         args.first() = dir->path();
     const Run r = run(verbs[verb], args);

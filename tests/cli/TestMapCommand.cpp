@@ -22,7 +22,7 @@ Run map(const QStringList &args)
 {
     QString out, err;
     QTextStream outStream(&out), errStream(&err);
-    const int status = Run_Map(args, CliStreams{outStream, errStream});
+    const int status = runMap(args, CliStreams{outStream, errStream});
     outStream.flush();
     errStream.flush();
     return {status, out, err};

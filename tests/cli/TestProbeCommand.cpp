@@ -25,7 +25,7 @@ Run probe(const QStringList &args)
 {
     QString out, err;
     QTextStream outStream(&out), errStream(&err);
-    const int status = Run_Probe(args, CliStreams{outStream, errStream});
+    const int status = runProbe(args, CliStreams{outStream, errStream});
     outStream.flush();
     errStream.flush();
     return {status, out, err};
