@@ -15,7 +15,7 @@ namespace Memory {
 
 namespace {
 
-constexpr int Memory_Bits = Bytes * 8;
+constexpr int MemoryBits = Bytes * 8;
 
 // Where the columns the analysis reads lie in the read and in the write table.
 struct ModbusColumns
@@ -25,11 +25,11 @@ struct ModbusColumns
     Direction direction;
     int ip, port, slaveId, type, address, nPoint, position, bit;
 };
-const ModbusColumns Read_Columns{Source::Read, Area::In, Direction::Read,
+const ModbusColumns ReadColumns{Source::Read, Area::In, Direction::Read,
                                  Modbus::Read::IP_Address, Modbus::Read::Port, Modbus::Read::Slave_ID,
                                  Modbus::Read::Type, Modbus::Read::Address, Modbus::Read::NPoint,
                                  Modbus::Read::Position, Modbus::Read::Bit};
-const ModbusColumns Write_Columns{Source::Write, Area::Out, Direction::Write,
+const ModbusColumns WriteColumns{Source::Write, Area::Out, Direction::Write,
                                   Modbus::Write::IP_Address, Modbus::Write::Port, Modbus::Write::Slave_ID,
                                   Modbus::Write::Type, Modbus::Write::Address, Modbus::Write::NPoint,
                                   Modbus::Write::Position, Modbus::Write::Bit};
@@ -96,7 +96,7 @@ public:
     }
     void finish()
     {
-        for (int bit = 0; bit < Memory_Bits; ++bit)
+        for (int bit = 0; bit < MemoryBits; ++bit)
             m_sum[size_t(bit) + 1] = m_sum[size_t(bit)] + m_covered[size_t(bit)];
     }
     bool touches(const Span &span) const
@@ -108,11 +108,11 @@ public:
 private:
     static std::pair<int, int> clipped(const Span &span)
     {
-        const int from = std::min(span.firstBit, Memory_Bits);
-        return {from, std::clamp(span.endBit(), from, Memory_Bits)};
+        const int from = std::min(span.firstBit, MemoryBits);
+        return {from, std::clamp(span.endBit(), from, MemoryBits)};
     }
-    std::array<int, Memory_Bits> m_covered{};
-    std::array<int, Memory_Bits + 1> m_sum{};
+    std::array<int, MemoryBits> m_covered{};
+    std::array<int, MemoryBits + 1> m_sum{};
 };
 
 // Calls report(a, b) for every two spans that share a bit, a placed before b in
@@ -295,8 +295,8 @@ Analysis analyse(const Configuration &configuration)
     }
     std::vector<Request> reads;
     std::vector<Request> requests;
-    readModbusTable(configuration.read, Read_Columns, a.reads, reads, findings);
-    readModbusTable(configuration.write, Write_Columns, a.writes, requests, findings);
+    readModbusTable(configuration.read, ReadColumns, a.reads, reads, findings);
+    readModbusTable(configuration.write, WriteColumns, a.writes, requests, findings);
     requests.insert(requests.begin(), reads.begin(), reads.end());
 
     overlappingPairs(a.reads, [&](const Placed &x, const Placed &y) {
