@@ -18,7 +18,7 @@ namespace {
 
 using namespace Memory;
 
-const char *const Map_Usage = "usage: gatewright-cli map <configuration-folder> [--json]\n";
+const char *const MapUsage = "usage: gatewright-cli map <configuration-folder> [--json]\n";
 
 const Table &tableOf(const CompiledRows &tables, Source source)
 {
@@ -107,7 +107,7 @@ int runMap(const QStringList &args, CliStreams io)
 {
     const bool json = args.size() == 2 && args[1] == QLatin1String("--json");
     if ((args.size() != 1 && !json) || args[0].startsWith(QLatin1Char('-'))) {
-        io.err << Map_Usage;
+        io.err << MapUsage;
         return 2;
     }
     if (!QFileInfo(args[0]).isDir()) {

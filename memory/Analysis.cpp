@@ -15,7 +15,7 @@ namespace Memory {
 
 namespace {
 
-constexpr int Memory_Bits = Bytes * 8;
+constexpr int MemoryBits = Bytes * 8;
 
 // Where the columns the analysis reads lie in the read and in the write table.
 struct ModbusColumns
@@ -96,7 +96,7 @@ public:
     }
     void finish()
     {
-        for (int bit = 0; bit < Memory_Bits; ++bit)
+        for (int bit = 0; bit < MemoryBits; ++bit)
             m_sum[size_t(bit) + 1] = m_sum[size_t(bit)] + m_covered[size_t(bit)];
     }
     bool touches(const Span &span) const
@@ -108,11 +108,11 @@ public:
 private:
     static std::pair<int, int> clipped(const Span &span)
     {
-        const int from = std::min(span.firstBit, Memory_Bits);
-        return {from, std::clamp(span.endBit(), from, Memory_Bits)};
+        const int from = std::min(span.firstBit, MemoryBits);
+        return {from, std::clamp(span.endBit(), from, MemoryBits)};
     }
-    std::array<int, Memory_Bits> m_covered{};
-    std::array<int, Memory_Bits + 1> m_sum{};
+    std::array<int, MemoryBits> m_covered{};
+    std::array<int, MemoryBits + 1> m_sum{};
 };
 
 // Calls report(a, b) for every two spans that share a bit, a placed before b in

@@ -62,7 +62,7 @@ enum class Kind {
     MergeableReads,    // two read requests could be one
     SlaveRequests,     // how many requests go to one slave (from two on)
 };
-constexpr int Kind_Count = int(Kind::SlaveRequests) + 1;
+constexpr int KindCount = int(Kind::SlaveRequests) + 1;
 
 Severity severityOf(Kind kind);
 

@@ -12,12 +12,12 @@ namespace Memory {
 
 namespace {
 
-constexpr std::array<int, Kind_Count> Kind_Titles = {
+constexpr std::array<int, KindCount> KindTitles = {
     Msg::KindReadOverlap, Msg::KindOutsideMemory, Msg::KindNotAnItem, Msg::KindKnxUnfed, Msg::KindWriteUnfed,
     Msg::KindKnxPartialOverlap, Msg::KindReadUnused, Msg::KindWriteOverlap, Msg::KindMergeableReads,
     Msg::KindSlaveRequests};
 
-constexpr std::array<QLatin1StringView, Kind_Count> Kind_Keywords = {
+constexpr std::array<QLatin1StringView, KindCount> KindKeywords = {
     QLatin1StringView("read-overlap"), QLatin1StringView("outside-memory"), QLatin1StringView("not-an-item"),
     QLatin1StringView("knx-unfed"), QLatin1StringView("write-unfed"), QLatin1StringView("knx-partial-overlap"),
     QLatin1StringView("read-unused"), QLatin1StringView("write-overlap"), QLatin1StringView("mergeable-reads"),
@@ -45,7 +45,7 @@ QString severityName(Severity severity, const MessageTable &m)
 
 QString kindTitle(Kind kind, const MessageTable &m)
 {
-    return m[Kind_Titles[size_t(kind)]];
+    return m[KindTitles[size_t(kind)]];
 }
 
 QString findingDetail(const Finding &f, const MessageTable &m)
@@ -80,7 +80,7 @@ QLatin1StringView severityKeyword(Severity severity)
 
 QLatin1StringView kindKeyword(Kind kind)
 {
-    return Kind_Keywords[size_t(kind)];
+    return KindKeywords[size_t(kind)];
 }
 
 QLatin1StringView tableKeyword(Source table)

@@ -13,7 +13,7 @@ using namespace Memory;
 
 namespace {
 
-constexpr int Lines = (Bytes + MemoryGrid::Bytes_Per_Line - 1) / MemoryGrid::Bytes_Per_Line;
+constexpr int Lines = (Bytes + MemoryGrid::BytesPerLine - 1) / MemoryGrid::BytesPerLine;
 
 QString hex(std::uint8_t value)
 {
@@ -69,22 +69,22 @@ void MemoryGrid::setHighlight(int first, int last)
 
 QSize MemoryGrid::sizeHint() const
 {
-    return {Label_Width + Bytes_Per_Line * Cell_Width + 1, Lines * Cell_Height + 1};
+    return {LabelWidth + BytesPerLine * CellWidth + 1, Lines * CellHeight + 1};
 }
 
 QRect MemoryGrid::cellRect(int byte) const
 {
-    return {Label_Width + byte % Bytes_Per_Line * Cell_Width, byte / Bytes_Per_Line * Cell_Height, Cell_Width,
-            Cell_Height};
+    return {LabelWidth + byte % BytesPerLine * CellWidth, byte / BytesPerLine * CellHeight, CellWidth,
+            CellHeight};
 }
 
 int MemoryGrid::byteAt(const QPoint &pos) const
 {
-    if (pos.x() < Label_Width || pos.y() < 0)
+    if (pos.x() < LabelWidth || pos.y() < 0)
         return -1;
-    const int column = (pos.x() - Label_Width) / Cell_Width;
-    const int byte = pos.y() / Cell_Height * Bytes_Per_Line + column;
-    return column < Bytes_Per_Line && byte < Bytes ? byte : -1;
+    const int column = (pos.x() - LabelWidth) / CellWidth;
+    const int byte = pos.y() / CellHeight * BytesPerLine + column;
+    return column < BytesPerLine && byte < Bytes ? byte : -1;
 }
 
 QColor MemoryGrid::cellColour(int byte) const
@@ -122,9 +122,9 @@ void MemoryGrid::paintEvent(QPaintEvent *event)
     painter.setFont(small);
     painter.setPen(palette().color(QPalette::WindowText));
     for (int line = 0; line < Lines; ++line) {
-        const QRect label(0, line * Cell_Height, Label_Width - 4, Cell_Height);
+        const QRect label(0, line * CellHeight, LabelWidth - 4, CellHeight);
         if (label.intersects(dirty))
-            painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, QString::number(line * Bytes_Per_Line));
+            painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, QString::number(line * BytesPerLine));
     }
     const QColor grid(200, 200, 190);
     for (int byte = 0; byte < Bytes; ++byte) {

@@ -16,10 +16,10 @@ class MemoryGrid : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int Bytes_Per_Line = 32;
-    static constexpr int Cell_Width = 24;
-    static constexpr int Cell_Height = 15;
-    static constexpr int Label_Width = 40; // the first byte of each line, left of it
+    static constexpr int BytesPerLine = 32;
+    static constexpr int CellWidth = 24;
+    static constexpr int CellHeight = 15;
+    static constexpr int LabelWidth = 40; // the first byte of each line, left of it
 
     MemoryGrid(const MessageTable &messages, Memory::Area area, QWidget *parent = nullptr);
 

@@ -18,13 +18,13 @@ using namespace Memory;
 namespace {
 
 // Item data: the finding's index in the analysis, and the row an item stands for.
-constexpr int Finding_Role = Qt::UserRole;
-constexpr int Row_Role = Qt::UserRole + 1;
+constexpr int FindingRole = Qt::UserRole;
+constexpr int RowRole = Qt::UserRole + 1;
 // A group's first finding in the analysis and its number of findings.
-constexpr int First_Role = Qt::UserRole + 2;
-constexpr int Count_Role = Qt::UserRole + 3;
+constexpr int FirstRole = Qt::UserRole + 2;
+constexpr int CountRole = Qt::UserRole + 3;
 // Groups larger than this start collapsed.
-constexpr int Open_Group_Limit = 5;
+constexpr int OpenGroupLimit = 5;
 
 int encode(const RowRef &row)
 {
@@ -154,15 +154,15 @@ void MemoryMapWindow::fillFindings()
         top->setText(0, QStringLiteral("%1: %2 (%3)")
                             .arg(severityName(severityOf(group.kind), m), kindTitle(group.kind, m))
                             .arg(group.findings.size()));
-        top->setData(0, Finding_Role, -1);
-        top->setData(0, Row_Role, -1);
-        top->setData(0, First_Role, first);
-        top->setData(0, Count_Role, int(group.findings.size()));
+        top->setData(0, FindingRole, -1);
+        top->setData(0, RowRole, -1);
+        top->setData(0, FirstRole, first);
+        top->setData(0, CountRole, int(group.findings.size()));
         top->setForeground(0, severityOf(group.kind) == Severity::Error ? QColor(190, 0, 0) : palette().color(QPalette::Text));
         first += int(group.findings.size());
         // A large group gets its lines when it is opened: a freshly imported table
         // can hold thousands of findings.
-        if (group.findings.size() <= Open_Group_Limit) {
+        if (group.findings.size() <= OpenGroupLimit) {
             fillGroup(top);
             top->setExpanded(true);
         } else {
@@ -173,8 +173,8 @@ void MemoryMapWindow::fillFindings()
 
 void MemoryMapWindow::fillGroup(QTreeWidgetItem *top)
 {
-    const int first = top->data(0, First_Role).toInt();
-    const int count = top->data(0, Count_Role).toInt();
+    const int first = top->data(0, FirstRole).toInt();
+    const int count = top->data(0, CountRole).toInt();
     if (top->childCount() || count == 0)
         return;
     const MessageTable &m = m_app.Messages;
@@ -184,14 +184,14 @@ void MemoryMapWindow::fillGroup(QTreeWidgetItem *top)
         const Finding &f = m_analysis.findings[index];
         auto *item = new QTreeWidgetItem;
         item->setText(0, findingDetail(f, m));
-        item->setData(0, Finding_Role, index);
-        item->setData(0, Row_Role, f.rows.isEmpty() ? -1 : encode(f.rows.first()));
+        item->setData(0, FindingRole, index);
+        item->setData(0, RowRole, f.rows.isEmpty() ? -1 : encode(f.rows.first()));
         if (f.rows.size() > 1) {
             for (const RowRef &row : f.rows) {
                 auto *rowItem = new QTreeWidgetItem(item);
                 rowItem->setText(0, rowName(row, m));
-                rowItem->setData(0, Finding_Role, -1);
-                rowItem->setData(0, Row_Role, encode(row));
+                rowItem->setData(0, FindingRole, -1);
+                rowItem->setData(0, RowRole, encode(row));
             }
         }
         items << item;
@@ -201,7 +201,7 @@ void MemoryMapWindow::fillGroup(QTreeWidgetItem *top)
 
 void MemoryMapWindow::findingClicked(QTreeWidgetItem *item)
 {
-    const int index = item->data(0, Finding_Role).toInt();
+    const int index = item->data(0, FindingRole).toInt();
     if (index >= 0 && index < m_analysis.findings.size()) {
         const Finding &f = m_analysis.findings[index];
         MemoryGrid *grid = f.area == Area::Out ? m_out : m_in;
@@ -212,7 +212,7 @@ void MemoryMapWindow::findingClicked(QTreeWidgetItem *item)
             m_tabs->setCurrentIndex(grid == m_in ? 0 : 1);
         }
     }
-    const int row = item->data(0, Row_Role).toInt();
+    const int row = item->data(0, RowRole).toInt();
     if (row >= 0)
         open(decode(row));
 }

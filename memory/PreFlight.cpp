@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int Lines_Shown = 10;
+constexpr int LinesShown = 10;
 
 } // namespace
 
@@ -47,9 +47,9 @@ PreFlight runPreFlight(const AppState &state, const MessageTable &messages)
 QString preFlightQuestion(const QStringList &problems, const MessageTable &messages)
 {
     QString text = messages[Msg::PreFlightErrors] + u'\n';
-    for (const QString &line : problems.mid(0, Lines_Shown))
+    for (const QString &line : problems.mid(0, LinesShown))
         text += u'\n' + line;
-    if (problems.size() > Lines_Shown)
-        text += u'\n' + messages[Msg::PreFlightMore].arg(problems.size() - Lines_Shown);
+    if (problems.size() > LinesShown)
+        text += u'\n' + messages[Msg::PreFlightMore].arg(problems.size() - LinesShown);
     return text + QStringLiteral("\n\n") + messages[Msg::PreFlightAsk];
 }

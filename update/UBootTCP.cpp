@@ -29,7 +29,7 @@ namespace {
 constexpr int ClientWidth = 350;
 constexpr int ClientHeight = 233;
 constexpr int ButtonRowTop = 195;
-constexpr int Memory_Line_Height = 20;
+constexpr int MemoryLineHeight = 20;
 constexpr int Outcome_Top = ButtonRowTop + 36;
 constexpr int Outcome_Width = 318;
 
@@ -156,11 +156,11 @@ void TFBootTCP::FormCreate()
     L_Waiting = Look::label(this, QStringLiteral("L_Waiting"), 16, ButtonRowTop + 6);
     L_Waiting->resize(318, 16);
     L_Waiting->hide();
-    L_Memory_Warnings = Look::label(this, QStringLiteral("L_Memory_Warnings"), 16, ClientHeight);
-    L_Memory_Warnings->resize(318, 16);
-    L_Memory_Warnings->setTextFormat(Qt::RichText);
-    L_Memory_Warnings->hide();
-    connect(L_Memory_Warnings, &QLabel::linkActivated, this, [this] {
+    m_memoryWarningsLine = Look::label(this, QStringLiteral("L_Memory_Warnings"), 16, ClientHeight);
+    m_memoryWarningsLine->resize(318, 16);
+    m_memoryWarningsLine->setTextFormat(Qt::RichText);
+    m_memoryWarningsLine->hide();
+    connect(m_memoryWarningsLine, &QLabel::linkActivated, this, [this] {
         if (m_memoryDetails)
             m_memoryDetails();
     });
@@ -244,16 +244,16 @@ void TFBootTCP::setMemoryWarnings(int count, std::function<void()> details)
 {
     m_memoryWarnings = count;
     m_memoryDetails = std::move(details);
-    L_Memory_Warnings->setText(m_app.Messages[Msg::PreFlightWarnings].arg(count) + QStringLiteral(" (<a href=\"details\">")
+    m_memoryWarningsLine->setText(m_app.Messages[Msg::PreFlightWarnings].arg(count) + QStringLiteral(" (<a href=\"details\">")
                                + m_app.Messages[Msg::Details].toHtmlEscaped() + QStringLiteral("</a>)"));
     // The line gets a row of its own below the buttons.
-    Look::fixClientSize(this, ClientWidth, count ? ClientHeight + Memory_Line_Height : ClientHeight);
-    L_Memory_Warnings->setVisible(count && !Btn_Next->isHidden());
+    Look::fixClientSize(this, ClientWidth, count ? ClientHeight + MemoryLineHeight : ClientHeight);
+    m_memoryWarningsLine->setVisible(count && !Btn_Next->isHidden());
 }
 
 void TFBootTCP::Show_Page(bool options)
 {
-    L_Memory_Warnings->setVisible(m_memoryWarnings && !options);
+    m_memoryWarningsLine->setVisible(m_memoryWarnings && !options);
     for (QWidget *w : E_IP)
         w->setVisible(!options);
     for (QWidget *w : L_Dots)

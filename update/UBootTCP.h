@@ -91,7 +91,7 @@ private:
     QCheckBox *CB_Read_Conf;
     PictureButton *Btn_Update;
     QLabel *L_Waiting; // in Btn_Update's place while the updater runs
-    QLabel *L_Memory_Warnings;
+    QLabel *m_memoryWarningsLine;
     int m_memoryWarnings = 0;
     std::function<void()> m_memoryDetails;
     QLabel *L_Outcome; // below the buttons once the updater has ended or outlived the wait

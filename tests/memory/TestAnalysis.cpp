@@ -17,7 +17,7 @@ QString rowName(const RowRef &r)
     return QLatin1String(r.table == Source::Knx ? "K" : r.table == Source::Read ? "R" : "W") + QString::number(r.row);
 }
 
-const char *const Kind_Names[Kind_Count] = {"ReadOverlap", "OutsideMemory", "NotAnItem", "KnxUnfed", "WriteUnfed",
+const char *const KindNames[KindCount] = {"ReadOverlap", "OutsideMemory", "NotAnItem", "KnxUnfed", "WriteUnfed",
                                             "KnxPartialOverlap", "ReadUnused", "WriteOverlap", "MergeableReads",
                                             "SlaveRequests"};
 
@@ -27,7 +27,7 @@ QString describe(const Finding &f)
     QStringList rows;
     for (const RowRef &r : f.rows)
         rows << rowName(r);
-    QString text = QLatin1String(Kind_Names[int(f.kind)]) + u' ' + rows.join(u',');
+    QString text = QLatin1String(KindNames[int(f.kind)]) + u' ' + rows.join(u',');
     if (f.hasBytes())
         text += QStringLiteral(" %1-%2").arg(f.firstByte).arg(f.lastByte);
     if (f.column)
