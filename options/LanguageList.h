@@ -12,7 +12,7 @@ inline constexpr int SlotsPerPage = 6;
 // regard to letter case by the user's locale. A name found in several folders is
 // the first folder's file (the user's over the shipped one, shell/LanguageFolders.h);
 // it is left out when that file is read-only. Folders are left out.
-QStringList Files(const QStringList &languageDirs);
+QStringList files(const QStringList &languageDirs);
 
 // Pages needed for count files; 0 when there is none.
 inline int pageCount(int count) { return (count + SlotsPerPage - 1) / SlotsPerPage; }
@@ -21,7 +21,7 @@ inline int pageCount(int count) { return (count + SlotsPerPage - 1) / SlotsPerPa
 int onPage(int count, int page);
 
 // The language name of a file entry: the entry without its extension.
-inline QString Name(const QString &entry) { return entry.chopped(4); }
+inline QString name(const QString &entry) { return entry.chopped(4); }
 
 // <name>.bmp when one of the folders has it, else DefaultFlag.bmp when one has
 // that, else empty; the first folder's file wins.
