@@ -2,12 +2,14 @@
 
 #include "tables/ButtonBar.h"
 #include "ui/Look.h"
+#include "tables/AccessGrid.h"
 #include "tables/RowsBelowEndText.h"
 #include "platform/Prompter.h"
 #include "tables/Table.h"
 
 #include <QBoxLayout>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 
 namespace {
@@ -65,4 +67,10 @@ bool Confirm_Rows_Below_End(const Table &table, const MessageTable &messages, Pr
     const Table_End end = Rows_Below_End_With_Data(table);
     return end.Rows_With_Data_Below == 0
         || prompter.ask(Rows_Below_End_Question(messages, end.Rows_With_Data_Below, end.End_Row, tableName));
+}
+
+void keepRowsInView(AccessGrid *grid, int rows)
+{
+    grid->setMinimumHeight(grid->horizontalHeader()->height() + rows * grid->verticalHeader()->defaultSectionSize()
+                           + 2 * grid->frameWidth());
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int Visible_Lines = 5;
+constexpr int Visible_Lines = 4;
 
 } // namespace
 

@@ -44,6 +44,7 @@ const std::array<Grid_Column, 19> Grid_Columns = {{
 
 constexpr int Client_Width = 1205;
 constexpr int Client_Height = 337;
+constexpr int Rows_In_View = 8; // at least, beside the find bar and the error panel
 
 const QString Checked = QStringLiteral("Y");
 
@@ -68,6 +69,7 @@ TFKNXAccess::TFKNXAccess(Application &app, Prompter &prompter, QWidget *parent)
     m_findBar->installShortcuts(this);
     layout->addWidget(m_findBar);
     layout->addWidget(ACG_KNX_in_Write, 1);
+    keepRowsInView(ACG_KNX_in_Write, Rows_In_View);
     m_errorPanel = new ErrorPanel(app.Messages, this);
     m_errorPanel->setCheck([this] {
         // Rows are named by their index; the number column counts enabled rows only.
