@@ -15,3 +15,5 @@ int Run_Lng_Template(const QStringList &args, CliStreams io);
 int Run_Compile(const QStringList &args, CliStreams io);
 int Run_Dump(const QStringList &args, CliStreams io);
 int Run_Check(const QStringList &args, CliStreams io);
+int Run_Find(const QStringList &args, CliStreams io);
+int Run_Replace(const QStringList &args, CliStreams io);

@@ -17,7 +17,11 @@ const char *const Usage =
     "  compile <configuration-folder> [-o <file>]\n"
     "                                        build the device image (default <folder>/bin/bank.bin)\n"
     "  dump <image-file> [--json]            show what a device image holds\n"
-    "  check <configuration-folder> [--all]  load and validate the three configuration files\n";
+    "  check <configuration-folder> [--all]  load and validate the three configuration files\n"
+    "  find <configuration-folder> <text> [--whole-cell] [--match-case]\n"
+    "                                        list the table cells that hold the text\n"
+    "  replace <configuration-folder> <text> <replacement> [--whole-cell] [--match-case]\n"
+    "                                        replace it in every table cell, writing only valid tables\n";
 
 } // namespace
 
@@ -33,6 +37,8 @@ int main(int argc, char *argv[])
         {QStringLiteral("compile"), Run_Compile},
         {QStringLiteral("dump"), Run_Dump},
         {QStringLiteral("check"), Run_Check},
+        {QStringLiteral("find"), Run_Find},
+        {QStringLiteral("replace"), Run_Replace},
     };
     if (args.isEmpty() || !verbs.count(args.first())) {
         err << Usage;

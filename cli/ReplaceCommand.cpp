@@ -1,0 +1,169 @@
+#include "cli/Commands.h"
+
+#include "shell/AppState.h"
+#include "shell/MessageTable.h"
+#include "platform/GatewrightError.h"
+#include "store/ConfFolders.h"
+#include "tables/KnxAccessFile.h"
+#include "tables/ModbusAccessFile.h"
+#include "tables/TableSearch.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+// find and replace: the find bar of the table dialogs over a configuration folder.
+
+namespace {
+
+struct Search_Args
+{
+    QString folder;
+    SearchQuery query;
+    QString replacement;
+};
+
+// <folder> <text> [<replacement>] [--whole-cell] [--match-case]; nullopt: usage error.
+std::optional<Search_Args> parse(const QStringList &args, int positionals)
+{
+    Search_Args r;
+    QStringList plain;
+    for (const QString &a : args) {
+        if (a == QLatin1String("--whole-cell"))
+            r.query.wholeCell = true;
+        else if (a == QLatin1String("--match-case"))
+            r.query.caseSensitivity = Qt::CaseSensitive;
+        else
+            plain << a;
+    }
+    if (plain.size() != positionals || plain[1].isEmpty())
+        return std::nullopt;
+    r.folder = plain[0];
+    r.query.text = plain[1];
+    if (positionals == 3)
+        r.replacement = plain[2];
+    return r;
+}
+
+// The tables of a configuration folder, loaded as their dialogs load them.
+struct Tables
+{
+    AppState state;
+    Table knx{Knx::Layout};
+    Table read{Modbus::Read_Layout};
+    Table write{Modbus::Write_Layout};
+
+    struct Named
+    {
+        const char *file;
+        const char *section; // nullptr: the file holds one table
+        Table *table;
+    };
+    std::array<Named, 3> all()
+    {
+        return {{{"KNX_SetAccess.xml", nullptr, &knx},
+                 {"ModbusTCPM_SetAccess.xml", "Modbus_Read", &read},
+                 {"ModbusTCPM_SetAccess.xml", "Modbus_Write", &write}}};
+    }
+};
+
+bool load(const QString &folder, Tables &t, CliStreams io, const char *verb)
+{
+    if (!QFileInfo(folder).isDir()) {
+        io.err << "gatewright-cli " << verb << ": no such folder: " << QDir::toNativeSeparators(folder) << "\n";
+        return false;
+    }
+    t.state.Active_Conf_Dir = QDir::toNativeSeparators(QDir::cleanPath(folder));
+    Set_Files(t.state);
+    try {
+        Load_KNX_Access(t.knx, t.state.File_KNX_Access);
+        Load_Modbus_Access(t.read, t.write, t.state.File_ModbusTCPM_Access);
+    } catch (const GatewrightError &e) {
+        io.err << "gatewright-cli " << verb << ": " << e.text() << "\n";
+        return false;
+    }
+    return true;
+}
+
+QString where(const Tables::Named &n, int row, int column)
+{
+    return QStringLiteral("%1%2 row %3, %4")
+        .arg(QLatin1String(n.file), n.section ? u' ' + QLatin1String(n.section) : QString())
+        .arg(row)
+        .arg(QLatin1String(n.table->column(column).Attribute));
+}
+
+} // namespace
+
+int Run_Find(const QStringList &args, CliStreams io)
+{
+    const auto a = parse(args, 2);
+    if (!a) {
+        io.err << "usage: gatewright-cli find <configuration-folder> <text> [--whole-cell] [--match-case]\n";
+        return 2;
+    }
+    Tables t;
+    if (!load(a->folder, t, io, "find"))
+        return 2;
+    int found = 0;
+    for (const Tables::Named &n : t.all()) {
+        for (const CellRef &c : searchCells(*n.table, SearchScope::wholeTable())) {
+            const QString &cell = n.table->cell(c.row, c.column);
+            if (cellMatches(cell, a->query)) {
+                io.out << where(n, c.row, c.column) << ": " << cell << "\n";
+                ++found;
+            }
+        }
+    }
+    io.out.flush();
+    return found > 0 ? 0 : 1;
+}
+
+int Run_Replace(const QStringList &args, CliStreams io)
+{
+    const auto a = parse(args, 3);
+    if (!a) {
+        io.err << "usage: gatewright-cli replace <configuration-folder> <text> <replacement> [--whole-cell] "
+                  "[--match-case]\n";
+        return 2;
+    }
+    Tables t;
+    if (!load(a->folder, t, io, "replace"))
+        return 2;
+    int knxChanges = 0;
+    int modbusChanges = 0;
+    for (const Tables::Named &n : t.all()) {
+        const std::vector<CellChange> changes =
+            replaceAllChanges(*n.table, a->query, SearchScope::wholeTable(), a->replacement);
+        applyCellChanges(*n.table, changes);
+        (n.table == &t.knx ? knxChanges : modbusChanges) += int(changes.size());
+    }
+    // A file is written as its dialog's OK writes it: only when its tables pass the
+    // validation and no row with data falls below a table's end.
+    MessageTable messages;
+    messages.Load_Default_Messages();
+    const auto refuse = [&](const QString &reason) {
+        io.err << "gatewright-cli replace: nothing written: " << reason << "\n";
+        return 1;
+    };
+    if (knxChanges > 0 && !Controllo_dati(t.knx, messages).isEmpty())
+        return refuse(QStringLiteral("KNX_SetAccess.xml: ") + Controllo_dati(t.knx, messages));
+    if (modbusChanges > 0 && !Controllo_dati(t.read, t.write, messages).isEmpty())
+        return refuse(QStringLiteral("ModbusTCPM_SetAccess.xml: ") + Controllo_dati(t.read, t.write, messages));
+    for (const Tables::Named &n : t.all()) {
+        const Table_End end = Rows_Below_End_With_Data(*n.table);
+        if ((n.table == &t.knx ? knxChanges : modbusChanges) > 0 && end.Rows_With_Data_Below > 0)
+            return refuse(where(n, end.End_Row, n.table->layout().Key_Column) + QStringLiteral(" would end the table"));
+    }
+    try {
+        if (knxChanges > 0)
+            Save_KNX_Access(t.knx, t.state.File_KNX_Access);
+        if (modbusChanges > 0)
+            Save_Modbus_Access(t.read, t.write, t.state.File_ModbusTCPM_Access);
+    } catch (const GatewrightError &e) {
+        return refuse(e.text());
+    }
+    io.out << "KNX_SetAccess.xml: " << knxChanges << " cells replaced\n"
+           << "ModbusTCPM_SetAccess.xml: " << modbusChanges << " cells replaced\n";
+    io.out.flush();
+    return 0;
+}
