@@ -1,12 +1,15 @@
 #include "app/UGatewrightFirmWare.h"
 
+#include "app/MemoryMapOpening.h"
 #include "shell/Application.h"
 #include "ui/ClickLabel.h"
 #include "shell/Maker.h"
+#include "shell/Msg.h"
 #include "shell/SettingsFile.h"
 #include "shell/UpdateLink.h"
 #include "comm/UParGen.h"
 #include "image/ImageCompiler.h"
+#include "memory/PreFlight.h"
 #include "options/UAbout.h"
 #include "options/USoftOptions.h"
 #include "platform/Guard.h"
@@ -25,7 +28,7 @@
 #include <QScreen>
 #include <QTimer>
 
-TFGatewrightFirmWare::TFGatewrightFirmWare(Application &app, Prompter &prompter, const QString &exeDir,
+TFGatewrightFirmWare::TFGatewrightFirmWare(Application &app, Prompter &prompter, const DataLayout &layout,
                                            std::function<bool()> checkVersion, QWidget *parent)
     : QWidget(parent),
       m_app(app),
@@ -40,7 +43,7 @@ TFGatewrightFirmWare::TFGatewrightFirmWare(Application &app, Prompter &prompter,
     connect(Timer_Update, &QTimer::timeout, this, &TFGatewrightFirmWare::Timer_UpdateTimer);
 
     Lay_Out();
-    Start_Up(m_app, exeDir);
+    Start_Up(m_app, layout);
     Enable_Update_Timer();
     const AppState &s = m_app.State;
     setWindowTitle(Maker::Web_Domain + QStringLiteral(" - Configurator TGS520 - Modbus TCP Master / KNX "));
@@ -79,6 +82,7 @@ void TFGatewrightFirmWare::Set_Lang()
     Btn_KNX_Access->setText(m[21]);
     Btn_ModM_SetAccess->setText(m[22]);
     Btn_CreateBin->setText(m[17]);
+    Btn_MemoryMap->setText(m[Msg::MemoryMap]);
 }
 
 void TFGatewrightFirmWare::Change_Language()
@@ -130,6 +134,8 @@ void TFGatewrightFirmWare::Btn_Click(QObject *Sender)
         Show_Dialog(m_dialogs.Modbus_TCP_Master_Set_Access);
     } else if (Sender == Btn_CreateBin) {
         Update_Device();
+    } else if (Sender == Btn_MemoryMap) {
+        showMemoryMap(this);
     }
 }
 
@@ -156,19 +162,36 @@ void TFGatewrightFirmWare::Show_Configuration()
     L_Name_Conf->adjustSize();
     L_Name_Conf_L2->setText(active ? s.Active_Conf_Name : m[10]);
     L_Name_Conf_L2->adjustSize();
+    Btn_MemoryMap->setEnabled(active);
 }
 
 void TFGatewrightFirmWare::Update_Device()
 {
+    const AppState &s = m_app.State;
+    // What the editors would refuse (a hand-edited file) and what clashes in the
+    // memory is shown first and goes to the device only when the user insists;
+    // warnings only go along to the update dialog.
+    PreFlight check;
+    if (!guarded(m_prompter, [&] { check = runPreFlight(s, m_app.Messages); }))
+        return;
+    if (!check.problems.isEmpty() && !m_prompter.ask(preFlightQuestion(check.problems, m_app.Messages)))
+        return;
     // An image that cannot be compiled or written is reported, and the device
     // is not offered an image that is not on disk.
-    const AppState &s = m_app.State;
     const bool built = guarded(m_prompter, [&] {
         m_compiler->Compile_Image(s.File_ParGen, s.File_KNX_Access, s.File_ModbusTCPM_Access);
-        m_compiler->Save_Image(Image_Path(s));
+        m_compiler->Save_Configuration_Image(s);
     });
-    if (built)
-        Show_Dialog(m_dialogs.BootTCP);
+    if (!built || !m_dialogs.BootTCP)
+        return;
+    m_dialogs.BootTCP->setMemoryWarnings(int(check.warnings.size()),
+                                         [this] { showMemoryMap(m_dialogs.BootTCP); });
+    Show_Dialog(m_dialogs.BootTCP);
+}
+
+void TFGatewrightFirmWare::showMemoryMap(QWidget *parent)
+{
+    showFileMemoryMap(m_app, m_prompter, m_dialogs, parent);
 }
 
 void TFGatewrightFirmWare::Enable_Update_Timer()

@@ -83,6 +83,7 @@ void TFGatewrightFirmWare::Lay_Out()
     Btn_KNX_Access = workflow("Btn_KNX_Access", 80, row_top(3), Pictures::Knx_Table());
     Btn_ModM_SetAccess = workflow("Btn_ModM_SetAccess", 80, row_top(4), Pictures::Modbus_Table());
     Btn_CreateBin = workflow("Btn_CreateBin", 80, row_top(5), Pictures::Update());
+    Btn_MemoryMap = workflow("Btn_MemoryMap", 258, row_top(5), Pictures::MemoryMap());
 
     // The maker's web address at the height of the last step label; a long
     // address moves left so that it stays inside the window.

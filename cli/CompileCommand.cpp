@@ -44,7 +44,12 @@ int Run_Compile(const QStringList &args, CliStreams io)
     try {
         const auto compiler = std::make_unique<Image_Compiler>();
         compiler->Compile_Image(state.File_ParGen, state.File_KNX_Access, state.File_ModbusTCPM_Access);
-        compiler->Save_Image(imagePath);
+        // A path given with -o is written where it leads; the configuration's own
+        // image is written as Update Device writes it.
+        if (output.isEmpty())
+            compiler->Save_Configuration_Image(state);
+        else
+            compiler->Save_Image(output, Link_Rule::Follow);
     } catch (const GatewrightError &e) {
         io.err << e.text() << '\n';
         return 1;

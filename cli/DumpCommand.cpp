@@ -5,7 +5,6 @@
 #include "platform/GatewrightError.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -31,13 +30,8 @@ int Run_Dump(const QStringList &args, CliStreams io)
         io.err << Dump_Usage;
         return 2;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        io.err << "Cannot read " << QDir::toNativeSeparators(path) << ": " << file.errorString() << '\n';
-        return 1;
-    }
     try {
-        const Decoded_Image image = Decode_Image(file.readAll());
+        const Decoded_Image image = Read_Image_File(path);
         if (json)
             io.out << Image_Report_Json(image);
         else

@@ -1,9 +1,9 @@
 #include "cli/Commands.h"
 
-#include "shell/AppState.h"
+#include "cli/ConfTables.h"
+
 #include "shell/MessageTable.h"
 #include "platform/GatewrightError.h"
-#include "store/ConfFolders.h"
 #include "tables/KnxAccessFile.h"
 #include "tables/ModbusAccessFile.h"
 #include "tables/TableSearch.h"
@@ -44,39 +44,31 @@ std::optional<Search_Args> parse(const QStringList &args, int positionals)
     return r;
 }
 
-// The tables of a configuration folder, loaded as their dialogs load them.
-struct Tables
+// The tables of a configuration folder with their file and section names.
+struct Named
 {
-    AppState state;
-    Table knx{Knx::Layout};
-    Table read{Modbus::Read_Layout};
-    Table write{Modbus::Write_Layout};
-
-    struct Named
-    {
-        const char *file;
-        const char *section; // nullptr: the file holds one table
-        Table *table;
-    };
-    std::array<Named, 3> all()
-    {
-        return {{{"KNX_SetAccess.xml", nullptr, &knx},
-                 {"ModbusTCPM_SetAccess.xml", "Modbus_Read", &read},
-                 {"ModbusTCPM_SetAccess.xml", "Modbus_Write", &write}}};
-    }
+    const char *file;
+    const char *section; // nullptr: the file holds one table
+    Table *table;
 };
 
-bool load(const QString &folder, Tables &t, CliStreams io, const char *verb)
+std::array<Named, 3> named(ConfTables &t)
+{
+    return {{{"KNX_SetAccess.xml", nullptr, &t.knx},
+             {"ModbusTCPM_SetAccess.xml", "Modbus_Read", &t.read},
+             {"ModbusTCPM_SetAccess.xml", "Modbus_Write", &t.write}}};
+}
+
+bool load(const QString &folder, ConfTables &t, CliStreams io, const char *verb)
 {
     if (!QFileInfo(folder).isDir()) {
         io.err << "gatewright-cli " << verb << ": no such folder: " << QDir::toNativeSeparators(folder) << "\n";
         return false;
     }
-    t.state.Active_Conf_Dir = QDir::toNativeSeparators(QDir::cleanPath(folder));
-    Set_Files(t.state);
+    t.setFolder(folder);
     try {
-        Load_KNX_Access(t.knx, t.state.File_KNX_Access);
-        Load_Modbus_Access(t.read, t.write, t.state.File_ModbusTCPM_Access);
+        t.load(true);
+        t.load(false);
     } catch (const GatewrightError &e) {
         io.err << "gatewright-cli " << verb << ": " << e.text() << "\n";
         return false;
@@ -84,7 +76,7 @@ bool load(const QString &folder, Tables &t, CliStreams io, const char *verb)
     return true;
 }
 
-QString where(const Tables::Named &n, int row, int column)
+QString where(const Named &n, int row, int column)
 {
     return QStringLiteral("%1%2 row %3, %4")
         .arg(QLatin1String(n.file), n.section ? u' ' + QLatin1String(n.section) : QString())
@@ -101,11 +93,11 @@ int Run_Find(const QStringList &args, CliStreams io)
         io.err << "usage: gatewright-cli find <configuration-folder> <text> [--whole-cell] [--match-case]\n";
         return 2;
     }
-    Tables t;
+    ConfTables t;
     if (!load(a->folder, t, io, "find"))
         return 2;
     int found = 0;
-    for (const Tables::Named &n : t.all()) {
+    for (const Named &n : named(t)) {
         for (const CellRef &c : searchCells(*n.table, SearchScope::wholeTable())) {
             const QString &cell = n.table->cell(c.row, c.column);
             if (cellMatches(cell, a->query)) {
@@ -126,12 +118,12 @@ int Run_Replace(const QStringList &args, CliStreams io)
                   "[--match-case]\n";
         return 2;
     }
-    Tables t;
+    ConfTables t;
     if (!load(a->folder, t, io, "replace"))
         return 2;
     int knxChanges = 0;
     int modbusChanges = 0;
-    for (const Tables::Named &n : t.all()) {
+    for (const Named &n : named(t)) {
         const std::vector<CellChange> changes =
             replaceAllChanges(*n.table, a->query, SearchScope::wholeTable(), a->replacement);
         applyCellChanges(*n.table, changes);
@@ -149,16 +141,16 @@ int Run_Replace(const QStringList &args, CliStreams io)
         return refuse(QStringLiteral("KNX_SetAccess.xml: ") + Controllo_dati(t.knx, messages));
     if (modbusChanges > 0 && !Controllo_dati(t.read, t.write, messages).isEmpty())
         return refuse(QStringLiteral("ModbusTCPM_SetAccess.xml: ") + Controllo_dati(t.read, t.write, messages));
-    for (const Tables::Named &n : t.all()) {
+    for (const Named &n : named(t)) {
         const Table_End end = Rows_Below_End_With_Data(*n.table);
         if ((n.table == &t.knx ? knxChanges : modbusChanges) > 0 && end.Rows_With_Data_Below > 0)
             return refuse(where(n, end.End_Row, n.table->layout().Key_Column) + QStringLiteral(" would end the table"));
     }
     try {
         if (knxChanges > 0)
-            Save_KNX_Access(t.knx, t.state.File_KNX_Access);
+            t.save(true);
         if (modbusChanges > 0)
-            Save_Modbus_Access(t.read, t.write, t.state.File_ModbusTCPM_Access);
+            t.save(false);
     } catch (const GatewrightError &e) {
         return refuse(e.text());
     }

@@ -74,7 +74,10 @@ std::uint16_t Individual_Address_Setting(const QString &text)
     const qsizetype second = rest.indexOf(QLatin1Char('.'));
     const QStringView line = second < 0 ? QStringView() : Strip_View(rest.left(second));
     const QStringView device = second < 0 ? rest : Strip_View(rest.mid(second + 1));
-    return std::uint16_t(Int_Or(area, 1) * 4096 + Int_Or(line, 1) * 256 + Int_Or(device, 20));
+    // Unsigned arithmetic wraps where a signed one would be undefined; the low 16
+    // bits are those of the plain sum for every part the conversion admits.
+    return std::uint16_t(std::uint32_t(Int_Or(area, 1)) * 4096u + std::uint32_t(Int_Or(line, 1)) * 256u
+                         + std::uint32_t(Int_Or(device, 20)));
 }
 
 void Read_General_Parameters(General_Parameters &gp, const QString &parGenPath)

@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/GatewrightError.h"
+#include "store/ConfFolders.h"
 
 #include <QDir>
 
@@ -26,13 +27,19 @@ void Image_Compiler::Compile_Image(const QString &parGenPath, const QString &knx
     m_Image_Length = Image_Layout::Image_Size;
 }
 
-void Image_Compiler::Save_Image(const QString &imagePath) const
+void Image_Compiler::Save_Image(const QString &imagePath, Link_Rule links) const
 {
     if (m_Image_Length != Image_Layout::Image_Size) {
         throw GatewrightError(QStringLiteral("Cannot write %1: no image has been compiled")
                                   .arg(QDir::toNativeSeparators(imagePath)));
     }
-    Write_File_Atomic(imagePath, Image().toByteArray());
+    Write_File_Atomic(imagePath, Image().toByteArray(), links);
+}
+
+void Image_Compiler::Save_Configuration_Image(const AppState &state) const
+{
+    Make_Real_Folder(Bin_Folder(state));
+    Save_Image(Image_Path(state));
 }
 
 QByteArrayView Image_Compiler::Image() const

@@ -67,10 +67,12 @@ void fillRecord(KNX_Record &r, Row_Reader &row)
     r.factor = Factor_Value(row.Wide(row.Optional_Text(MultiplicationFactor).value_or(QUtf8StringView())));
 
     const QUtf8StringView bitMode = row.Text(Bit_Mode);
-    qint32 position = Int_Or(row.Text(Position), 0);
+    // Unsigned, so that a position of any size wraps to its low 16 bits instead of
+    // overflowing.
+    std::uint32_t position = std::uint32_t(Int_Or(row.Text(Position), 0));
     if (!Equal_Ignoring_Ascii_Case(bitMode, QLatin1StringView("NO"))) {
         r.options |= KNX_Option::Bit_Mode;
-        position = position * 8 + Int_Or(bitMode, 0);
+        position = position * 8u + std::uint32_t(Int_Or(bitMode, 0));
     }
     r.position = std::uint16_t(position);
     r.length = std::uint8_t(Int_Or(row.Text(Length), 1));

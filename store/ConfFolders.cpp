@@ -14,9 +14,14 @@ void Set_Files(AppState &s)
     s.File_ModbusTCPM_Access = Path_Join(s.Active_Conf_Dir, QStringLiteral("ModbusTCPM_SetAccess.xml"));
 }
 
+QString Bin_Folder(const AppState &s)
+{
+    return Path_Join(s.Active_Conf_Dir, QStringLiteral("bin"));
+}
+
 QString Image_Path(const AppState &s)
 {
-    return Path_Join(Path_Join(s.Active_Conf_Dir, QStringLiteral("bin")), QStringLiteral("bank.bin"));
+    return Path_Join(Bin_Folder(s), QStringLiteral("bank.bin"));
 }
 
 int Create_Configuration(AppState &s, const QString &name)

@@ -29,6 +29,7 @@ namespace {
 constexpr int Client_Width = 350;
 constexpr int Client_Height = 233;
 constexpr int Button_Row_Top = 195;
+constexpr int Memory_Line_Height = 20;
 constexpr int Outcome_Top = Button_Row_Top + 36;
 constexpr int Outcome_Width = 318;
 
@@ -155,6 +156,14 @@ void TFBootTCP::FormCreate()
     L_Waiting = Look::Label(this, QStringLiteral("L_Waiting"), 16, Button_Row_Top + 6);
     L_Waiting->resize(318, 16);
     L_Waiting->hide();
+    L_Memory_Warnings = Look::Label(this, QStringLiteral("L_Memory_Warnings"), 16, Client_Height);
+    L_Memory_Warnings->resize(318, 16);
+    L_Memory_Warnings->setTextFormat(Qt::RichText);
+    L_Memory_Warnings->hide();
+    connect(L_Memory_Warnings, &QLabel::linkActivated, this, [this] {
+        if (m_memoryDetails)
+            m_memoryDetails();
+    });
     L_Outcome = Look::Label(this, QStringLiteral("L_Outcome"), 16, Outcome_Top);
     L_Outcome->setWordWrap(true);
     L_Outcome->hide();
@@ -231,8 +240,20 @@ void TFBootTCP::done(int r)
     QDialog::done(r);
 }
 
+void TFBootTCP::setMemoryWarnings(int count, std::function<void()> details)
+{
+    m_memoryWarnings = count;
+    m_memoryDetails = std::move(details);
+    L_Memory_Warnings->setText(m_app.Messages[Msg::PreFlightWarnings].arg(count) + QStringLiteral(" (<a href=\"details\">")
+                               + m_app.Messages[Msg::Details].toHtmlEscaped() + QStringLiteral("</a>)"));
+    // The line gets a row of its own below the buttons.
+    Look::Fix_Client_Size(this, Client_Width, count ? Client_Height + Memory_Line_Height : Client_Height);
+    L_Memory_Warnings->setVisible(count && !Btn_Next->isHidden());
+}
+
 void TFBootTCP::Show_Page(bool options)
 {
+    L_Memory_Warnings->setVisible(m_memoryWarnings && !options);
     for (QWidget *w : E_IP)
         w->setVisible(!options);
     for (QWidget *w : L_Dots)

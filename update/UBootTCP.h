@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <array>
+#include <functional>
 
 struct Application;
 struct Launch_Result;
@@ -34,6 +35,10 @@ public:
 
     int exec() override;
     void done(int r) override;
+
+    // A line on the address page telling how many warnings about the exchange memory
+    // the configuration has, with a "details" link that calls details; 0 hides it.
+    void setMemoryWarnings(int count, std::function<void()> details);
 
     // The longest wait for the updater; it goes on running afterwards.
     static constexpr qint64 Updater_Limit_Ms = 150000;
@@ -86,5 +91,8 @@ private:
     QCheckBox *CB_Read_Conf;
     PictureButton *Btn_Update;
     QLabel *L_Waiting; // in Btn_Update's place while the updater runs
+    QLabel *L_Memory_Warnings;
+    int m_memoryWarnings = 0;
+    std::function<void()> m_memoryDetails;
     QLabel *L_Outcome; // below the buttons once the updater has ended or outlived the wait
 };

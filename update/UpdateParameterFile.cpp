@@ -6,6 +6,7 @@
 #include "platform/Xml.h"
 #include "store/ConfFolders.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -53,15 +54,18 @@ void Add_Operation(pugi::xml_node operations, const Operation &op)
 QString Updater_Program_Path(const AppState &state)
 {
 #ifdef Q_OS_WIN
-    return Path_Join(state.Exe_Dir, QStringLiteral("Ethernet_Update.exe"));
+    const QString name = QStringLiteral("Ethernet_Update.exe");
 #else
-    return Path_Join(state.Exe_Dir, QStringLiteral("Ethernet_Update"));
+    const QString name = QStringLiteral("Ethernet_Update");
 #endif
+    const QString inData = Path_Join(state.dataDir, name);
+    const QString besideExe = Path_Join(state.Exe_Dir, name);
+    return !QFileInfo(inData).isFile() && QFileInfo(besideExe).isFile() ? besideExe : inData;
 }
 
 QString Parameter_File_Path(const AppState &state)
 {
-    return Path_Join(state.Exe_Dir, QStringLiteral("Ethernet_Update.xml"));
+    return Path_Join(state.dataDir, QStringLiteral("Ethernet_Update.xml"));
 }
 
 QString Firmware_Image_Path(const AppState &state)

@@ -154,7 +154,7 @@ void TestTextsFit::windows()
         QVERIFY(QFile::copy(QStringLiteral(DIST_LANGUAGE_DIR "/") + QLatin1String(file),
                             Path_Join(languageDir, QLatin1String(file))));
     AppState settings;
-    settings.Exe_Dir = exeDir;
+    settings.dataDir = exeDir;
     settings.Language = start;
     settings.Active_Conf_Name = QStringLiteral("Plant1");
     Save_Setting(settings);
@@ -164,7 +164,7 @@ void TestTextsFit::windows()
     FakePrompter prompter;
     qint64 clock = 0;
     FakeEcho echo(QStringLiteral("a"), clock);
-    TFGatewrightFirmWare main(app, prompter, exeDir, [] { return true; });
+    TFGatewrightFirmWare main(app, prompter, portableLayout(exeDir), [] { return true; });
     QCOMPARE(app.State.Language, start);
     const Dialog_Set d = Create_Dialogs(main, app, prompter, echo, [] { return false; });
     if (language != start) {

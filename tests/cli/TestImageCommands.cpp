@@ -1,10 +1,12 @@
 #include "cli/Commands.h"
 
 #include "../image/ImageFixtures.h"
+#include "TestFiles.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
+#include <optional>
 
 namespace {
 
@@ -37,6 +39,7 @@ class TestImageCommands : public QObject
 {
     Q_OBJECT
 private slots:
+    void compilesIntoBin_data();
     void compilesIntoBin();
     void compilesToOutput();
     void failureWritesNothing();
@@ -45,12 +48,24 @@ private slots:
     void dumpShowsTheImage();
     void dumpJson();
     void dumpRefusesOtherFiles();
+    void dumpRefusesWhatIsNoFile_data();
+    void dumpRefusesWhatIsNoFile();
+    void dumpChecksTheSizeBeforeReading();
 };
+
+void TestImageCommands::compilesIntoBin_data()
+{
+    QTest::addColumn<bool>("binExists");
+    QTest::newRow("bin present") << true;
+    QTest::newRow("bin missing") << false; // made as Update Device makes it
+}
 
 void TestImageCommands::compilesIntoBin()
 {
+    QFETCH(bool, binExists);
     Test_Configuration c;
-    QVERIFY(QDir(c.dir.path()).mkdir(QStringLiteral("bin")));
+    if (binExists)
+        QVERIFY(QDir(c.dir.path()).mkdir(QStringLiteral("bin")));
     Write_ParGen_File(c.ParGen(), Dialog_Default_ParGen());
     Write_Modbus_File(c.Modbus(), {Modbus_Read_Row()}, {});
     const Run r = run(Run_Compile, {c.dir.path()});
@@ -85,11 +100,13 @@ void TestImageCommands::failureWritesNothing()
     QVERIFY2(r.err.contains(QStringLiteral("row 1 of KNX_in_Write: attribute Length is missing")), qPrintable(r.err));
     QCOMPARE(readAll(output), QByteArray("earlier image"));
 
-    // No bin folder: the save fails and says so.
+    // A file in place of the bin folder: the save fails and says so.
     Write_Knx_File(c.Knx(), {});
+    const QString bin = Path_Join(c.dir.path(), QStringLiteral("bin"));
+    Write_Text(bin, QStringLiteral("not a folder"));
     const Run noBin = run(Run_Compile, {c.dir.path()});
     QCOMPARE(noBin.status, 1);
-    QVERIFY2(noBin.err.contains(QStringLiteral("bank.bin")), qPrintable(noBin.err));
+    QVERIFY2(noBin.err.contains(QDir::toNativeSeparators(bin) + QStringLiteral(": not a folder")), qPrintable(noBin.err));
 
     const Run noFolder = run(Run_Compile, {Path_Join(c.dir.path(), QStringLiteral("missing"))});
     QCOMPARE(noFolder.status, 1);
@@ -151,6 +168,59 @@ void TestImageCommands::dumpRefusesOtherFiles()
     QCOMPARE(r.out, QString());
     QCOMPARE(run(Run_Dump, {Path_Join(c.dir.path(), QStringLiteral("none.bin"))}).status, 1);
     QCOMPARE(run(Run_Dump, {}).status, 2);
+}
+
+void TestImageCommands::dumpRefusesWhatIsNoFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("endless device") << "/dev/zero";
+    QTest::newRow("folder") << "folder";
+}
+
+// Nothing that is not a regular file is read: a FIFO would wait for a writer
+// forever, /dev/zero would grow until the program is killed.
+void TestImageCommands::dumpRefusesWhatIsNoFile()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, kind);
+    Test_Configuration c;
+    QString path = kind;
+    std::optional<Fifo> fifo;
+    if (kind == QLatin1String("fifo")) {
+        path = Path_Join(c.dir.path(), QStringLiteral("image.bin"));
+        fifo.emplace(path);
+        QVERIFY(fifo->made());
+    } else if (kind == QLatin1String("folder")) {
+        path = c.dir.path();
+    }
+    const Run r = run(Run_Dump, {path});
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("not a regular file")), qPrintable(r.err));
+    QCOMPARE(r.out, QString());
+#else
+    QSKIP("FIFOs and /dev/zero are POSIX features");
+#endif
+}
+
+// A 2 GB file (sparse: it takes no disk space) is refused by its size, without
+// reading it into memory.
+void TestImageCommands::dumpChecksTheSizeBeforeReading()
+{
+    Test_Configuration c;
+    const QString path = Path_Join(c.dir.path(), QStringLiteral("huge.bin"));
+    constexpr qint64 Size = qint64(2) << 30;
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        if (!f.resize(Size))
+            QSKIP("the file system here cannot hold a 2 GB sparse file");
+    }
+    const qint64 before = Peak_Memory();
+    const Run r = run(Run_Dump, {path});
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("2147483648 bytes instead of 59392")), qPrintable(r.err));
+    QVERIFY2(Peak_Memory() - before < Size / 8, qPrintable(QString::number(Peak_Memory() - before)));
 }
 
 QTEST_GUILESS_MAIN(TestImageCommands)

@@ -106,6 +106,11 @@ void TestImageCompiler::parGenValues_data()
     QTest::newRow("KNX id blanks") << "KNX_ID_DEV" << " 1 . 1 . 200 " << 0x1CE << Hex("C8 11");
     QTest::newRow("KNX id unmasked") << "KNX_ID_DEV" << "16.0.0" << 0x1CE << Hex("00 00");
     QTest::newRow("KNX id bad device") << "KNX_ID_DEV" << "1.1.x" << 0x1CE << Hex("14 11");
+    // Parts beyond 16 bits keep the low 16 bits of the plain sum (no overflow).
+    QTest::newRow("KNX id area beyond 16 bits") << "KNX_ID_DEV" << "999999.1.1" << 0x1CE << Hex("01 F1");
+    QTest::newRow("KNX id parts at the limit") << "KNX_ID_DEV" << "2147483647.2147483647.2147483647" << 0x1CE
+                                               << Hex("FF EE");
+    QTest::newRow("KNX id lowest area") << "KNX_ID_DEV" << "-2147483648.1.1" << 0x1CE << Hex("01 01");
     QTest::newRow("KNX id missing") << "KNX_ID_DEV" << missing << 0x1CE << Hex("C8 11");
     QTest::newRow("octet truncated") << "Modbus_TCP_Master_IP1" << "300" << 0x028 << Hex("2C A8 00 05");
     QTest::newRow("octet not a number") << "Modbus_TCP_Master_IP4" << "abc" << 0x028 << Hex("C0 A8 00 05");

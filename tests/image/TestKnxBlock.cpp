@@ -102,6 +102,13 @@ void TestKnxBlock::field_data()
     QTest::newRow("bit mode flag") << With(r, "Bit_Mode", "3") << 10 << Hex("60 00");
     QTest::newRow("byte mode any case") << With(r, "Bit_Mode", "no") << 10 << Hex("20 00");
     QTest::newRow("bit mode text") << With(With(r, "Position", "2"), "Bit_Mode", "x") << 18 << Hex("10 00");
+    // A position of any size wraps to its low 16 bits (no overflow).
+    QTest::newRow("bit position beyond 16 bits") << With(With(r, "Position", "2147483647"), "Bit_Mode", "3") << 18
+                                                 << Hex("FB FF");
+    QTest::newRow("bit position and bit at the limit")
+        << With(With(r, "Position", "2147483647"), "Bit_Mode", "2147483647") << 18 << Hex("F7 FF");
+    QTest::newRow("lowest bit position") << With(With(r, "Position", "-2147483648"), "Bit_Mode", "-2147483648") << 18
+                                         << Hex("00 00");
     QTest::newRow("position not a number") << With(r, "Position", "abc") << 18 << Hex("00 00");
     QTest::newRow("timer off") << With(With(r, "On_Timer", "N"), "Poll_Time", "500") << 0 << Hex("00 00 00 00");
     QTest::newRow("timer poll default") << With(With(r, "On_Timer", "Y"), "Poll_Time", "abc") << 0 << Hex("E8 03 00 00");

@@ -39,7 +39,7 @@ void TestUNew_Project::init()
 {
     m_dir = new QTemporaryDir;
     m_app = new Application;
-    Start_Up(*m_app, m_dir->path());
+    Start_Up(*m_app, portableLayout(m_dir->path()));
     m_prompter = FakePrompter();
     m_dialog = new TFNew_Project(*m_app, m_prompter);
     m_dialog->FormShow();

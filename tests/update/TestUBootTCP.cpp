@@ -94,6 +94,7 @@ void TestUBootTCP::init()
     m_app = Application();
     m_app.Messages.Load_Default_Messages();
     m_app.State.Exe_Dir = QDir::toNativeSeparators(m_dir->path());
+    m_app.State.dataDir = m_app.State.Exe_Dir;
     m_app.State.Master_Dir = QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("MASTER")));
     m_app.State.Active_Conf_Dir = QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("PROJECTS/Plant1")));
     m_prompter = FakePrompter();
@@ -537,7 +538,7 @@ void TestUBootTCP::firmwarePresent()
 
 void TestUBootTCP::unwritableParameterFile()
 {
-    m_app.State.Exe_Dir = QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("missing")));
+    m_app.State.dataDir = QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("missing")));
     m_app.State.Last_IP_Address = QStringLiteral("192.168.2.205");
     ping(QStringLiteral("a"));
     click("Btn_Next");
