@@ -13,22 +13,22 @@
 #include "tables/UModbus_TCP_Master_Set_Access.h"
 #include "update/UBootTCP.h"
 
-Dialog_Set Create_Dialogs(TFGatewrightFirmWare &main, Application &app, Prompter &prompter, EchoClient &echo,
+DialogSet createDialogs(TFGatewrightFirmWare &main, Application &app, Prompter &prompter, EchoClient &echo,
                           const std::function<bool()> &checkVersion)
 {
-    Dialog_Set d;
+    DialogSet d;
     d.BootTCP = new TFBootTCP(app, prompter, echo, &main);
-    d.New_Project = new TFNew_Project(app, prompter, &main);
+    d.newProject = new TFNew_Project(app, prompter, &main);
     d.OpenConf = new TFOpenConf(app, &main);
     d.About = new TFAbout(&main);
     d.SoftOptions = new TFSoftOptions(app, prompter, checkVersion, &main);
     d.ParGen = new TFParGen(app, prompter, &main);
     d.KNXAccess = new TFKNXAccess(app, prompter, &main);
-    d.Modbus_TCP_Master_Set_Access = new TFModbus_TCP_Master_Set_Access(app, prompter, &main);
+    d.modbusTcpMasterSetAccess = new TFModbus_TCP_Master_Set_Access(app, prompter, &main);
     addMemoryMapTools(app, prompter, d);
-    addProbeTool(*d.Modbus_TCP_Master_Set_Access, app, prompter);
+    addProbeTool(*d.modbusTcpMasterSetAccess, app, prompter);
     addImportTools(*d.KNXAccess, app, prompter);
-    addImportTools(*d.Modbus_TCP_Master_Set_Access, app, prompter);
-    main.Set_Dialogs(d);
+    addImportTools(*d.modbusTcpMasterSetAccess, app, prompter);
+    main.setDialogs(d);
     return d;
 }

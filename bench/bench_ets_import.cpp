@@ -91,7 +91,7 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     QTemporaryDir dir;
     const MessageTable messages;
-    const Table read(Modbus::Read_Layout), write(Modbus::Write_Layout);
+    const Table read(Modbus::ReadLayout), write(Modbus::WriteLayout);
     EtsPlanOptions options;
     options.sourceAddress = "1.1.200";
 

@@ -11,12 +11,12 @@ struct CliStreams
     QTextStream &err;
 };
 
-int Run_Lng_Template(const QStringList &args, CliStreams io);
-int Run_Compile(const QStringList &args, CliStreams io);
-int Run_Dump(const QStringList &args, CliStreams io);
-int Run_Check(const QStringList &args, CliStreams io);
-int Run_Find(const QStringList &args, CliStreams io);
-int Run_Replace(const QStringList &args, CliStreams io);
+int runLngTemplate(const QStringList &args, CliStreams io);
+int runCompile(const QStringList &args, CliStreams io);
+int runDump(const QStringList &args, CliStreams io);
+int runCheck(const QStringList &args, CliStreams io);
+int runFind(const QStringList &args, CliStreams io);
+int runReplace(const QStringList &args, CliStreams io);
 int Run_Paths(const QStringList &args, CliStreams io);
 int Run_Languages(const QStringList &args, CliStreams io);
 int Run_Map(const QStringList &args, CliStreams io);

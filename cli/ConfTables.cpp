@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-ConfTables::ConfTables() : knx(Knx::Layout), read(Modbus::Read_Layout), write(Modbus::Write_Layout) {}
+ConfTables::ConfTables() : knx(Knx::Layout), read(Modbus::ReadLayout), write(Modbus::WriteLayout) {}
 
 void ConfTables::setFolder(const QString &folder)
 {
@@ -34,8 +34,8 @@ void ConfTables::save(bool knxFile) const
 
 void ConfTables::printChecks(bool knxFile, QTextStream &out, const MessageTable &messages) const
 {
-    const QList<Row_Failure> failures =
-        knxFile ? KNX_Failures(knx, Failures_Wanted::All) : Modbus_Failures(read, write, Failures_Wanted::All);
+    const QList<RowFailure> failures =
+        knxFile ? knxFailures(knx, FailuresWanted::All) : modbusFailures(read, write, FailuresWanted::All);
     const QString first = knxFile ? Controllo_dati(knx, messages) : Controllo_dati(read, write, messages);
     const QString &path = knxFile ? state.File_KNX_Access : state.File_ModbusTCPM_Access;
     printFileCheck(out, QFileInfo(path).fileName(), first, failureLines(failures, messages));

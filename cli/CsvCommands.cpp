@@ -64,7 +64,7 @@ int Run_Export(const QStringList &args, CliStreams io)
         tables.load(positional[1] == QLatin1String("knx"));
         const QByteArray bytes = exportTableCsv(*namedTable(tables, positional[1]), separator);
         if (!output.isEmpty()) {
-            Write_File_Atomic(output, bytes);
+            writeFileAtomic(output, bytes);
         } else {
             io.out.flush();
             std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);

@@ -107,7 +107,7 @@ int Run_Import_Ets(const QStringList &args, CliStreams io)
         // A file that does not load would lose its rows on writing: nothing is written.
         tables.load(true);
         a->options.sourceAddress = Load_ParGen(tables.state.File_ParGen).KNX_ID_DEV;
-        std::vector<bool> used(Knx::Memory_Bytes, false);
+        std::vector<bool> used(Knx::MemoryBytes, false);
         if (a->options.positions == EtsPositions::Auto) {
             tables.load(false);
             used = usedMemory(tables.knx, tables.read, tables.write);
@@ -134,7 +134,7 @@ int Run_Import_Ets(const QStringList &args, CliStreams io)
                                     {"kind", kindName(plan.rows[size_t(i)].kind)}});
         }
         QJsonArray checks;
-        for (const QString &line : failureLines(KNX_Failures(tables.knx, Failures_Wanted::All), messages))
+        for (const QString &line : failureLines(knxFailures(tables.knx, FailuresWanted::All), messages))
             checks.append(line);
         const QJsonObject doc{{"new", plan.newRows}, {"updated", plan.updatedRows}, {"written", !a->dryRun},
                               {"warnings", warningsJson(warnings)}, {"changes", warningsJson(plan.updates)},

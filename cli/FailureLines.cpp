@@ -1,10 +1,10 @@
 #include "cli/FailureLines.h"
 
-QStringList failureLines(const QList<Row_Failure> &failures, const MessageTable &messages)
+QStringList failureLines(const QList<RowFailure> &failures, const MessageTable &messages)
 {
     QStringList lines;
-    for (const Row_Failure &f : failures)
-        lines << QStringLiteral("row %1, %2: %3").arg(f.Row).arg(f.Attribute).arg(Failure_Message(f, messages));
+    for (const RowFailure &f : failures)
+        lines << QStringLiteral("row %1, %2: %3").arg(f.Row).arg(f.Attribute).arg(failureMessage(f, messages));
     return lines;
 }
 

@@ -86,7 +86,7 @@ QString where(const Named &n, int row, int column)
 
 } // namespace
 
-int Run_Find(const QStringList &args, CliStreams io)
+int runFind(const QStringList &args, CliStreams io)
 {
     const auto a = parse(args, 2);
     if (!a) {
@@ -110,7 +110,7 @@ int Run_Find(const QStringList &args, CliStreams io)
     return found > 0 ? 0 : 1;
 }
 
-int Run_Replace(const QStringList &args, CliStreams io)
+int runReplace(const QStringList &args, CliStreams io)
 {
     const auto a = parse(args, 3);
     if (!a) {
@@ -142,9 +142,9 @@ int Run_Replace(const QStringList &args, CliStreams io)
     if (modbusChanges > 0 && !Controllo_dati(t.read, t.write, messages).isEmpty())
         return refuse(QStringLiteral("ModbusTCPM_SetAccess.xml: ") + Controllo_dati(t.read, t.write, messages));
     for (const Named &n : named(t)) {
-        const Table_End end = Rows_Below_End_With_Data(*n.table);
-        if ((n.table == &t.knx ? knxChanges : modbusChanges) > 0 && end.Rows_With_Data_Below > 0)
-            return refuse(where(n, end.End_Row, n.table->layout().Key_Column) + QStringLiteral(" would end the table"));
+        const TableEnd end = rowsBelowEndWithData(*n.table);
+        if ((n.table == &t.knx ? knxChanges : modbusChanges) > 0 && end.rowsWithDataBelow > 0)
+            return refuse(where(n, end.endRow, n.table->layout().Key_Column) + QStringLiteral(" would end the table"));
     }
     try {
         if (knxChanges > 0)

@@ -9,17 +9,17 @@
 namespace {
 
 const std::array Verb_Table = {
-    Verb{"lng-template", "", "print the built-in texts as a language file", Run_Lng_Template},
-    Verb{"check", "<folder> [--all]", "load and validate the configuration files", Run_Check},
-    Verb{"compile", "<folder> [-o <file>]", "build the device image (bin/bank.bin)", Run_Compile},
-    Verb{"dump", "<image> [--json]", "show what a device image holds", Run_Dump},
+    Verb{"lng-template", "", "print the built-in texts as a language file", runLngTemplate},
+    Verb{"check", "<folder> [--all]", "load and validate the configuration files", runCheck},
+    Verb{"compile", "<folder> [-o <file>]", "build the device image (bin/bank.bin)", runCompile},
+    Verb{"dump", "<image> [--json]", "show what a device image holds", runDump},
     Verb{"paths", "", "show (and make) the data folders of this user", Run_Paths},
     Verb{"languages", "", "list the languages offered, with their files", Run_Languages},
     Verb{"export", "<folder> knx|read|write [-o <file>] [--sep , | ; | tab]", "write a table as CSV", Run_Export},
     Verb{"import", "<folder> knx|read|write <file> [--append]", "read a table from CSV", Run_Import},
     Verb{"import-ets", "<folder> <export-file> [options]", "add the group addresses of an ETS export to the KNX table", Run_Import_Ets},
-    Verb{"find", "<folder> <text> [--whole-cell] [--match-case]", "list the table cells that hold the text", Run_Find},
-    Verb{"replace", "<folder> <text> <new> [--whole-cell] [--match-case]", "replace it in every table cell", Run_Replace},
+    Verb{"find", "<folder> <text> [--whole-cell] [--match-case]", "list the table cells that hold the text", runFind},
+    Verb{"replace", "<folder> <text> <new> [--whole-cell] [--match-case]", "replace it in every table cell", runReplace},
     Verb{"map", "<folder> [--json]", "show the exchange memory and its conflicts", Run_Map},
     Verb{"probe", "<folder> [--rows 1,3-7] [--timeout ms] [--total ms] [--json]", "send the enabled read requests to their slaves now", Run_Probe},
 };
@@ -56,7 +56,7 @@ int Run_Cli(const QStringList &args, CliStreams io)
         return 0;
     }
     if (first == QLatin1String("--version")) {
-        io.out << "gatewright-cli " << SW_Version << '\n';
+        io.out << "gatewright-cli " << SwVersion << '\n';
         return 0;
     }
     const auto verb = std::find_if(Verbs().begin(), Verbs().end(),

@@ -14,7 +14,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static const auto compiler = std::make_unique<Image_Compiler>();
+    static const auto compiler = std::make_unique<ImageCompiler>();
     const char *const names[] = {"ParGen.xml", "KNX_SetAccess.xml", "ModbusTCPM_SetAccess.xml"};
     QString paths[3];
     std::size_t begin = 0;
@@ -33,10 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::abort(); // a stopped run leaves nothing to save
         return 0;
     }
-    const Decoded_Image image = Decode_Image(compiler->Image());
-    if (image.Stored_Sum != image.Computed_Sum)
+    const DecodedImage image = decodeImage(compiler->Image());
+    if (image.storedSum != image.computedSum)
         std::abort(); // the compiler always stores the right sum
-    Image_Report_Text(image);
-    Image_Report_Json(image);
+    imageReportText(image);
+    imageReportJson(image);
     return 0;
 }

@@ -10,10 +10,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    QByteArray bytes(Image_Layout::Image_Size, '\0');
-    std::copy_n(data, std::min<std::size_t>(size, Image_Layout::Image_Size), bytes.data());
-    const Decoded_Image image = Decode_Image(bytes);
-    Image_Report_Text(image);
-    Image_Report_Json(image);
+    QByteArray bytes(ImageLayout::ImageSize, '\0');
+    std::copy_n(data, std::min<std::size_t>(size, ImageLayout::ImageSize), bytes.data());
+    const DecodedImage image = decodeImage(bytes);
+    imageReportText(image);
+    imageReportJson(image);
     return 0;
 }

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     } catch (const GatewrightError &) {
         // the rows loaded so far stay and are validated as the dialog would
     }
-    const QList<Row_Failure> all = KNX_Failures(table, Failures_Wanted::All);
+    const QList<RowFailure> all = knxFailures(table, FailuresWanted::All);
     if (Controllo_dati(table, messages).isEmpty() != all.isEmpty())
         std::abort();
     return 0;

@@ -9,14 +9,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     static const MessageTable messages;
-    Table read(Modbus::Read_Layout);
-    Table write(Modbus::Write_Layout);
+    Table read(Modbus::ReadLayout);
+    Table write(Modbus::WriteLayout);
     try {
         Load_Modbus_Access(read, write, Fuzz_File("ModbusTCPM_SetAccess.xml", data, size));
     } catch (const GatewrightError &) {
         // the rows loaded so far stay and are validated as the dialog would
     }
-    const QList<Row_Failure> all = Modbus_Failures(read, write, Failures_Wanted::All);
+    const QList<RowFailure> all = modbusFailures(read, write, FailuresWanted::All);
     if (Controllo_dati(read, write, messages).isEmpty() != all.isEmpty())
         std::abort();
     return 0;

@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     try {
         const ParGen p = Load_ParGen(Fuzz_File("ParGen.xml", data, size));
-        const QList<ParGen_Failure> failures = ParGen_Failures(p);
+        const QList<ParGenFailure> failures = parGenFailures(p);
         const int first = Controllo_Dati(p);
         if ((first == 0) != failures.isEmpty())
             std::abort();

@@ -16,7 +16,7 @@ struct AppState;
 // Turns the three configuration files into bank.bin. The tables and the image are
 // fixed arrays that live as long as the compiler: a run allocates nothing per
 // record, and every run starts from reset tables and rebuilds every byte.
-class Image_Compiler
+class ImageCompiler
 {
 public:
     // Rebuilds the image from the three files (a missing file is skipped); throws
@@ -38,9 +38,9 @@ public:
     QByteArrayView Image() const;
 
 private:
-    General_Parameters m_General{};
-    KNX_Table m_KNX{};
-    Modbus_Table m_Modbus{};
-    std::array<std::uint8_t, Image_Layout::Image_Size> m_Image{};
-    int m_Image_Length = 0;
+    General_Parameters m_general{};
+    KnxTable m_knx{};
+    ModbusTable m_modbus{};
+    std::array<std::uint8_t, ImageLayout::ImageSize> m_image{};
+    int m_imageLength = 0;
 };

@@ -157,7 +157,7 @@ const char *formatName(std::uint16_t options)
 {
     static const char *const names[] = {"None",         "Swap16",       "Swap32",             "Swap All",
                                         "Int to Float", "Float to Int", "Float16 to Float32", "Float16 to Int"};
-    return names[(options & KNX_Option::Format_Mask) >> 12];
+    return names[(options & KnxOption::FormatMask) >> 12];
 }
 
 void apciName(Out &out, std::uint16_t apci)
@@ -170,22 +170,22 @@ void apciName(Out &out, std::uint16_t apci)
         out << int(apci);
 }
 
-struct Flag_Name { unsigned bit; const char *name; };
+struct FlagName { unsigned bit; const char *name; };
 
-constexpr Flag_Name Modbus_Flags[] = {{Modbus_Option::On_Change, "OnChange"},
-                                      {Modbus_Option::Swap, "Swap"},
-                                      {Modbus_Option::On_Command, "OnCMD"}};
-constexpr Flag_Name KNX_Flags[] = {{KNX_Option::On_Change, "On_Change"},
-                                   {KNX_Option::ReTest, "ReTest"},
-                                   {KNX_Option::On_Command, "On_Command"},
-                                   {KNX_Option::Extended, "Extended"}};
+constexpr FlagName Modbus_Flags[] = {{ModbusOption::On_Change, "OnChange"},
+                                      {ModbusOption::Swap, "Swap"},
+                                      {ModbusOption::On_Command, "OnCMD"}};
+constexpr FlagName KNX_Flags[] = {{KnxOption::On_Change, "On_Change"},
+                                   {KnxOption::ReTest, "ReTest"},
+                                   {KnxOption::On_Command, "On_Command"},
+                                   {KnxOption::Extended, "Extended"}};
 
 // The names of the set flags joined with ","; "-" when none is set.
 template <std::size_t N>
-void flagList(Out &out, unsigned options, const Flag_Name (&names)[N])
+void flagList(Out &out, unsigned options, const FlagName (&names)[N])
 {
     bool first = true;
-    for (const Flag_Name &f : names) {
+    for (const FlagName &f : names) {
         if (!(options & f.bit))
             continue;
         if (!first)
@@ -199,12 +199,12 @@ void flagList(Out &out, unsigned options, const Flag_Name (&names)[N])
 
 bool bitMode(const KNX_Record &r)
 {
-    return r.options & KNX_Option::Bit_Mode;
+    return r.options & KnxOption::Bit_Mode;
 }
 
 void destination(Out &out, const KNX_Record &r)
 {
-    if (r.options & KNX_Option::Group_Destination)
+    if (r.options & KnxOption::GroupDestination)
         groupAddress(out, r.destination_address);
     else
         individualAddress(out, r.destination_address);
@@ -219,8 +219,8 @@ bool gatewayEnabled(const General_Parameters &g)
 void countText(Out &out, std::uint32_t counter)
 {
     out << counter;
-    if (counter > std::uint32_t(Image_Layout::Table_Entries))
-        out << " (more than the table holds; " << Image_Layout::Table_Entries << " listed)";
+    if (counter > std::uint32_t(ImageLayout::TableEntries))
+        out << " (more than the table holds; " << ImageLayout::TableEntries << " listed)";
 }
 
 // JSON in the indented form of QJsonDocument (four blanks a level, keys in the
@@ -291,7 +291,7 @@ private:
 
 } // namespace
 
-QString Image_Report_Text(const Decoded_Image &image)
+QString imageReportText(const DecodedImage &image)
 {
     const General_Parameters &g = image.General;
     Out out(1024 + 240 * (image.Modbus.size() + image.KNX.size()));
@@ -318,13 +318,13 @@ QString Image_Report_Text(const Decoded_Image &image)
     countText(out.label("KNX write records"), g.knx_in_write_count);
     out << '\n';
     out << "Checksum ";
-    hex(out, image.Stored_Sum);
-    out << " (" << image.Stored_Sum << "): ";
-    if (image.Stored_Sum == image.Computed_Sum) {
+    hex(out, image.storedSum);
+    out << " (" << image.storedSum << "): ";
+    if (image.storedSum == image.computedSum) {
         out << "matches\n";
     } else {
         out << "does not match (the block sums to ";
-        hex(out, image.Computed_Sum);
+        hex(out, image.computedSum);
         out << ")\n";
     }
 
@@ -365,7 +365,7 @@ QString Image_Report_Text(const Decoded_Image &image)
     return QString::fromLatin1(out.take());
 }
 
-QByteArray Image_Report_Json(const Decoded_Image &image)
+QByteArray imageReportJson(const DecodedImage &image)
 {
     const General_Parameters &g = image.General;
     Out out(1024 + 700 * (image.Modbus.size() + image.KNX.size()));
@@ -373,9 +373,9 @@ QByteArray Image_Report_Json(const Decoded_Image &image)
     json.open(nullptr, '{');
 
     json.open("checksum", '{');
-    json.key("computed") << image.Computed_Sum;
-    json.boolean("matches", image.Stored_Sum == image.Computed_Sum);
-    json.key("stored") << image.Stored_Sum;
+    json.key("computed") << image.computedSum;
+    json.boolean("matches", image.storedSum == image.computedSum);
+    json.key("stored") << image.storedSum;
     json.close('}');
 
     json.open("general", '{');
@@ -407,13 +407,13 @@ QByteArray Image_Report_Json(const Decoded_Image &image)
         // The shortest decimal of the single-precision value: 0.1, not 0.100000001.
         json.real("factor", QString::fromLatin1(floatText(r.factor)).toDouble());
         json.open("flags", '[');
-        for (const Flag_Name &f : KNX_Flags) {
+        for (const FlagName &f : KNX_Flags) {
             if (r.options & f.bit)
                 json.text(nullptr, [&] { out << f.name; });
         }
         json.close(']');
         json.text("format", [&] { out << formatName(r.options); });
-        json.boolean("group_destination", r.options & KNX_Option::Group_Destination);
+        json.boolean("group_destination", r.options & KnxOption::GroupDestination);
         json.key("index") << i;
         json.key("length") << int(r.length);
         json.key("poll_time_ms") << r.poll_time;
@@ -433,7 +433,7 @@ QByteArray Image_Report_Json(const Decoded_Image &image)
         json.key("address") << int(r.address);
         json.key("byte_count") << int(r.byte_count);
         json.open("flags", '[');
-        for (const Flag_Name &f : Modbus_Flags) {
+        for (const FlagName &f : Modbus_Flags) {
             if (r.options & f.bit)
                 json.text(nullptr, [&] { out << f.name; });
         }

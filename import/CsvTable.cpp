@@ -20,9 +20,9 @@ std::vector<int> mapHeader(const Table &table, const CsvRecord &header, const Me
     for (qsizetype f = 0; f < header.fields.size(); ++f) {
         const QString name = Strip(header.fields[f]);
         int found = 0;
-        for (int col = 1; col <= table.Column_Count() && !found; ++col) {
-            if (Equal_Ignoring_Ascii_Case(name, QLatin1StringView(table.column(col).Attribute))
-                || Equal_Ignoring_Ascii_Case(name, english[headerMessages[size_t(col - 1)]]))
+        for (int col = 1; col <= table.columnCount() && !found; ++col) {
+            if (equalIgnoringAsciiCase(name, QLatin1StringView(table.column(col).Attribute))
+                || equalIgnoringAsciiCase(name, english[headerMessages[size_t(col - 1)]]))
                 found = col;
         }
         if (found && std::ranges::find(columns, found) != columns.end()) {
@@ -40,10 +40,10 @@ bool isItem(const Column &column, const QString &text)
 {
     if (text.isEmpty())
         return true; // an untouched cell
-    if (column.Kind == Column_Kind::Check_Box)
+    if (column.Kind == ColumnKind::CheckBox)
         return text == QLatin1String("Y") || text == QLatin1String("N");
     // A drop-down without items is the Position column, which the dialog fills.
-    return column.Kind != Column_Kind::Drop_Down || column.Items.isEmpty() || column.Items.contains(text);
+    return column.Kind != ColumnKind::DropDown || column.Items.isEmpty() || column.Items.contains(text);
 }
 
 void addChange(const Table &table, int row, int col, const QString &text, std::vector<CellChange> &changes)
@@ -58,15 +58,15 @@ QByteArray exportTableCsv(const Table &table, QChar separator)
 {
     const QString lineEnd = QStringLiteral("\r\n");
     QString text;
-    for (int col = 1; col <= table.Column_Count(); ++col) {
+    for (int col = 1; col <= table.columnCount(); ++col) {
         if (col > 1)
             text += separator;
         text += QLatin1StringView(table.column(col).Attribute);
     }
     text += lineEnd;
-    const int end = End_Row(table);
+    const int end = endRow(table);
     for (int row = 1; row < end; ++row) {
-        for (int col = 1; col <= table.Column_Count(); ++col) {
+        for (int col = 1; col <= table.columnCount(); ++col) {
             if (col > 1)
                 text += separator;
             text += csvField(table.cell(row, col), separator);
@@ -86,19 +86,19 @@ TableCsvImport planTableCsvImport(const Table &table, const QString &text, CsvIm
     const std::vector<int> fileColumns = mapHeader(table, records.first(), messages, result.warnings);
 
     // Where each table column comes from: a field of the line, or the loader's default.
-    std::vector<qsizetype> fieldOf(size_t(table.Column_Count()) + 1, -1);
+    std::vector<qsizetype> fieldOf(size_t(table.columnCount()) + 1, -1);
     for (size_t f = 0; f < fileColumns.size(); ++f) {
         if (fileColumns[f])
             fieldOf[size_t(fileColumns[f])] = qsizetype(f);
     }
-    for (int col = 1; col <= table.Column_Count(); ++col) {
-        if (fieldOf[size_t(col)] < 0 && !table.column(col).Load_Default)
+    for (int col = 1; col <= table.columnCount(); ++col) {
+        if (fieldOf[size_t(col)] < 0 && !table.column(col).loadDefault)
             throw GatewrightError(messages[Msg::CsvMissingColumn].arg(QLatin1StringView(table.column(col).Attribute)));
     }
 
     result.rowCount = int(records.size()) - 1;
-    result.firstRow = mode == CsvImportMode::Replace ? 1 : End_Row(table);
-    const int room = table.Row_Count() - result.firstRow + 1;
+    result.firstRow = mode == CsvImportMode::Replace ? 1 : endRow(table);
+    const int room = table.rowCount() - result.firstRow + 1;
     if (result.rowCount > room)
         throw GatewrightError(messages[Msg::CsvNoRoom].arg(result.rowCount).arg(room));
 
@@ -110,10 +110,10 @@ TableCsvImport planTableCsvImport(const Table &table, const QString &text, CsvIm
                 messages[Msg::CsvFieldCount].arg(record.line).arg(record.fields.size()).arg(fileColumns.size()));
         }
         const int row = result.firstRow + k;
-        for (int col = 1; col <= table.Column_Count(); ++col) {
+        for (int col = 1; col <= table.columnCount(); ++col) {
             const Column &column = table.column(col);
             const qsizetype f = fieldOf[size_t(col)];
-            const QString cell = f >= 0 ? record.fields[f] : QString::fromLatin1(column.Load_Default);
+            const QString cell = f >= 0 ? record.fields[f] : QString::fromLatin1(column.loadDefault);
             if (!isItem(column, cell)) {
                 result.warnings.append({record.line, messages[Msg::CsvNotAnItem].arg(record.line).arg(
                                                          QLatin1StringView(column.Attribute), cell)});
@@ -126,8 +126,8 @@ TableCsvImport planTableCsvImport(const Table &table, const QString &text, CsvIm
         }
     }
     if (mode == CsvImportMode::Replace) {
-        for (int row = result.rowCount + 1; row <= table.Row_Count(); ++row) {
-            for (int col = 1; col <= table.Column_Count(); ++col)
+        for (int row = result.rowCount + 1; row <= table.rowCount(); ++row) {
+            for (int col = 1; col <= table.columnCount(); ++col)
                 addChange(table, row, col, col == 1 ? QStringLiteral("Y") : QString(), result.changes);
         }
     }

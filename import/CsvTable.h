@@ -11,7 +11,7 @@ class MessageTable;
 class Table;
 
 // A table as CSV: a header line of the file's attribute names in table order, then
-// one line per row in use (rows before End_Row), every cell exactly as stored.
+// one line per row in use (rows before endRow), every cell exactly as stored.
 
 // UTF-8 with a byte-order mark, CR LF line ends, fields quoted where needed.
 QByteArray exportTableCsv(const Table &table, QChar separator);
@@ -31,7 +31,7 @@ struct TableCsvImport
 // names the columns in any order, by attribute name or by the grid's English
 // header, without regard to case. A column the file lacks takes the file loader's
 // default for a missing attribute. Replace puts the file's rows from row 1 on and
-// empties every row after them; Append puts them from End_Row on. Unknown columns,
+// empties every row after them; Append puts them from endRow on. Unknown columns,
 // a check-box or drop-down cell that is not one of its items and an empty key are
 // warnings. Throws GatewrightError (naming the line) for text that is not CSV, no
 // header, a column named twice, a missing column without default, a line with

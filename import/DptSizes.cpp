@@ -78,7 +78,7 @@ std::optional<DptSize> dptSize(int mainType)
 QStringView lastDptEntry(QStringView text)
 {
     const qsizetype comma = text.lastIndexOf(QLatin1Char(','));
-    return Strip_View(comma < 0 ? text : text.mid(comma + 1));
+    return stripView(comma < 0 ? text : text.mid(comma + 1));
 }
 
 std::optional<DptId> parseDpt(QStringView text)
@@ -93,8 +93,8 @@ std::optional<DptId> parseDpt(QStringView text)
         parts = entry.split(QLatin1Char('.'));
     if (parts.isEmpty() || parts.size() > 2)
         return std::nullopt;
-    const auto main = Int_Value(parts[0]);
-    const auto sub = parts.size() == 2 ? Int_Value(parts[1]) : std::optional<qint32>(0);
+    const auto main = intValue(parts[0]);
+    const auto sub = parts.size() == 2 ? intValue(parts[1]) : std::optional<qint32>(0);
     if (!main || !sub || *main < 1 || *sub < 0)
         return std::nullopt;
     return DptId{*main, *sub};

@@ -28,7 +28,7 @@ QString field(const CsvRecord &r, int column)
 // A field only an address column holds: digits with "/" and "-" ("1/-/-").
 bool addressLike(QStringView text)
 {
-    const QStringView t = Strip_View(text);
+    const QStringView t = stripView(text);
     if (t.isEmpty() || !t.front().isDigit())
         return false;
     return std::ranges::all_of(t, [](QChar c) { return c.isDigit() || c == u'/' || c == u'-' || c == u' '; });
@@ -95,7 +95,7 @@ CsvLayout layoutFromFields(const QList<CsvRecord> &records, qsizetype first)
     if (n >= 8) {
         // One name column and the main group's number in the second, or three names.
         const bool splitAddress = std::all_of(records.begin() + first, records.end(), [](const CsvRecord &r) {
-            return r.fields.size() > 1 && Int_Value(Strip(r.fields[1])).has_value();
+            return r.fields.size() > 1 && intValue(Strip(r.fields[1])).has_value();
         });
         return splitAddress ? after({{0}, {1, 2, 3}}, 4) : after({{0, 1, 2}, {3}}, 4);
     }
@@ -104,8 +104,8 @@ CsvLayout layoutFromFields(const QList<CsvRecord> &records, qsizetype first)
 
 QString rangeKey(QStringView main, QStringView middle = {})
 {
-    const QString m = QString::number(Int_Or(main, -1));
-    return middle.isEmpty() ? m : m + u'/' + QString::number(Int_Or(middle, -1));
+    const QString m = QString::number(intOr(main, -1));
+    return middle.isEmpty() ? m : m + u'/' + QString::number(intOr(middle, -1));
 }
 
 } // namespace
@@ -145,7 +145,7 @@ EtsExport readEtsCsv(const QString &text, const QString &name, const MessageTabl
             if (address.contains(u'-')) { // a main or middle group: 1/-/-, 1/2/- or 1/-
                 const QStringList parts = address.split(u'/');
                 const bool middle = parts.size() == 3 && Strip(parts[1]) != u"-";
-                if (Int_Value(Strip(parts[0]))) {
+                if (intValue(Strip(parts[0]))) {
                     rangeNames.insert(rangeKey(Strip(parts[0]), middle ? Strip(parts[1]) : QString()), lineName);
                     ++recognised;
                     continue;
@@ -155,7 +155,7 @@ EtsExport readEtsCsv(const QString &text, const QString &name, const MessageTabl
             const QString main = field(r, layout.addresses[0]);
             const QString middle = field(r, layout.addresses[1]);
             const QString sub = field(r, layout.addresses[2]);
-            if (sub.isEmpty() && Int_Value(main)) { // a main or middle group
+            if (sub.isEmpty() && intValue(main)) { // a main or middle group
                 rangeNames.insert(rangeKey(main, middle), lineName);
                 ++recognised;
                 continue;

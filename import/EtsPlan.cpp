@@ -73,7 +73,7 @@ Sizes sizesFor(const DptSize &size, const QString &currentBitMode)
 {
     constexpr int Max_Plain_Bytes = 14; // larger values need an extended frame
     if (size.bits) {
-        const auto bit = Int_Value(currentBitMode);
+        const auto bit = intValue(currentBitMode);
         const bool keepBit = bit && *bit >= 0 && *bit <= 7;
         return {keepBit ? currentBitMode : QStringLiteral("0"), QString::number(size.length), QStringLiteral("N")};
     }
@@ -93,13 +93,13 @@ QString etsMnemonic(const EtsGroupAddress &address, bool groupNames)
 std::vector<bool> usedMemory(const Table &knx, const Table &read, const Table &write)
 {
     std::vector<bool> used(Memory::Bytes, false);
-    for (int row = 1, end = End_Row(knx); row < end; ++row) {
+    for (int row = 1, end = endRow(knx); row < end; ++row) {
         // An object without a position has not been placed yet.
-        if (Int_Value(knx.cell(row, Knx::Position)))
+        if (intValue(knx.cell(row, Knx::Position)))
             markSpan(used, Memory::knxSpan(knx, row));
     }
     for (const Table *modbus : {&read, &write}) {
-        for (int row = 1, end = End_Row(*modbus); row < end; ++row) {
+        for (int row = 1, end = endRow(*modbus); row < end; ++row) {
             if (const auto span = Memory::modbusSpan(*modbus, row))
                 markSpan(used, *span);
         }
@@ -111,7 +111,7 @@ EtsPlan planEtsImport(const QList<EtsGroupAddress> &chosen, const Table &knx, st
                       const EtsPlanOptions &options, const MessageTable &messages)
 {
     EtsPlan plan;
-    const int end = End_Row(knx);
+    const int end = endRow(knx);
     QHash<int, int> rowOfGroup; // group value -> row in use
     for (int row = 1; row < end; ++row) {
         const QString &destination = knx.cell(row, Knx::Destination_Address);
@@ -121,7 +121,7 @@ EtsPlan planEtsImport(const QList<EtsGroupAddress> &chosen, const Table &knx, st
     int newRows = 0;
     for (const EtsGroupAddress &a : chosen)
         newRows += rowOfGroup.contains(a.value) ? 0 : 1;
-    const int room = knx.Row_Count() - end + 1;
+    const int room = knx.rowCount() - end + 1;
     if (newRows > room)
         throw GatewrightError(messages[Msg::EtsNoRoomInTable].arg(room).arg(newRows));
 
@@ -185,7 +185,7 @@ EtsPlan planEtsImport(const QList<EtsGroupAddress> &chosen, const Table &knx, st
             QStringLiteral("Y"), QStringLiteral("N"), QString(), position, s.bitMode, s.length,
             QStringLiteral("0"), mnemonic,
         };
-        for (int col = 1; col <= knx.Column_Count(); ++col) {
+        for (int col = 1; col <= knx.columnCount(); ++col) {
             if (knx.cell(row, col) != cells[col - 1])
                 plan.changes.push_back({row, col, cells[col - 1]});
         }

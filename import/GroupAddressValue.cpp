@@ -7,11 +7,11 @@
 
 std::optional<int> groupAddressValue(QStringView text)
 {
-    const QStringView address = Strip_View(text);
+    const QStringView address = stripView(text);
     if (!Is_Group_Address(address) || Check_KNX_Address(address, true, true) != 0)
         return std::nullopt;
     const auto parts = address.split(QLatin1Char('/'));
-    const auto part = [&](qsizetype i) { return Int_Or(Strip_View(parts[i]), 0); };
+    const auto part = [&](qsizetype i) { return intOr(stripView(parts[i]), 0); };
     switch (parts.size()) {
     case 3:
         return (part(0) << 11) | (part(1) << 8) | part(2);

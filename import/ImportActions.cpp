@@ -58,7 +58,7 @@ void exportCsvAction(QWidget *parent, Application &app, Prompter &prompter, cons
         app.Messages[Msg::CsvFileFilter]));
     if (path.isEmpty())
         return;
-    guarded(prompter, [&] { Write_File_Atomic(path, exportTableCsv(table, QLatin1Char(','))); });
+    guarded(prompter, [&] { writeFileAtomic(path, exportTableCsv(table, QLatin1Char(','))); });
 }
 
 std::optional<std::vector<CellChange>> importCsvAction(QWidget *parent, Application &app, Prompter &prompter,
@@ -104,7 +104,7 @@ std::optional<std::vector<CellChange>> importEtsFile(const QString &path, QWidge
         EtsExport exported = readEtsExportFile(path, app.Messages);
         // The Modbus requests as saved and the gateway's own address as saved: the
         // KNX dialog edits neither.
-        Table read(Modbus::Read_Layout), write(Modbus::Write_Layout);
+        Table read(Modbus::ReadLayout), write(Modbus::WriteLayout);
         Load_Modbus_Access(read, write, app.State.File_ModbusTCPM_Access);
         const QString source = Load_ParGen(app.State.File_ParGen).KNX_ID_DEV;
         EtsImportDialog dialog(app.Messages, std::move(exported), knx, usedMemory(knx, read, write), source, parent);

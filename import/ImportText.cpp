@@ -16,7 +16,7 @@ constexpr qint64 Max_Import_MiB = 64;
 
 QString decodeImportBytes(const QByteArray &bytes, const QString &name, const MessageTable &messages)
 {
-    std::optional<QString> text = Decode_Lng_Bytes(bytes);
+    std::optional<QString> text = decodeLngBytes(bytes);
     if (!text)
         throw GatewrightError(messages[Msg::ImportNotText].arg(name));
     return *std::move(text);

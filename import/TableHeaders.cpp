@@ -15,11 +15,11 @@ const std::array<int, 16> Write_Headers = {345, 302, 303, 304, 305, 306, 307, 18
 
 } // namespace
 
-std::span<const int> gridHeaderMessages(const Table_Layout &layout)
+std::span<const int> gridHeaderMessages(const TableLayout &layout)
 {
     if (&layout == &Knx::Layout)
         return Knx_Headers;
-    if (&layout == &Modbus::Read_Layout)
+    if (&layout == &Modbus::ReadLayout)
         return Read_Headers;
     return Write_Headers;
 }

@@ -2,8 +2,8 @@
 
 #include <span>
 
-struct Table_Layout;
+struct TableLayout;
 
 // The message row of each column's header in the table's grid (columns 1..n, in
 // table order), for the KNX, Modbus read and Modbus write layouts.
-std::span<const int> gridHeaderMessages(const Table_Layout &layout);
+std::span<const int> gridHeaderMessages(const TableLayout &layout);

@@ -48,7 +48,7 @@ QString notWritable(const QString &path)
 
 } // namespace
 
-void Write_File_Atomic(const QString &path, const QByteArray &bytes, Link_Rule links)
+void writeFileAtomic(const QString &path, const QByteArray &bytes, Link_Rule links)
 {
     const QFileInfo existing(path);
     if (links == Link_Rule::Refuse && isLink(existing))

@@ -17,7 +17,7 @@ enum class Link_Rule {
 // folder is written, flushed and renamed over the old one, so a crash or a full disk
 // never leaves a half-written file. Throws GatewrightError naming the path and the
 // system's reason.
-void Write_File_Atomic(const QString &path, const QByteArray &bytes, Link_Rule links = Link_Rule::Refuse);
+void writeFileAtomic(const QString &path, const QByteArray &bytes, Link_Rule links = Link_Rule::Refuse);
 
 // Creates the folder at path when it is missing (its parent must exist). Throws
 // GatewrightError when it cannot be created, or when path is a link or not a folder:

@@ -25,12 +25,12 @@ using Shown_Number = std::function<int(int table, int row)>;
 
 // "Row 900, Length: message", or "Row 900 (number 12 in the grid), ..." where the
 // grid's number column shows another number than the row index.
-QString failureEntryText(const Row_Failure &failure, const QString &columnName, int shownNumber,
+QString failureEntryText(const RowFailure &failure, const QString &columnName, int shownNumber,
                          const MessageTable &messages);
 
 // One entry per failure, in order. table(f) says which table a failure is about;
 // columnName(table, column) names a column as the grid's header does; shownNumber
 // may be empty (the number column shows the row index).
-QList<FailureEntry> failureEntries(const QList<Row_Failure> &failures, const std::function<int(const Row_Failure &)> &table,
+QList<FailureEntry> failureEntries(const QList<RowFailure> &failures, const std::function<int(const RowFailure &)> &table,
                                    const std::function<QString(int table, int column)> &columnName,
                                    const Shown_Number &shownNumber, const MessageTable &messages);

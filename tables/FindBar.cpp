@@ -130,8 +130,8 @@ void FindBar::fillScopes()
     m_scope->addItem(m_messages[Msg::ScopeSelection], Selected_Cells);
     if (m_grid) {
         const Table &table = m_grid->Model()->table();
-        for (int col = 1; col <= table.Column_Count(); ++col) {
-            if (table.column(col).Kind != Column_Kind::Check_Box)
+        for (int col = 1; col <= table.columnCount(); ++col) {
+            if (table.column(col).Kind != ColumnKind::CheckBox)
                 m_scope->addItem(m_grid->Model()->headerData(col, Qt::Horizontal).toString().trimmed(), col);
         }
     }
@@ -297,7 +297,7 @@ void FindBar::goToRow()
 {
     if (!m_grid)
         return;
-    const int rowCount = m_grid->Model()->table().Row_Count();
+    const int rowCount = m_grid->Model()->table().rowCount();
     const std::optional<int> row = parseRowNumber(m_goToText->text(), rowCount);
     if (!row) {
         showStatus(m_messages[Msg::RowOutOfRange].arg(rowCount));

@@ -3,7 +3,7 @@
 #include "shell/MessageTable.h"
 #include "shell/Msg.h"
 
-QString Rows_Below_End_Question(const MessageTable &messages, int rowsWithData, int endRow, const QString &tableName)
+QString rowsBelowEndQuestion(const MessageTable &messages, int rowsWithData, int endRow, const QString &tableName)
 {
     const QString prefix = tableName.isEmpty() ? QString() : QStringLiteral("[%1] ").arg(tableName);
     const QString question = rowsWithData == 1 ? messages[Msg::RowsBelowEndOne].arg(endRow)

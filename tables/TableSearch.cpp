@@ -8,8 +8,8 @@ namespace {
 
 bool searchable(const Table &table, int column)
 {
-    return column >= 1 && column <= table.Column_Count()
-        && table.column(column).Kind != Column_Kind::Check_Box;
+    return column >= 1 && column <= table.columnCount()
+        && table.column(column).Kind != ColumnKind::CheckBox;
 }
 
 } // namespace
@@ -19,9 +19,9 @@ std::vector<CellRef> searchCells(const Table &table, const SearchScope &scope)
     std::vector<CellRef> cells;
     switch (scope.kind) {
     case SearchScope::Kind::Table:
-        cells.reserve(size_t(table.Row_Count()) * size_t(table.Column_Count()));
-        for (int row = 1; row <= table.Row_Count(); ++row) {
-            for (int col = 1; col <= table.Column_Count(); ++col) {
+        cells.reserve(size_t(table.rowCount()) * size_t(table.columnCount()));
+        for (int row = 1; row <= table.rowCount(); ++row) {
+            for (int col = 1; col <= table.columnCount(); ++col) {
                 if (searchable(table, col))
                     cells.push_back({row, col});
             }
@@ -29,14 +29,14 @@ std::vector<CellRef> searchCells(const Table &table, const SearchScope &scope)
         break;
     case SearchScope::Kind::Column:
         if (searchable(table, scope.column)) {
-            cells.reserve(size_t(table.Row_Count()));
-            for (int row = 1; row <= table.Row_Count(); ++row)
+            cells.reserve(size_t(table.rowCount()));
+            for (int row = 1; row <= table.rowCount(); ++row)
                 cells.push_back({row, scope.column});
         }
         break;
     case SearchScope::Kind::Cells:
         for (const CellRef &c : scope.cells) {
-            if (c.row >= 1 && c.row <= table.Row_Count() && searchable(table, c.column))
+            if (c.row >= 1 && c.row <= table.rowCount() && searchable(table, c.column))
                 cells.push_back(c);
         }
         std::ranges::sort(cells);

@@ -79,9 +79,9 @@ private:
 
     AccessTableModel *m_model;
     GridActions *m_actions;
-    Title_Panel m_title;
+    TitlePanel m_title;
     AccessGrid *ACG_KNX_in_Write;
     FindBar *m_findBar;
     ErrorPanel *m_errorPanel;
-    Access_Buttons m_buttons;
+    AccessButtons m_buttons;
 };

@@ -57,7 +57,7 @@ bool Covers(const QWidget *w)
         || qobject_cast<const QAbstractItemView *>(w);
 }
 
-void Check_Fits(QWidget *window, const QString &page = {})
+void checkFits(QWidget *window, const QString &page = {})
 {
     const QString name = window->objectName() + (page.isEmpty() ? QString() : u'/' + page);
     for (QWidget *c : window->findChildren<QWidget *>()) {
@@ -120,14 +120,14 @@ template <typename Dialog> void Check_Bar_And_Panel(Dialog *dialog, const std::f
     for (FindBar::Mode mode : {FindBar::Mode::Replace, FindBar::Mode::GoToRow}) {
         dialog->findBar()->open(mode);
         QCoreApplication::processEvents();
-        Check_Fits(dialog, QStringLiteral("find bar"));
+        checkFits(dialog, QStringLiteral("find bar"));
     }
     dialog->findBar()->hide();
     breakARow();
     dialog->template findChild<QAbstractButton *>(QStringLiteral("Btn_OK"))->click();
     QVERIFY(dialog->errorPanel()->isVisible());
     QCoreApplication::processEvents();
-    Check_Fits(dialog, QStringLiteral("error panel"));
+    checkFits(dialog, QStringLiteral("error panel"));
 }
 
 } // namespace
@@ -148,17 +148,17 @@ void TestTextsFit::windows()
     QFETCH(QString, language);
     QTemporaryDir dir;
     const QString exeDir = QDir::toNativeSeparators(dir.path());
-    const QString languageDir = Path_Join(exeDir, QStringLiteral("LANGUAGE"));
+    const QString languageDir = pathJoin(exeDir, QStringLiteral("LANGUAGE"));
     QVERIFY(QDir().mkpath(languageDir));
     for (const char *file : {"Italiano.lng", "Italiano.bmp", "English.bmp", "DefaultFlag.bmp"})
         QVERIFY(QFile::copy(QStringLiteral(DIST_LANGUAGE_DIR "/") + QLatin1String(file),
-                            Path_Join(languageDir, QLatin1String(file))));
+                            pathJoin(languageDir, QLatin1String(file))));
     AppState settings;
     settings.dataDir = exeDir;
     settings.Language = start;
     settings.Active_Conf_Name = QStringLiteral("Plant1");
     Save_Setting(settings);
-    QVERIFY(QDir().mkpath(Path_Join(Path_Join(exeDir, QStringLiteral("PROJECTS")), QStringLiteral("Plant1"))));
+    QVERIFY(QDir().mkpath(pathJoin(pathJoin(exeDir, QStringLiteral("PROJECTS")), QStringLiteral("Plant1"))));
 
     Application app;
     FakePrompter prompter;
@@ -166,7 +166,7 @@ void TestTextsFit::windows()
     FakeEcho echo(QStringLiteral("a"), clock);
     TFGatewrightFirmWare main(app, prompter, portableLayout(exeDir), [] { return true; });
     QCOMPARE(app.State.Language, start);
-    const Dialog_Set d = Create_Dialogs(main, app, prompter, echo, [] { return false; });
+    const DialogSet d = createDialogs(main, app, prompter, echo, [] { return false; });
     if (language != start) {
         app.State.Language = language;
         Load_Language(app.Messages, app.State);
@@ -175,49 +175,49 @@ void TestTextsFit::windows()
     QCOMPARE(app.State.Language, language);
     Show(&main);
     main.Timer_UpdateTimer(); // shows the update link
-    Check_Fits(&main);
+    checkFits(&main);
 
-    d.New_Project->FormShow();
+    d.newProject->FormShow();
     d.OpenConf->FormShow();
     d.About->FormShow();
     d.SoftOptions->FormShow();
     d.ParGen->FormShow();
-    for (QDialog *dialog : std::initializer_list<QDialog *>{d.New_Project, d.OpenConf, d.About, d.SoftOptions, d.ParGen}) {
+    for (QDialog *dialog : std::initializer_list<QDialog *>{d.newProject, d.OpenConf, d.About, d.SoftOptions, d.ParGen}) {
         Show(dialog);
-        Check_Fits(dialog);
+        checkFits(dialog);
         dialog->hide();
     }
     // The connection page of Options with the result of a check by hand.
     Show(d.SoftOptions);
     d.SoftOptions->findChild<QTabWidget *>(QStringLiteral("PC_Options"))->setCurrentIndex(1);
     d.SoftOptions->Btn_Check_UpdateClick();
-    Check_Fits(d.SoftOptions, QStringLiteral("connection"));
+    checkFits(d.SoftOptions, QStringLiteral("connection"));
     d.SoftOptions->hide();
 
     d.KNXAccess->FormShow();
     Show(d.KNXAccess);
-    Check_Fits(d.KNXAccess);
+    checkFits(d.KNXAccess);
     Check_Grid_Fits(d.KNXAccess->findChild<QTableView *>(QStringLiteral("ACG_KNX_in_Write")), QStringLiteral("the KNX grid"));
     Check_Bar_And_Panel(d.KNXAccess, [&] {
         d.KNXAccess->applyCellChanges({{1, Knx::Source_Address, QStringLiteral("x")}}, QString());
     });
     d.KNXAccess->hide();
 
-    d.Modbus_TCP_Master_Set_Access->FormShow();
-    Show(d.Modbus_TCP_Master_Set_Access);
-    auto *pages = d.Modbus_TCP_Master_Set_Access->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    d.modbusTcpMasterSetAccess->FormShow();
+    Show(d.modbusTcpMasterSetAccess);
+    auto *pages = d.modbusTcpMasterSetAccess->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
     for (const char *grid : {"ACG_Modbus_Read", "ACG_Modbus_Write"}) {
-        auto *view = d.Modbus_TCP_Master_Set_Access->findChild<QTableView *>(QLatin1String(grid));
+        auto *view = d.modbusTcpMasterSetAccess->findChild<QTableView *>(QLatin1String(grid));
         pages->setCurrentWidget(view->parentWidget());
         QCoreApplication::processEvents();
-        Check_Fits(d.Modbus_TCP_Master_Set_Access, QLatin1String(grid));
+        checkFits(d.modbusTcpMasterSetAccess, QLatin1String(grid));
         Check_Grid_Fits(view, QLatin1String(grid));
     }
-    Check_Bar_And_Panel(d.Modbus_TCP_Master_Set_Access, [&] {
-        d.Modbus_TCP_Master_Set_Access->applyCellChanges(TFModbus_TCP_Master_Set_Access::Page::Write,
+    Check_Bar_And_Panel(d.modbusTcpMasterSetAccess, [&] {
+        d.modbusTcpMasterSetAccess->applyCellChanges(TFModbus_TCP_Master_Set_Access::Page::Write,
                                                          {{1, Modbus::Write::IP_Address, QStringLiteral("x")}}, QString());
     });
-    d.Modbus_TCP_Master_Set_Access->hide();
+    d.modbusTcpMasterSetAccess->hide();
 
     // The update dialog: its address page after a ping that failed and after one that
     // found the device, then its options page.
@@ -226,13 +226,13 @@ void TestTextsFit::windows()
     Show(d.BootTCP);
     auto *ping = d.BootTCP->findChild<QAbstractButton *>(QStringLiteral("Btn_Ping"));
     for (const char *script : {"e", "a"}) {
-        echo.Set_Script(QLatin1String(script));
+        echo.setScript(QLatin1String(script));
         ping->click();
-        Check_Fits(d.BootTCP, QStringLiteral("address after ping ") + QLatin1String(script));
+        checkFits(d.BootTCP, QStringLiteral("address after ping ") + QLatin1String(script));
     }
     d.BootTCP->findChild<QAbstractButton *>(QStringLiteral("Btn_Next"))->click();
     QVERIFY(d.BootTCP->findChild<QAbstractButton *>(QStringLiteral("Btn_Update"))->isVisible());
-    Check_Fits(d.BootTCP, QStringLiteral("options"));
+    checkFits(d.BootTCP, QStringLiteral("options"));
     d.BootTCP->hide();
 }
 

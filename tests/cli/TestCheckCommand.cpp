@@ -25,7 +25,7 @@ Run check(const QStringList &args)
 {
     QString out, err;
     QTextStream outStream(&out), errStream(&err);
-    const int status = Run_Check(args, CliStreams{outStream, errStream});
+    const int status = runCheck(args, CliStreams{outStream, errStream});
     outStream.flush();
     errStream.flush();
     return {status, out, err};
@@ -137,7 +137,7 @@ void TestCheckCommand::fifoIsRefused()
 
     QString out, err;
     QTextStream outStream(&out), errStream(&err);
-    QCOMPARE(Run_Compile({dir->path()}, CliStreams{outStream, errStream}), 1);
+    QCOMPARE(runCompile({dir->path()}, CliStreams{outStream, errStream}), 1);
     errStream.flush();
     QVERIFY2(err.contains(refusal), qPrintable(err));
     QVERIFY(!QFile::exists(dir->filePath("bin/bank.bin")));

@@ -25,7 +25,7 @@ Run run(int (*verb)(const QStringList &, CliStreams), const QStringList &args)
     return {status, out, err};
 }
 
-const QByteArray Modbus_File =
+const QByteArray modbusFile =
     "<PROFINET_Master_to_Modbus_TCP_Master><Modbus_Read>"
     "<row Enable=\"Y\" IP_Address=\"10.0.0.1\" Port=\"502\" Slave_ID=\"1\" Type=\"Holding Register\" Address=\"0\""
     " NPoint=\"2\" PollTime=\"100\" MaxError=\"3\" Position=\"0\" Bit=\"\" Swap=\"N\" Mnemonic=\"Pumpe\"/>"
@@ -67,7 +67,7 @@ private:
 
 void TestImportCommands::exportWritesTheTable()
 {
-    writeFile(file("ModbusTCPM_SetAccess.xml"), Modbus_File);
+    writeFile(file("ModbusTCPM_SetAccess.xml"), modbusFile);
     const Run r = run(Run_Export, {dir->path(), "write", "-o", file("w.csv"), "--sep", ";"});
     QCOMPARE(r.status, 0);
     QCOMPARE(readFile(file("w.csv")),
@@ -79,7 +79,7 @@ void TestImportCommands::exportWritesTheTable()
 
 void TestImportCommands::importReplacesOneTableOfTheModbusFile()
 {
-    writeFile(file("ModbusTCPM_SetAccess.xml"), Modbus_File);
+    writeFile(file("ModbusTCPM_SetAccess.xml"), modbusFile);
     writeFile(file("r.csv"), Read_Header + "Y,10.0.0.9,502,1,Coil Status,0,8,100,3,99999,0,N,\"a\r\nb\"\r\n"
                                            "Y,10.0.0.9,502,1,Bogus,0,8,100,3,0,0,N,c\r\n");
     const Run r = run(Run_Import, {dir->path(), "read", file("r.csv")});
@@ -106,7 +106,7 @@ void TestImportCommands::importRefusesAndWritesNothing_data()
     QTest::addColumn<QByteArray>("config");
     QTest::addColumn<QByteArray>("csv");
     QTest::addColumn<QString>("error");
-    QTest::newRow("field count") << Modbus_File << Read_Header + "Y,10.0.0.9\r\n"
+    QTest::newRow("field count") << modbusFile << Read_Header + "Y,10.0.0.9\r\n"
                                  << "line 2: 2 fields, the header has 13\n";
     QTest::newRow("configuration does not load") << QByteArray("<PROFINET_Master_to_Modbus_TCP_Master><Modbus_Read>")
                                                  << Read_Header << "ModbusTCPM_SetAccess.xml: ";
@@ -129,7 +129,7 @@ void TestImportCommands::importRefusesAndWritesNothing()
 void TestImportCommands::etsImportWritesAndReports()
 {
     writeFile(file("ParGen.xml"), "<Par_Gen><KNX_ID_DEV>1.1.77</KNX_ID_DEV></Par_Gen>");
-    writeFile(file("ModbusTCPM_SetAccess.xml"), Modbus_File); // bytes 0-3 and 10 in use
+    writeFile(file("ModbusTCPM_SetAccess.xml"), modbusFile); // bytes 0-3 and 10 in use
     const QString ets = QStringLiteral(TEST_DATA_DIR "/ets/three-columns-utf16.csv");
     const Run r = run(Run_Import_Ets, {dir->path(), ets, "--apci", "Read"});
     QCOMPARE(r.status, 0);

@@ -55,31 +55,31 @@ void TestReplaceCommand::init()
     Table knx(Knx::Layout);
     const QStringList knxRow = {"Y", "1.1.5", "1/1/1", "Write", "Low", "None", "", "", "", "N", "", "N", "",
                                 "0", "No", "1", "0", "lamp 1.1.5"};
-    for (int col = 1; col <= knx.Column_Count(); ++col)
-        knx.Set_Cell(1, col, knxRow[col - 1]);
+    for (int col = 1; col <= knx.columnCount(); ++col)
+        knx.setCell(1, col, knxRow[col - 1]);
     Save_KNX_Access(knx, knxPath());
-    Table read(Modbus::Read_Layout);
-    Table write(Modbus::Write_Layout);
+    Table read(Modbus::ReadLayout);
+    Table write(Modbus::WriteLayout);
     for (int row = 1; row <= 2; ++row) {
         const QStringList cells = {"Y", "127.0.1.1", "502", "1", "Holding Register", "0", "1", "N", "100",
                                    "N", "N", "0", QString::number(row * 2), "", "N", QStringLiteral("w%1").arg(row)};
-        for (int col = 1; col <= write.Column_Count(); ++col)
-            write.Set_Cell(row, col, cells[col - 1]);
+        for (int col = 1; col <= write.columnCount(); ++col)
+            write.setCell(row, col, cells[col - 1]);
     }
     Save_Modbus_Access(read, write, modbusPath());
 }
 
 void TestReplaceCommand::findListsEveryCell()
 {
-    Run r = run(Run_Find, {m_dir.path(), QStringLiteral("1.1")});
+    Run r = run(runFind, {m_dir.path(), QStringLiteral("1.1")});
     QCOMPARE(r.status, 0);
     QCOMPARE(r.out, QStringLiteral("KNX_SetAccess.xml row 1, Source_Address: 1.1.5\n"
                                    "KNX_SetAccess.xml row 1, Mnemonic: lamp 1.1.5\n"
                                    "ModbusTCPM_SetAccess.xml Modbus_Write row 1, IP_Address: 127.0.1.1\n"
                                    "ModbusTCPM_SetAccess.xml Modbus_Write row 2, IP_Address: 127.0.1.1\n"));
-    r = run(Run_Find, {m_dir.path(), QStringLiteral("1.1.5"), QStringLiteral("--whole-cell")});
+    r = run(runFind, {m_dir.path(), QStringLiteral("1.1.5"), QStringLiteral("--whole-cell")});
     QCOMPARE(r.out, QStringLiteral("KNX_SetAccess.xml row 1, Source_Address: 1.1.5\n"));
-    r = run(Run_Find, {m_dir.path(), QStringLiteral("LAMP"), QStringLiteral("--match-case")});
+    r = run(runFind, {m_dir.path(), QStringLiteral("LAMP"), QStringLiteral("--match-case")});
     QCOMPARE(r.status, 1);
     QCOMPARE(r.out, QString());
 }
@@ -87,11 +87,11 @@ void TestReplaceCommand::findListsEveryCell()
 void TestReplaceCommand::replaceWritesValidTables()
 {
     const QByteArray knxBefore = readFile(knxPath());
-    const Run r = run(Run_Replace, {m_dir.path(), QStringLiteral("127.0.1.1"), QStringLiteral("127.0.2.9")});
+    const Run r = run(runReplace, {m_dir.path(), QStringLiteral("127.0.1.1"), QStringLiteral("127.0.2.9")});
     QCOMPARE(r.status, 0);
     QCOMPARE(r.out, QStringLiteral("KNX_SetAccess.xml: 0 cells replaced\nModbusTCPM_SetAccess.xml: 2 cells replaced\n"));
-    Table read(Modbus::Read_Layout);
-    Table write(Modbus::Write_Layout);
+    Table read(Modbus::ReadLayout);
+    Table write(Modbus::WriteLayout);
     Load_Modbus_Access(read, write, modbusPath());
     QCOMPARE(write.cell(1, Modbus::Write::IP_Address), QStringLiteral("127.0.2.9"));
     QCOMPARE(write.cell(2, Modbus::Write::IP_Address), QStringLiteral("127.0.2.9"));
@@ -115,7 +115,7 @@ void TestReplaceCommand::replaceRefusesToBreakATable()
     QFETCH(QStringList, args);
     QFETCH(QString, reason);
     const QByteArray before = readFile(modbusPath());
-    const Run r = run(Run_Replace, QStringList{m_dir.path()} + args);
+    const Run r = run(runReplace, QStringList{m_dir.path()} + args);
     QCOMPARE(r.status, 1);
     QCOMPARE(r.err, QStringLiteral("gatewright-cli replace: nothing written: ") + reason + u'\n');
     QCOMPARE(readFile(modbusPath()), before);
@@ -123,10 +123,10 @@ void TestReplaceCommand::replaceRefusesToBreakATable()
 
 void TestReplaceCommand::usage()
 {
-    QCOMPARE(run(Run_Find, {m_dir.path()}).status, 2);
-    QCOMPARE(run(Run_Find, {m_dir.path(), QString()}).status, 2);
-    QCOMPARE(run(Run_Replace, {m_dir.path(), QStringLiteral("a")}).status, 2);
-    const Run missing = run(Run_Replace, {m_dir.filePath(QStringLiteral("none")), QStringLiteral("a"), QStringLiteral("b")});
+    QCOMPARE(run(runFind, {m_dir.path()}).status, 2);
+    QCOMPARE(run(runFind, {m_dir.path(), QString()}).status, 2);
+    QCOMPARE(run(runReplace, {m_dir.path(), QStringLiteral("a")}).status, 2);
+    const Run missing = run(runReplace, {m_dir.filePath(QStringLiteral("none")), QStringLiteral("a"), QStringLiteral("b")});
     QCOMPARE(missing.status, 2);
     QVERIFY(missing.err.contains(QStringLiteral("no such folder")));
 }

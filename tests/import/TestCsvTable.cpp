@@ -35,16 +35,16 @@ void fillRandomly(Table &table, QRandomGenerator &rng)
     const int rows = int(rng.bounded(40));
     const QStringList checks = {"Y", "N", ""};
     for (int row = 1; row <= rows; ++row) {
-        for (int col = 1; col <= table.Column_Count(); ++col) {
+        for (int col = 1; col <= table.columnCount(); ++col) {
             const Column &column = table.column(col);
             QString text = randomText(rng);
-            if (column.Kind == Column_Kind::Check_Box)
+            if (column.Kind == ColumnKind::CheckBox)
                 text = checks[int(rng.bounded(3))];
             else if (!column.Items.isEmpty() && rng.bounded(2))
                 text = column.Items[int(rng.bounded(column.Items.size()))];
             if (col == table.layout().Key_Column)
                 text = QStringLiteral("k") + text; // a key that keeps the row in use
-            table.Set_Cell(row, col, text);
+            table.setCell(row, col, text);
         }
     }
 }
@@ -56,14 +56,14 @@ QByteArray savedBytes(const Table &table)
     if (&table.layout() == &Knx::Layout) {
         Save_KNX_Access(table, path);
     } else {
-        const Table other(&table.layout() == &Modbus::Read_Layout ? Modbus::Write_Layout : Modbus::Read_Layout);
+        const Table other(&table.layout() == &Modbus::ReadLayout ? Modbus::WriteLayout : Modbus::ReadLayout);
         Save_Modbus_Access(table, other, path);
     }
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-Table imported(const Table_Layout &layout, const QByteArray &bytes, CsvImportMode mode = CsvImportMode::Replace)
+Table imported(const TableLayout &layout, const QByteArray &bytes, CsvImportMode mode = CsvImportMode::Replace)
 {
     const MessageTable messages;
     Table table(layout);
@@ -91,7 +91,7 @@ private slots:
 
 void TestCsvTable::exportLayout()
 {
-    Table table(Modbus::Read_Layout);
+    Table table(Modbus::ReadLayout);
     const QStringList row = {"Y", "10.0.0.1", "502", "1", "Holding Register", "0", "2", "100", "3", "0", "", "N",
                              " Pump, \"main\"\r\nline2"};
     std::ranges::copy(row, table.Row(1).begin());
@@ -99,7 +99,7 @@ void TestCsvTable::exportLayout()
                                 "Y,10.0.0.1,502,1,Holding Register,0,2,100,3,0,,N,\" Pump, \"\"main\"\"\r\nline2\"\r\n";
     QCOMPARE(exportTableCsv(table, QLatin1Char(',')), expected);
     // Semicolon: the comma alone no longer needs quotes, an edge blank still does.
-    table.Set_Cell(1, Modbus::Read::Mnemonic, "a,b;c ");
+    table.setCell(1, Modbus::Read::Mnemonic, "a,b;c ");
     QVERIFY(exportTableCsv(table, QLatin1Char(';')).endsWith(";N;\"a,b;c \"\r\n"));
     QVERIFY(exportTableCsv(table, QLatin1Char('\t')).endsWith("\tN\t\"a,b;c \"\r\n"));
 }
@@ -119,7 +119,7 @@ void TestCsvTable::roundTripIsExact()
 {
     QFETCH(int, layout);
     QFETCH(QString, separator);
-    const Table_Layout *layouts[] = {&Knx::Layout, &Modbus::Read_Layout, &Modbus::Write_Layout};
+    const TableLayout *layouts[] = {&Knx::Layout, &Modbus::ReadLayout, &Modbus::WriteLayout};
     QRandomGenerator rng(quint32(1000 + layout * 10 + separator[0].unicode()));
     for (int run = 0; run < 15; ++run) {
         Table original(*layouts[layout]);
@@ -186,7 +186,7 @@ void TestCsvTable::inputs()
     QFETCH(QString, row1);
     QFETCH(QString, error);
     try {
-        const Table table = imported(Modbus::Read_Layout, file);
+        const Table table = imported(Modbus::ReadLayout, file);
         QVERIFY2(error.isEmpty(), "no error was raised");
         QCOMPARE(QStringList(table.Row(1).begin(), table.Row(1).end()).join('|'), row1);
     } catch (const GatewrightError &e) {
@@ -217,10 +217,10 @@ void TestCsvTable::warningsNameLineAndColumn()
 void TestCsvTable::replaceAndAppend()
 {
     const MessageTable messages;
-    Table table(Modbus::Read_Layout);
+    Table table(Modbus::ReadLayout);
     for (int row = 1; row <= 3; ++row)
-        table.Set_Cell(row, Modbus::Read::IP_Address, QStringLiteral("10.0.0.%1").arg(row));
-    table.Set_Cell(5, Modbus::Read::Mnemonic, "below the end");
+        table.setCell(row, Modbus::Read::IP_Address, QStringLiteral("10.0.0.%1").arg(row));
+    table.setCell(5, Modbus::Read::Mnemonic, "below the end");
     const QString text = "IP_Address,Port,Slave_ID,Type,Address,NPoint,PollTime,MaxError,Position,Bit,Mnemonic\n"
                          "10.0.0.9,502,1,Coil Status,0,8,100,3,4,0,new\n";
 
@@ -229,8 +229,8 @@ void TestCsvTable::replaceAndAppend()
     QCOMPARE(plan.firstRow, 1);
     applyCellChanges(replaced, plan.changes);
     QCOMPARE(replaced.cell(1, Modbus::Read::IP_Address), "10.0.0.9");
-    QCOMPARE(End_Row(replaced), 2);
-    QCOMPARE(Rows_Below_End_With_Data(replaced).Rows_With_Data_Below, 0); // row 5 emptied too
+    QCOMPARE(endRow(replaced), 2);
+    QCOMPARE(rowsBelowEndWithData(replaced).rowsWithDataBelow, 0); // row 5 emptied too
 
     Table appended = table;
     plan = planTableCsvImport(appended, text, CsvImportMode::Append, messages);

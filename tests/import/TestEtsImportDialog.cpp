@@ -52,9 +52,9 @@ void TestEtsImportDialog::showsEveryAddressWithItsRow()
 {
     const MessageTable messages;
     Table knx(Knx::Layout);
-    knx.Set_Cell(1, Knx::Source_Address, "1.1.1");
-    knx.Set_Cell(1, Knx::Destination_Address, "1/1/1"); // re-imported: updated in place
-    knx.Set_Cell(1, Knx::Mnemonic, "old");
+    knx.setCell(1, Knx::Source_Address, "1.1.1");
+    knx.setCell(1, Knx::Destination_Address, "1/1/1"); // re-imported: updated in place
+    knx.setCell(1, Knx::Mnemonic, "old");
     EtsImportDialog dialog(messages, xmlExport(messages), knx, std::vector<bool>(1439, false), "1.1.9");
     QAbstractItemModelTester tester(dialog.preview(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QAbstractItemModel *lines = child<QTableView>(dialog, "EtsAddresses")->model();
@@ -125,8 +125,8 @@ void TestEtsImportDialog::tooManyRowsDisableImport()
     const MessageTable messages;
     Table knx(Knx::Layout);
     for (int row = 1; row <= 1022; ++row) {
-        knx.Set_Cell(row, Knx::Source_Address, "1.1.1");
-        knx.Set_Cell(row, Knx::Destination_Address, QString::number(10000 + row));
+        knx.setCell(row, Knx::Source_Address, "1.1.1");
+        knx.setCell(row, Knx::Destination_Address, QString::number(10000 + row));
     }
     EtsImportDialog dialog(messages, xmlExport(messages), knx, std::vector<bool>(1439, false), "1.1.9");
     QVERIFY(!child<QPushButton>(dialog, "EtsImport")->isEnabled());

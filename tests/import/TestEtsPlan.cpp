@@ -41,8 +41,8 @@ QString rowText(const Table &t, int row)
 struct Tables
 {
     Table knx{Knx::Layout};
-    Table read{Modbus::Read_Layout};
-    Table write{Modbus::Write_Layout};
+    Table read{Modbus::ReadLayout};
+    Table write{Modbus::WriteLayout};
 
     EtsPlan plan(const QList<EtsGroupAddress> &chosen, EtsPlanOptions options = {})
     {
@@ -149,8 +149,8 @@ void TestEtsPlan::reimportMergesByGroupValue()
     knxRow(t.knx, 1, "1/515", "40", "3", "8");  // the group 1/2/3 in its two-level form
     knxRow(t.knx, 2, "2563", "41", "No", "2");  // the same group once more: the first row is the one
     knxRow(t.knx, 3, "1/2/4", "42", "No", "2");
-    t.knx.Set_Cell(3, Knx::Mnemonic, "same");
-    t.knx.Set_Cell(3, Knx::Extended, "N");
+    t.knx.setCell(3, Knx::Mnemonic, "same");
+    t.knx.setCell(3, Knx::Extended, "N");
     const QList<EtsGroupAddress> chosen = {address("1/2/3", 2563, "neu", 1, 3), address("1/2/4", 2564, "same", 9, 4),
                                            address("1/2/5", 2565, "new", 9, 5)};
     const EtsPlan p = t.plan(chosen);
@@ -170,7 +170,7 @@ void TestEtsPlan::reimportMergesByGroupValue()
     const EtsPlan again = t.plan(chosen);
     QVERIFY(again.changes.empty());
     QCOMPARE(again.newRows, 0);
-    QCOMPARE(End_Row(t.knx), 5);
+    QCOMPARE(endRow(t.knx), 5);
 }
 
 void TestEtsPlan::rowLimit()
@@ -193,7 +193,7 @@ void TestEtsPlan::rowLimit()
     const EtsPlan p = t.plan(chosen);
     QCOMPARE(p.newRows, 4);
     QCOMPARE(t.knx.cell(1024, Knx::Destination_Address), "2003");
-    QCOMPARE(End_Row(t.knx), 1025);
+    QCOMPARE(endRow(t.knx), 1025);
 }
 
 QTEST_GUILESS_MAIN(TestEtsPlan)

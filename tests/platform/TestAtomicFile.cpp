@@ -88,7 +88,7 @@ void TestAtomicFile::replacesTheFile()
 {
     const QString path = m_inside.filePath(QStringLiteral("plain.xml"));
     writeFile(path, "an older and longer text");
-    Write_File_Atomic(path, "new");
+    writeFileAtomic(path, "new");
     QCOMPARE(readFile(path), QByteArray("new"));
     QCOMPARE(QDir(m_inside.path()).entryList(QDir::Files), QStringList{QStringLiteral("plain.xml")});
 }
@@ -110,7 +110,7 @@ void TestAtomicFile::linkIsRefused()
     const QString link = m_inside.filePath(QStringLiteral("link.xml"));
     QFile::remove(link);
     QVERIFY(QFile::link(target, link));
-    const QString text = failure([&] { Write_File_Atomic(link, "new"); });
+    const QString text = failure([&] { writeFileAtomic(link, "new"); });
     QCOMPARE(text, QStringLiteral("Cannot write %1: it is a symbolic link; the program does not write through links")
                        .arg(QDir::toNativeSeparators(link)));
     QVERIFY(QFileInfo(link).isSymbolicLink());
@@ -126,7 +126,7 @@ void TestAtomicFile::linkIsFollowedWhenAsked()
     writeFile(target, "old");
     const QString link = m_inside.filePath(QStringLiteral("typed"));
     QVERIFY(QFile::link(target, link));
-    Write_File_Atomic(link, "new", Link_Rule::Follow);
+    writeFileAtomic(link, "new", Link_Rule::Follow);
     QCOMPARE(readFile(target), QByteArray("new"));
 }
 
@@ -169,13 +169,13 @@ void TestAtomicFile::readOnlyFolder()
         QVERIFY(QDir().mkdir(folder));
         expected = QStringLiteral("Permission denied");
     }
-    const QString path = Path_Join(folder, QStringLiteral("ParGen.xml"));
+    const QString path = pathJoin(folder, QStringLiteral("ParGen.xml"));
     writeFile(path, "old");
     if (mount)
         mount->remountReadOnly();
     else
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const QString text = failure([&] { Write_File_Atomic(path, "new"); });
+    const QString text = failure([&] { writeFileAtomic(path, "new"); });
     if (!mount)
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY2(text.startsWith(QStringLiteral("Cannot write %1: ").arg(QDir::toNativeSeparators(path))), qPrintable(text));
@@ -193,9 +193,9 @@ void TestAtomicFile::fullDisk()
     Small_Tmpfs disk;
     if (const QString why = disk.mount(QStringLiteral("size=64k")); !why.isEmpty())
         QSKIP(qPrintable(why));
-    const QString path = Path_Join(disk.path(), QStringLiteral("bank.bin"));
+    const QString path = pathJoin(disk.path(), QStringLiteral("bank.bin"));
     writeFile(path, "old");
-    const QString text = failure([&] { Write_File_Atomic(path, QByteArray(256 * 1024, 'x')); });
+    const QString text = failure([&] { writeFileAtomic(path, QByteArray(256 * 1024, 'x')); });
     QCOMPARE(text, QStringLiteral("Cannot write %1: No space left on device").arg(QDir::toNativeSeparators(path)));
     QCOMPARE(readFile(path), QByteArray("old"));
     QCOMPARE(QDir(disk.path()).entryList(QDir::Files), QStringList{QStringLiteral("bank.bin")});

@@ -11,12 +11,12 @@
 
 namespace {
 
-// The text of the error Load_File raises for path; empty when it loads.
+// The text of the error loadFile raises for path; empty when it loads.
 QString loadError(const QString &path)
 {
     pugi::xml_document doc;
     try {
-        Xml::Load_File(doc, path);
+        Xml::loadFile(doc, path);
     } catch (const GatewrightError &e) {
         return e.text();
     }
@@ -45,34 +45,34 @@ private slots:
 void TestXml::firstNodeIsWhatTheFileStartsWith()
 {
     pugi::xml_document doc;
-    Xml::Load_Buffer(doc, "<?xml version=\"1.0\"?><Root/>", QStringLiteral("t"));
-    QCOMPARE(Xml::First_Node(doc).type(), pugi::node_declaration);
-    Xml::Load_Buffer(doc, "<!-- c --><Root/>", QStringLiteral("t"));
-    QCOMPARE(Xml::First_Node(doc).type(), pugi::node_comment);
-    Xml::Load_Buffer(doc, "<Root/><!--SW_VERSION = 1.104-->", QStringLiteral("t"));
-    QCOMPARE(QString::fromUtf8(Xml::First_Node(doc).name()), QStringLiteral("Root"));
+    Xml::loadBuffer(doc, "<?xml version=\"1.0\"?><Root/>", QStringLiteral("t"));
+    QCOMPARE(Xml::firstNode(doc).type(), pugi::node_declaration);
+    Xml::loadBuffer(doc, "<!-- c --><Root/>", QStringLiteral("t"));
+    QCOMPARE(Xml::firstNode(doc).type(), pugi::node_comment);
+    Xml::loadBuffer(doc, "<Root/><!--SW_VERSION = 1.104-->", QStringLiteral("t"));
+    QCOMPARE(QString::fromUtf8(Xml::firstNode(doc).name()), QStringLiteral("Root"));
 }
 
 void TestXml::textRules()
 {
     pugi::xml_document doc;
-    Xml::Load_Buffer(doc, "<R><a> 1.1.5 </a><b></b><c><x/></c><d>x<!--c-->y</d><e><![CDATA[<z>]]></e></R>",
+    Xml::loadBuffer(doc, "<R><a> 1.1.5 </a><b></b><c><x/></c><d>x<!--c-->y</d><e><![CDATA[<z>]]></e></R>",
                      QStringLiteral("t"));
-    const pugi::xml_node r = Xml::First_Node(doc);
-    QCOMPARE(Xml::Child_Text(r, "a"), std::optional<QString>(QStringLiteral(" 1.1.5 ")));
-    QCOMPARE(Xml::Child_Text(r, "b"), std::optional<QString>(QString()));
-    QVERIFY(!Xml::Child_Text(r, "c").has_value());
-    QCOMPARE(Xml::Child_Text(r, "d"), std::optional<QString>(QStringLiteral("xy")));
-    QCOMPARE(Xml::Child_Text(r, "e"), std::optional<QString>(QStringLiteral("<z>")));
-    QVERIFY(!Xml::Child_Text(r, "missing").has_value());
-    QVERIFY(!Xml::Child_Text(pugi::xml_node(), "a").has_value());
+    const pugi::xml_node r = Xml::firstNode(doc);
+    QCOMPARE(Xml::childText(r, "a"), std::optional<QString>(QStringLiteral(" 1.1.5 ")));
+    QCOMPARE(Xml::childText(r, "b"), std::optional<QString>(QString()));
+    QVERIFY(!Xml::childText(r, "c").has_value());
+    QCOMPARE(Xml::childText(r, "d"), std::optional<QString>(QStringLiteral("xy")));
+    QCOMPARE(Xml::childText(r, "e"), std::optional<QString>(QStringLiteral("<z>")));
+    QVERIFY(!Xml::childText(r, "missing").has_value());
+    QVERIFY(!Xml::childText(pugi::xml_node(), "a").has_value());
 }
 
 void TestXml::attributes()
 {
     pugi::xml_document doc;
-    Xml::Load_Buffer(doc, "<row Enable=\"\" Port=\"502\"/>", QStringLiteral("t"));
-    const pugi::xml_node row = Xml::First_Node(doc);
+    Xml::loadBuffer(doc, "<row Enable=\"\" Port=\"502\"/>", QStringLiteral("t"));
+    const pugi::xml_node row = Xml::firstNode(doc);
     QCOMPARE(Xml::Attribute(row, "Enable"), std::optional<QString>(QString()));
     QCOMPARE(Xml::Attribute(row, "Port"), std::optional<QString>(QStringLiteral("502")));
     QVERIFY(!Xml::Attribute(row, "Swap").has_value());
@@ -156,11 +156,11 @@ void TestXml::saveWritesNoDeclarationAndKeepsAttributeOrder()
     pugi::xml_node root = doc.append_child("Root");
     doc.append_child(pugi::node_comment).set_value("SW_VERSION = 1.104");
     pugi::xml_node row = root.append_child("row");
-    Xml::Add_Attribute(row, "Z", QStringLiteral("1"));
-    Xml::Add_Attribute(row, "A", QStringLiteral("\u00E8&\""));
+    Xml::addAttribute(row, "Z", QStringLiteral("1"));
+    Xml::addAttribute(row, "A", QStringLiteral("\u00E8&\""));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("out.xml"));
-    Xml::Save_File(doc, path);
+    Xml::saveFile(doc, path);
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
@@ -189,7 +189,7 @@ void TestXml::safeNames()
 {
     QFETCH(QString, name);
     QFETCH(bool, safe);
-    QCOMPARE(Is_Safe_Name(name), safe);
+    QCOMPARE(isSafeName(name), safe);
 }
 
 QTEST_GUILESS_MAIN(TestXml)

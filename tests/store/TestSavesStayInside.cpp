@@ -45,10 +45,11 @@ void TestSavesStayInside::init()
     m_outside.emplace();
     m_state = AppState();
     m_state.Exe_Dir = QDir::toNativeSeparators(m_exe->path());
-    m_state.Master_Dir = Path_Join(m_state.Exe_Dir, QStringLiteral("MASTER"));
-    m_state.Projects_Dir = Path_Join(m_state.Exe_Dir, QStringLiteral("PROJECTS"));
+    m_state.dataDir = m_state.Exe_Dir;
+    m_state.Master_Dir = pathJoin(m_state.dataDir, QStringLiteral("MASTER"));
+    m_state.Projects_Dir = pathJoin(m_state.dataDir, QStringLiteral("PROJECTS"));
     QVERIFY(QDir().mkpath(m_state.Projects_Dir));
-    QCOMPARE(Create_Configuration(m_state, QStringLiteral("Plant1")), 0);
+    QCOMPARE(createConfiguration(m_state, QStringLiteral("Plant1")), 0);
     writeFile(m_outside->filePath(QStringLiteral("victim")), "outside");
 }
 
@@ -58,18 +59,18 @@ void TestSavesStayInside::linkInPlaceIsRefused_data()
     QTest::addColumn<QString>("linkTarget");
     QTest::addColumn<Save>("save");
     const auto compiled = [](const AppState &s) {
-        const auto compiler = std::make_unique<Image_Compiler>();
+        const auto compiler = std::make_unique<ImageCompiler>();
         compiler->Compile_Image(s.File_ParGen, s.File_KNX_Access, s.File_ModbusTCPM_Access);
         compiler->Save_Configuration_Image(s);
     };
     const Save parGen = [](const AppState &s) { Save_ParGen(Default_ParGen(), s.File_ParGen); };
     const Save knx = [](const AppState &s) { Save_KNX_Access(Table(Knx::Layout), s.File_KNX_Access); };
     const Save modbus = [](const AppState &s) {
-        Save_Modbus_Access(Table(Modbus::Read_Layout), Table(Modbus::Write_Layout), s.File_ModbusTCPM_Access);
+        Save_Modbus_Access(Table(Modbus::ReadLayout), Table(Modbus::WriteLayout), s.File_ModbusTCPM_Access);
     };
     const Save settings = [](const AppState &s) { Save_Setting(s); };
     const Save updater = [](const AppState &s) {
-        Compile_XML_Parameter({"127", "0", "0", "1"}, Update_Options(), s);
+        Compile_XML_Parameter({"127", "0", "0", "1"}, UpdateOptions(), s);
     };
     const QString victim = QStringLiteral("victim");
     QTest::newRow("ParGen.xml") << "PROJECTS/Plant1/ParGen.xml" << victim << parGen;
@@ -107,11 +108,11 @@ void TestSavesStayInside::binFolderIsMadeReal()
 {
     const QString bin = Bin_Folder(m_state);
     QVERIFY(QDir(bin).removeRecursively());
-    Image_Compiler compiler;
+    ImageCompiler compiler;
     compiler.Compile_Image(m_state.File_ParGen, m_state.File_KNX_Access, m_state.File_ModbusTCPM_Access);
     compiler.Save_Configuration_Image(m_state);
     QVERIFY(QFileInfo(bin).isDir() && !QFileInfo(bin).isSymbolicLink());
-    QCOMPARE(QFileInfo(Image_Path(m_state)).size(), 59392);
+    QCOMPARE(QFileInfo(imagePath(m_state)).size(), 59392);
 }
 
 QTEST_GUILESS_MAIN(TestSavesStayInside)

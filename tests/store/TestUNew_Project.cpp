@@ -27,7 +27,7 @@ private slots:
 
 private:
     void type(const QString &name);
-    QString projects(const QString &name) const { return Path_Join(m_app->State.Projects_Dir, name); }
+    QString projects(const QString &name) const { return pathJoin(m_app->State.Projects_Dir, name); }
 
     QTemporaryDir *m_dir = nullptr;
     Application *m_app = nullptr;
@@ -39,7 +39,7 @@ void TestUNew_Project::init()
 {
     m_dir = new QTemporaryDir;
     m_app = new Application;
-    Start_Up(*m_app, portableLayout(m_dir->path()));
+    startUp(*m_app, portableLayout(m_dir->path()));
     m_prompter = FakePrompter();
     m_dialog = new TFNew_Project(*m_app, m_prompter);
     m_dialog->FormShow();
@@ -82,7 +82,7 @@ void TestUNew_Project::createsFolderAndBinAndActivates()
              QStringList{QStringLiteral("bin")});
     QCOMPARE(m_app->State.Active_Conf_Name, QStringLiteral("Plant1"));
     QCOMPARE(m_app->State.Active_Conf_Dir, projects(QStringLiteral("Plant1")));
-    QCOMPARE(m_app->State.File_ParGen, Path_Join(projects(QStringLiteral("Plant1")), QStringLiteral("ParGen.xml")));
+    QCOMPARE(m_app->State.File_ParGen, pathJoin(projects(QStringLiteral("Plant1")), QStringLiteral("ParGen.xml")));
 }
 
 void TestUNew_Project::enterInNameFieldActsAsOk()

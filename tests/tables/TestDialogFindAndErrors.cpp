@@ -29,8 +29,8 @@ void fillKnx(Table &t, int count)
         const QStringList cells = {n == 2 ? "N" : "Y", "1." + sub, "1/" + QString(sub).replace(u'.', u'/'), "Write",
                                    "Low", "None", "", "", "", "N", "", "N", "", QString::number(n % 1400), "No", "1",
                                    "0", "object"};
-        for (int col = 1; col <= t.Column_Count(); ++col)
-            t.Set_Cell(n, col, cells[col - 1]);
+        for (int col = 1; col <= t.columnCount(); ++col)
+            t.setCell(n, col, cells[col - 1]);
     }
 }
 
@@ -40,8 +40,8 @@ void fillModbus(Table &t, int row, bool write, const QString &slaveId)
                                                   "N", "100", "N", "N", "0", QString::number(row), "", "N", "w"}
                                     : QStringList{"Y", "127.0.0.1", "502", slaveId, "Holding Register", "0", "1",
                                                   "100", "0", QString::number(2 * row), "", "N", "r"};
-    for (int col = 1; col <= t.Column_Count(); ++col)
-        t.Set_Cell(row, col, cells[col - 1]);
+    for (int col = 1; col <= t.columnCount(); ++col)
+        t.setCell(row, col, cells[col - 1]);
 }
 
 CellRef currentOf(const AccessGrid *grid)
@@ -87,8 +87,8 @@ private slots:
     {
         Table t(Knx::Layout);
         fillKnx(t, 1000);
-        t.Set_Cell(3, Knx::Length, QString());
-        t.Set_Cell(900, Knx::Position, QStringLiteral("-1"));
+        t.setCell(3, Knx::Length, QString());
+        t.setCell(900, Knx::Position, QStringLiteral("-1"));
         Save_KNX_Access(t, m_app.State.File_KNX_Access);
         TFKNXAccess dialog(m_app, m_prompter);
         dialog.FormShow();
@@ -139,8 +139,8 @@ private slots:
 
     void modbusEntryBringsItsPage()
     {
-        Table read(Modbus::Read_Layout);
-        Table write(Modbus::Write_Layout);
+        Table read(Modbus::ReadLayout);
+        Table write(Modbus::WriteLayout);
         fillModbus(read, 1, false, QStringLiteral("1"));
         for (int row = 1; row <= 3; ++row)
             fillModbus(write, row, true, row == 3 ? QStringLiteral("0") : QStringLiteral("1"));
@@ -167,8 +167,8 @@ private slots:
 
     void replaceAllIsOneStepOfTheDialog()
     {
-        Table read(Modbus::Read_Layout);
-        Table write(Modbus::Write_Layout);
+        Table read(Modbus::ReadLayout);
+        Table write(Modbus::WriteLayout);
         for (int row = 1; row <= 300; ++row)
             fillModbus(write, row, true, QStringLiteral("1"));
         fillModbus(read, 1, false, QStringLiteral("1"));

@@ -30,8 +30,8 @@ void fillKnx(Table &t, int count)
         const QStringList cells = {n == 2 ? "N" : "Y", "1." + sub, "1/" + QString(sub).replace(u'.', u'/'), "Write",
                                    "Low", "None", "", "", "", "N", "", "N", "", QString::number(n % 1400), "No", "1",
                                    "0", "object"};
-        for (int col = 1; col <= t.Column_Count(); ++col)
-            t.Set_Cell(n, col, cells[col - 1]);
+        for (int col = 1; col <= t.columnCount(); ++col)
+            t.setCell(n, col, cells[col - 1]);
     }
 }
 
@@ -54,11 +54,11 @@ void TestFailureEntries::knxRowsThreeAndNineHundred()
 {
     Table t(Knx::Layout);
     fillKnx(t, 1000);
-    t.Set_Cell(3, Knx::Length, QString());
-    t.Set_Cell(900, Knx::Position, QStringLiteral("-1"));
-    t.Set_Cell(900, Knx::Source_Address, QStringLiteral("99.1.1"));
+    t.setCell(3, Knx::Length, QString());
+    t.setCell(900, Knx::Position, QStringLiteral("-1"));
+    t.setCell(900, Knx::Source_Address, QStringLiteral("99.1.1"));
     const QList<FailureEntry> entries = failureEntries(
-        KNX_Failures(t, Failures_Wanted::All), [](const Row_Failure &) { return 0; },
+        knxFailures(t, FailuresWanted::All), [](const RowFailure &) { return 0; },
         [&](int, int col) { return attributeName(t, col); }, [&](int, int row) { return shownKnxNumber(t, row); },
         m_messages);
     QCOMPARE(entries.size(), 3);
@@ -73,27 +73,27 @@ void TestFailureEntries::knxRowsThreeAndNineHundred()
 
     // Where the number column shows the row index, the row is named once.
     const QList<FailureEntry> plain = failureEntries(
-        KNX_Failures(t, Failures_Wanted::All), [](const Row_Failure &) { return 0; },
+        knxFailures(t, FailuresWanted::All), [](const RowFailure &) { return 0; },
         [&](int, int col) { return attributeName(t, col); }, {}, m_messages);
     QCOMPARE(plain[0].text, QStringLiteral("Row 3, Length: !! [KNX in Write] Length must be between 1 and 14"));
 }
 
 void TestFailureEntries::modbusEntriesNameTheirTable()
 {
-    Table read(Modbus::Read_Layout);
-    Table write(Modbus::Write_Layout);
+    Table read(Modbus::ReadLayout);
+    Table write(Modbus::WriteLayout);
     const auto fill = [](Table &t, int row, const QStringList &cells) {
         for (int col = 1; col <= cells.size(); ++col)
-            t.Set_Cell(row, col, cells[col - 1]);
+            t.setCell(row, col, cells[col - 1]);
     };
     fill(read, 1, {"Y", "127.0.0.1", "70000", "1", "Holding Register", "0", "1", "100", "0", "0", "", "N", "m"});
     fill(write, 1, {"Y", "127.0.0.1", "502", "1", "Holding Register", "0", "1", "N", "100", "N", "N", "0", "0", "",
                     "N", "m"});
     fill(write, 2, {"Y", "127.0.0.1", "502", "0", "Holding Register", "0", "1", "N", "100", "N", "N", "0", "0", "",
                     "N", "m"});
-    const QList<Row_Failure> failures = Modbus_Failures(read, write, Failures_Wanted::All);
+    const QList<RowFailure> failures = modbusFailures(read, write, FailuresWanted::All);
     const QList<FailureEntry> entries = failureEntries(
-        failures, [](const Row_Failure &f) { return Modbus::isWriteFailure(f) ? 1 : 0; },
+        failures, [](const RowFailure &f) { return Modbus::isWriteFailure(f) ? 1 : 0; },
         [&](int table, int col) { return attributeName(table == 0 ? read : write, col); }, {}, m_messages);
     QCOMPARE(entries.size(), 2);
     QCOMPARE(entries[0].table, 0);

@@ -17,10 +17,10 @@
 namespace {
 
 // Grid columns 0..18 of a KNX grid with their real headers.
-std::array<Grid_Column, 19> Columns()
+std::array<GridColumn, 19> Columns()
 {
     const int headers[19] = {191, 339, 192, 193, 194, 195, 196, 996, 197, 199, 719, 200, 201, 202, 203, 204, 205, 986, 206};
-    std::array<Grid_Column, 19> columns;
+    std::array<GridColumn, 19> columns;
     for (int i = 0; i < 19; ++i)
         columns[size_t(i)] = {headers[i], 60, QColor()};
     return columns;
@@ -35,7 +35,7 @@ class TestFindBar : public QObject
 
 private:
     MessageTable m_messages;
-    std::array<Grid_Column, 19> m_columns = Columns();
+    std::array<GridColumn, 19> m_columns = Columns();
     std::unique_ptr<Table> m_table;
     std::unique_ptr<QDialog> m_dialog;
     AccessTableModel *m_model = nullptr;
@@ -71,11 +71,11 @@ private slots:
         m_messages.Load_Default_Messages();
         m_table = std::make_unique<Table>(Knx::Layout);
         // "1.1.5" in Source Add of rows 1 and 4 and in the Mnemonic of row 4.
-        m_table->Set_Cell(1, Knx::Source_Address, QStringLiteral("1.1.5"));
-        m_table->Set_Cell(2, Knx::Source_Address, QStringLiteral("1.1.6"));
-        m_table->Set_Cell(4, Knx::Source_Address, QStringLiteral("1.1.5"));
-        m_table->Set_Cell(4, Knx::Mnemonic, QStringLiteral("from 1.1.5"));
-        m_table->Set_Cell(6, Knx::Source_Address, QStringLiteral("1.1.50"));
+        m_table->setCell(1, Knx::Source_Address, QStringLiteral("1.1.5"));
+        m_table->setCell(2, Knx::Source_Address, QStringLiteral("1.1.6"));
+        m_table->setCell(4, Knx::Source_Address, QStringLiteral("1.1.5"));
+        m_table->setCell(4, Knx::Mnemonic, QStringLiteral("from 1.1.5"));
+        m_table->setCell(6, Knx::Source_Address, QStringLiteral("1.1.50"));
         m_dialog = std::make_unique<QDialog>();
         auto *layout = new QVBoxLayout(m_dialog.get());
         m_model = new AccessTableModel(*m_table, m_messages, m_columns, m_dialog.get());

@@ -43,7 +43,7 @@ void TestRowsBelowEndText::question()
     MessageTable messages;
     if (!language.isEmpty())
         QVERIFY(messages.Load_Lng_File(QStringLiteral(DIST_LANGUAGE_DIR "/") + language));
-    QCOMPARE(Rows_Below_End_Question(messages, rows, 7, table), text);
+    QCOMPARE(rowsBelowEndQuestion(messages, rows, 7, table), text);
 }
 
 QTEST_GUILESS_MAIN(TestRowsBelowEndText)

@@ -8,13 +8,13 @@ namespace {
 
 // A small table: Enable and Flag are check boxes, which are never searched.
 const std::array<Column, 5> Columns = {{
-    {"Enable", Column_Kind::Check_Box, "Y", {}},
-    {"IP", Column_Kind::Text, nullptr, {}},
-    {"Flag", Column_Kind::Check_Box, nullptr, {}},
-    {"Type", Column_Kind::Drop_Down, nullptr, {QStringLiteral("Coil"), QStringLiteral("Holding")}},
-    {"Note", Column_Kind::Text, nullptr, {}},
+    {"Enable", ColumnKind::CheckBox, "Y", {}},
+    {"IP", ColumnKind::Text, nullptr, {}},
+    {"Flag", ColumnKind::CheckBox, nullptr, {}},
+    {"Type", ColumnKind::DropDown, nullptr, {QStringLiteral("Coil"), QStringLiteral("Holding")}},
+    {"Note", ColumnKind::Text, nullptr, {}},
 }};
-const Table_Layout Small{Columns, 6, 2};
+const TableLayout Small{Columns, 6, 2};
 
 enum Col { Enable = 1, IP, Flag, Type, Note };
 
@@ -31,11 +31,11 @@ Table sample()
     };
     Table t(Small);
     for (int row = 1; row <= 6; ++row) {
-        t.Set_Cell(row, Enable, QStringLiteral("Y"));
-        t.Set_Cell(row, Flag, QStringLiteral("Y"));
-        t.Set_Cell(row, IP, QLatin1String(rows[row - 1][0]));
-        t.Set_Cell(row, Type, QLatin1String(rows[row - 1][1]));
-        t.Set_Cell(row, Note, QLatin1String(rows[row - 1][2]));
+        t.setCell(row, Enable, QStringLiteral("Y"));
+        t.setCell(row, Flag, QStringLiteral("Y"));
+        t.setCell(row, IP, QLatin1String(rows[row - 1][0]));
+        t.setCell(row, Type, QLatin1String(rows[row - 1][1]));
+        t.setCell(row, Note, QLatin1String(rows[row - 1][2]));
     }
     return t;
 }

@@ -26,7 +26,7 @@ public:
     }
 
 protected:
-    qint64 Now_Ms() const override { return m_clock; }
+    qint64 nowMs() const override { return m_clock; }
 
 private:
     qint64 &m_clock;
@@ -123,7 +123,7 @@ void TestUBootTCP::setFields(const QStringList &texts)
 
 void TestUBootTCP::ping(const QString &script)
 {
-    m_echo->Set_Script(script);
+    m_echo->setScript(script);
     m_dialog->FormShow();
     m_dialog->show();
     click("Btn_Ping");
@@ -459,7 +459,7 @@ void TestUBootTCP::outcomeStillRunning()
     toOptionsPage();
     find<QCheckBox>("CB_Firmware")->setChecked(false);
     // The dialog's clock jumps past the limit once the updater is running.
-    QTimer::singleShot(100, m_dialog, [&] { m_clock += TFBootTCP::Updater_Limit_Ms; });
+    QTimer::singleShot(100, m_dialog, [&] { m_clock += TFBootTCP::UpdaterLimitMs; });
     click("Btn_Update");
     QCOMPARE(find<QLabel>("L_Outcome")->text(), QStringLiteral("The update program is still running after 150 s"));
     QVERIFY(m_prompter.errors.isEmpty());

@@ -64,7 +64,7 @@ bool Save(QWidget *w, const QString &outDir, const QString &name)
 {
     w->show();
     QApplication::processEvents();
-    const bool ok = w->grab().save(Path_Join(outDir, name + QStringLiteral(".png")));
+    const bool ok = w->grab().save(pathJoin(outDir, name + QStringLiteral(".png")));
     QTextStream(stdout) << (ok ? "wrote " : "FAILED ") << name << ".png\n";
     return ok;
 }
@@ -80,16 +80,16 @@ void Write_Sample_Knx(const QString &path)
                                    "Low", dimmer ? "Swap16" : "None", "", "", "", "N", "Y", "N", "",
                                    QString::number(n * 2), dimmer ? "No" : "0", "1", "0",
                                    QStringLiteral("%1 %2").arg(dimmer ? "Dimmer" : "Light").arg(n)};
-        for (int col = 1; col <= t.Column_Count(); ++col)
-            t.Set_Cell(n, col, cells[col - 1]);
+        for (int col = 1; col <= t.columnCount(); ++col)
+            t.setCell(n, col, cells[col - 1]);
     }
-    t.Set_Cell(3, Knx::Length, QString());
-    t.Set_Cell(7, Knx::Position, QStringLiteral("1500"));
+    t.setCell(3, Knx::Length, QString());
+    t.setCell(7, Knx::Position, QStringLiteral("1500"));
     Save_KNX_Access(t, path);
 }
 
 template <typename D>
-bool Save_Dialog(D *dialog, const QString &outDir, const QString &name)
+bool saveDialog(D *dialog, const QString &outDir, const QString &name)
 {
     dialog->FormShow();
     const bool ok = Save(dialog, outDir, name);
@@ -124,7 +124,7 @@ bool Save_Ets_Preview(const MessageTable &messages, const QString &outDir)
     const QStringList row = {"Y", "1.1.200", "1/0/1", "Write", "Low", "None", "", "N", "N", "N", "Y", "N", "", "0",
                              "0", "1", "0", "Kitchen switch"};
     std::ranges::copy(row, knx.Row(1).begin());
-    const Table read(Modbus::Read_Layout), write(Modbus::Write_Layout);
+    const Table read(Modbus::ReadLayout), write(Modbus::WriteLayout);
     EtsImportDialog dialog(messages, readEtsExport(text, QStringLiteral("export.csv"), messages), knx,
                            usedMemory(knx, read, write), QStringLiteral("1.1.200"));
     auto *groups = qobject_cast<QStandardItemModel *>(dialog.findChild<QTreeView *>(QStringLiteral("EtsGroups"))->model());
@@ -156,11 +156,11 @@ int main(int argc, char *argv[])
     QDir().mkpath(outDir);
 
     QTemporaryDir exeDir;
-    const QString languageDir = Path_Join(exeDir.path(), QStringLiteral("LANGUAGE"));
+    const QString languageDir = pathJoin(exeDir.path(), QStringLiteral("LANGUAGE"));
     QDir().mkpath(languageDir);
     for (const QString &source : args.mid(1)) {
         for (const QFileInfo &fi : QDir(source).entryInfoList(QDir::Files))
-            QFile::copy(fi.filePath(), Path_Join(languageDir, fi.fileName()));
+            QFile::copy(fi.filePath(), pathJoin(languageDir, fi.fileName()));
     }
 
     // A sample configuration, re-opened by the start-up as the last one used.
@@ -168,23 +168,23 @@ int main(int argc, char *argv[])
     sample.dataDir = QDir::toNativeSeparators(exeDir.path());
     sample.Active_Conf_Name = QStringLiteral("Plant1");
     sample.Language = language;
-    QDir().mkpath(Path_Join(Path_Join(sample.dataDir, QStringLiteral("PROJECTS")), QStringLiteral("Plant1")));
+    QDir().mkpath(pathJoin(pathJoin(sample.dataDir, QStringLiteral("PROJECTS")), QStringLiteral("Plant1")));
     Save_Setting(sample);
 
     Application app;
     SilentPrompter prompter;
     NoEcho echo;
     TFGatewrightFirmWare main(app, prompter, portableLayout(exeDir.path()), [] { return false; });
-    const Dialog_Set d = Create_Dialogs(main, app, prompter, echo, [] { return false; });
+    const DialogSet d = createDialogs(main, app, prompter, echo, [] { return false; });
 
     bool ok = Save(&main, outDir, QStringLiteral("main-window"));
-    ok &= Save_Dialog(d.New_Project, outDir, QStringLiteral("new-configuration"));
-    ok &= Save_Dialog(d.OpenConf, outDir, QStringLiteral("open-configuration"));
-    ok &= Save_Dialog(d.About, outDir, QStringLiteral("about"));
-    ok &= Save_Dialog(d.ParGen, outDir, QStringLiteral("set-communication"));
-    ok &= Save_Dialog(d.KNXAccess, outDir, QStringLiteral("knx-access"));
-    ok &= Save_Dialog(d.Modbus_TCP_Master_Set_Access, outDir, QStringLiteral("modbus-access"));
-    ok &= Save_Dialog(d.BootTCP, outDir, QStringLiteral("update-device"));
+    ok &= saveDialog(d.newProject, outDir, QStringLiteral("new-configuration"));
+    ok &= saveDialog(d.OpenConf, outDir, QStringLiteral("open-configuration"));
+    ok &= saveDialog(d.About, outDir, QStringLiteral("about"));
+    ok &= saveDialog(d.ParGen, outDir, QStringLiteral("set-communication"));
+    ok &= saveDialog(d.KNXAccess, outDir, QStringLiteral("knx-access"));
+    ok &= saveDialog(d.modbusTcpMasterSetAccess, outDir, QStringLiteral("modbus-access"));
+    ok &= saveDialog(d.BootTCP, outDir, QStringLiteral("update-device"));
 
     // The KNX grid after OK found mistakes, with the find bar open.
     Write_Sample_Knx(app.State.File_KNX_Access);
@@ -195,7 +195,7 @@ int main(int argc, char *argv[])
     ok &= Save(d.KNXAccess, outDir, QStringLiteral("error-panel"));
     d.KNXAccess->hide();
     QFile::remove(app.State.File_KNX_Access);
-    ok &= Save_Dialog(d.SoftOptions, outDir, QStringLiteral("options-language"));
+    ok &= saveDialog(d.SoftOptions, outDir, QStringLiteral("options-language"));
     d.SoftOptions->FormShow();
     d.SoftOptions->findChild<QTabWidget *>(QStringLiteral("PC_Options"))->setCurrentIndex(1);
     ok &= Save(d.SoftOptions, outDir, QStringLiteral("options-connection"));
