@@ -15,6 +15,8 @@ int runLngTemplate(const QStringList &args, CliStreams io);
 int runCompile(const QStringList &args, CliStreams io);
 int runDump(const QStringList &args, CliStreams io);
 int runCheck(const QStringList &args, CliStreams io);
+int runFind(const QStringList &args, CliStreams io);
+int runReplace(const QStringList &args, CliStreams io);
 int runPaths(const QStringList &args, CliStreams io);
 int runLanguages(const QStringList &args, CliStreams io);
 int runMap(const QStringList &args, CliStreams io);

@@ -18,6 +18,8 @@ const std::array Verb_Table = {
     Verb{"export", "<folder> knx|read|write [-o <file>] [--sep , | ; | tab]", "write a table as CSV", runExport},
     Verb{"import", "<folder> knx|read|write <file> [--append]", "read a table from CSV", runImport},
     Verb{"import-ets", "<folder> <export-file> [options]", "add the group addresses of an ETS export to the KNX table", runImportEts},
+    Verb{"find", "<folder> <text> [--whole-cell] [--match-case]", "list the table cells that hold the text", runFind},
+    Verb{"replace", "<folder> <text> <new> [--whole-cell] [--match-case]", "replace it in every table cell", runReplace},
     Verb{"map", "<folder> [--json]", "show the exchange memory and its conflicts", runMap},
     Verb{"probe", "<folder> [--rows 1,3-7] [--timeout ms] [--total ms] [--json]", "send the enabled read requests to their slaves now", runProbe},
 };

@@ -2,12 +2,14 @@
 
 #include "tables/ButtonBar.h"
 #include "ui/Look.h"
+#include "tables/AccessGrid.h"
 #include "tables/RowsBelowEndText.h"
 #include "platform/Prompter.h"
 #include "tables/Table.h"
 
 #include <QBoxLayout>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 
 namespace {
@@ -65,4 +67,10 @@ bool confirmRowsBelowEnd(const Table &table, const MessageTable &messages, Promp
     const TableEnd end = rowsBelowEndWithData(table);
     return end.rowsWithDataBelow == 0
         || prompter.ask(rowsBelowEndQuestion(messages, end.rowsWithDataBelow, end.endRow, tableName));
+}
+
+void keepRowsInView(AccessGrid *grid, int rows)
+{
+    grid->setMinimumHeight(grid->horizontalHeader()->height() + rows * grid->verticalHeader()->defaultSectionSize()
+                           + 2 * grid->frameWidth());
 }

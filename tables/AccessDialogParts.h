@@ -5,6 +5,7 @@
 #include <array>
 
 class ButtonBar;
+class AccessGrid;
 class QBoxLayout;
 class QDialog;
 class QLabel;
@@ -47,3 +48,7 @@ const QStringList &positionItems(int memorySize);
 // is nothing to lose or the answer is Yes.
 bool confirmRowsBelowEnd(const Table &table, const MessageTable &messages, Prompter &prompter,
                             const QString &tableName = {});
+
+// Keeps at least `rows` rows of the grid in view: when the find bar or the error
+// panel joins the grid in its dialog, the dialog grows instead of the grid shrinking.
+void keepRowsInView(AccessGrid *grid, int rows);

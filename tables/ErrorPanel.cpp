@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int Visible_Lines = 5;
+constexpr int Visible_Lines = 4;
 
 } // namespace
 
@@ -32,7 +32,6 @@ ErrorPanel::ErrorPanel(const MessageTable &messages, QWidget *parent) : QWidget(
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("errorList"));
     m_list->setUniformItemSizes(true); // thousands of lines are measured once
-    m_list->setFixedHeight(m_list->fontMetrics().height() * Visible_Lines + 2 * m_list->frameWidth() + 4);
 
     auto *top = new QHBoxLayout;
     top->addWidget(m_title, 1);
@@ -59,6 +58,8 @@ void ErrorPanel::setEntries(QList<FailureEntry> entries)
     for (const FailureEntry &e : m_entries)
         lines << e.text;
     m_list->addItems(lines);
+    if (!m_entries.isEmpty()) // lines are as high as the style makes them
+        m_list->setFixedHeight(m_list->sizeHintForRow(0) * Visible_Lines + 2 * m_list->frameWidth());
     setLang();
     setVisible(!m_entries.isEmpty());
 }

@@ -44,6 +44,7 @@ const std::array<GridColumn, 19> gridColumns = {{
 
 constexpr int ClientWidth = 1205;
 constexpr int ClientHeight = 337;
+constexpr int RowsInView = 8; // at least, beside the find bar and the error panel
 
 const QString Checked = QStringLiteral("Y");
 
@@ -68,6 +69,7 @@ TFKNXAccess::TFKNXAccess(Application &app, Prompter &prompter, QWidget *parent)
     m_findBar->installShortcuts(this);
     layout->addWidget(m_findBar);
     layout->addWidget(ACG_KNX_in_Write, 1);
+    keepRowsInView(ACG_KNX_in_Write, RowsInView);
     m_errorPanel = new ErrorPanel(app.Messages, this);
     m_errorPanel->setCheck([this] {
         // Rows are named by their index; the number column counts enabled rows only.

@@ -65,6 +65,7 @@ const std::array<GridColumn, 17> WriteColumns = {{
 
 constexpr int ClientWidth = 1100;
 constexpr int ClientHeight = 337;
+constexpr int RowsInView = 8; // at least, beside the find bar and the error panel
 
 // The first message of the dialog's own range (captions, headers, validation).
 constexpr int FirstMessage = 281;
@@ -105,6 +106,8 @@ TFModbus_TCP_Master_Set_Access::TFModbus_TCP_Master_Set_Access(Application &app,
     TS_Modbus_Write = Add_Page(PageControl1, QStringLiteral("TS_Modbus_Write"), ACG_Modbus_Write);
     m_findBar = new FindBar(app.Messages, this);
     m_findBar->setGrid(ACG_Modbus_Read);
+    for (AccessGrid *grid : {ACG_Modbus_Read, ACG_Modbus_Write})
+        keepRowsInView(grid, RowsInView);
     m_findBar->installShortcuts(this);
     layout->addWidget(m_findBar);
     layout->addWidget(PageControl1, 1);

@@ -22,6 +22,9 @@
 #include "shell/SettingsFile.h"
 #include "store/UNew_Project.h"
 #include "store/UOpenConf.h"
+#include "tables/ErrorPanel.h"
+#include "tables/FindBar.h"
+#include "tables/KnxAccessFile.h"
 #include "tables/UKNXAccess.h"
 #include "tables/UModbus_TCP_Master_Set_Access.h"
 #include "update/UBootTCP.h"
@@ -31,6 +34,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -63,6 +67,25 @@ bool Save(QWidget *w, const QString &outDir, const QString &name)
     const bool ok = w->grab().save(pathJoin(outDir, name + QStringLiteral(".png")));
     QTextStream(stdout) << (ok ? "wrote " : "FAILED ") << name << ".png\n";
     return ok;
+}
+
+// KNX objects of a small plant: dimmers and switches, two rows with mistakes
+// (row 3 has no length, row 7 a position past the memory).
+void Write_Sample_Knx(const QString &path)
+{
+    Table t(Knx::Layout);
+    for (int n = 1; n <= 12; ++n) {
+        const bool dimmer = n % 3 == 0;
+        const QStringList cells = {"Y", QStringLiteral("1.1.%1").arg(10 + n), QStringLiteral("2/1/%1").arg(n), "Write",
+                                   "Low", dimmer ? "Swap16" : "None", "", "", "", "N", "Y", "N", "",
+                                   QString::number(n * 2), dimmer ? "No" : "0", "1", "0",
+                                   QStringLiteral("%1 %2").arg(dimmer ? "Dimmer" : "Light").arg(n)};
+        for (int col = 1; col <= t.columnCount(); ++col)
+            t.setCell(n, col, cells[col - 1]);
+    }
+    t.setCell(3, Knx::Length, QString());
+    t.setCell(7, Knx::Position, QStringLiteral("1500"));
+    Save_KNX_Access(t, path);
 }
 
 template <typename D>
@@ -162,6 +185,16 @@ int main(int argc, char *argv[])
     ok &= saveDialog(d.KNXAccess, outDir, QStringLiteral("knx-access"));
     ok &= saveDialog(d.modbusTcpMasterSetAccess, outDir, QStringLiteral("modbus-access"));
     ok &= saveDialog(d.BootTCP, outDir, QStringLiteral("update-device"));
+
+    // The KNX grid after OK found mistakes, with the find bar open.
+    Write_Sample_Knx(app.State.File_KNX_Access);
+    d.KNXAccess->FormShow();
+    d.KNXAccess->show();
+    d.KNXAccess->findChild<QPushButton *>(QStringLiteral("Btn_OK"))->click();
+    d.KNXAccess->findBar()->open(FindBar::Mode::Replace);
+    ok &= Save(d.KNXAccess, outDir, QStringLiteral("error-panel"));
+    d.KNXAccess->hide();
+    QFile::remove(app.State.File_KNX_Access);
     ok &= saveDialog(d.SoftOptions, outDir, QStringLiteral("options-language"));
     d.SoftOptions->FormShow();
     d.SoftOptions->findChild<QTabWidget *>(QStringLiteral("PC_Options"))->setCurrentIndex(1);
