@@ -98,7 +98,7 @@ QLineEdit *TFParGen::Edit(QWidget *parent, const QString &name, int left, int to
 void TFParGen::octetRow(const QString &prefix, int top, const QStringList &initial)
 {
     for (int i = 0; i < 3; ++i) {
-        QLabel *dot = Look::label(GB_Modbus_TCP_Master,
+        QLabel *dot = Look::Label(GB_Modbus_TCP_Master,
                                   QStringLiteral("L_Dot_%1%2").arg(prefix).arg(i + 1),
                                   OctetLefts[i] + OctetWidth + 1, top + 3);
         dot->setText(QStringLiteral("."));
@@ -121,14 +121,14 @@ void TFParGen::FormCreate()
     GB_KNX = new QGroupBox(this);
     GB_KNX->setObjectName(QStringLiteral("GB_KNX"));
     GB_KNX->setGeometry(BoxLeft, 70, BoxWidth, 91);
-    L_KNX_Type = Look::label(GB_KNX, QStringLiteral("L_KNX_Type"), 16, 24);
+    L_KNX_Type = Look::Label(GB_KNX, QStringLiteral("L_KNX_Type"), 16, 24);
     CB_KNX_Type = new QComboBox(GB_KNX);
     CB_KNX_Type->setObjectName(QStringLiteral("CB_KNX_Type"));
     CB_KNX_Type->addItems({QStringLiteral("KNX TP"), QStringLiteral("KNXnet/IP")});
     CB_KNX_Type->setGeometry(82, 21, 192, EditHeight);
     CB_KNX_Type->setEnabled(false);
     connect(CB_KNX_Type, &QComboBox::currentIndexChanged, this, &TFParGen::On_Change);
-    L_KNX_ID_Dev = Look::label(GB_KNX, QStringLiteral("L_KNX_ID_Dev"), 16, 58);
+    L_KNX_ID_Dev = Look::Label(GB_KNX, QStringLiteral("L_KNX_ID_Dev"), 16, 58);
     E_ID_DEV_KNX = Edit(GB_KNX, QStringLiteral("E_ID_DEV_KNX"), 82, 55, 192, QStringLiteral("0"));
     Btn_KNX_Collapse = foldButton(GB_KNX, QStringLiteral("Btn_KNX_Collapse"), false);
     Btn_KNX_Expande = foldButton(GB_KNX, QStringLiteral("Btn_KNX_Expande"), true);
@@ -137,10 +137,10 @@ void TFParGen::FormCreate()
     GB_Modbus_TCP_Master->setObjectName(QStringLiteral("GB_Modbus_TCP_Master"));
     GB_Modbus_TCP_Master->setGeometry(BoxLeft, 167, BoxWidth, 258);
     QGroupBox *mb = GB_Modbus_TCP_Master;
-    L_Modbus_TCP_Master_IP_Add = Look::label(mb, QStringLiteral("L_Modbus_TCP_Master_IP_Add"), 16, 24);
+    L_Modbus_TCP_Master_IP_Add = Look::Label(mb, QStringLiteral("L_Modbus_TCP_Master_IP_Add"), 16, 24);
     octetRow(QStringLiteral("IP"), 43, {QStringLiteral("192"), QStringLiteral("168"),
                                          QStringLiteral("0"), QStringLiteral("5")});
-    L_Modbus_TCP_Master_SM_Add = Look::label(mb, QStringLiteral("L_Modbus_TCP_Master_SM_Add"), 16, 79);
+    L_Modbus_TCP_Master_SM_Add = Look::Label(mb, QStringLiteral("L_Modbus_TCP_Master_SM_Add"), 16, 79);
     octetRow(QStringLiteral("SM"), 98, {QStringLiteral("255"), QStringLiteral("255"),
                                          QStringLiteral("255"), QStringLiteral("0")});
     CB_En_GAT_Modbus_TCP_Master = new QCheckBox(mb);
@@ -149,11 +149,11 @@ void TFParGen::FormCreate()
     connect(CB_En_GAT_Modbus_TCP_Master, &QCheckBox::clicked, this, &TFParGen::On_Click);
     octetRow(QStringLiteral("GAT"), 154, {QStringLiteral("192"), QStringLiteral("168"),
                                            QStringLiteral("0"), QStringLiteral("1")});
-    L_ModbusTCPMaster_TimeOut = Look::label(mb, QStringLiteral("L_ModbusTCPMaster_TimeOut"), 16, 191);
+    L_ModbusTCPMaster_TimeOut = Look::Label(mb, QStringLiteral("L_ModbusTCPMaster_TimeOut"), 16, 191);
     E_TO_Modbus_TCP_Master = Edit(mb, QStringLiteral("E_TO_Modbus_TCP_Master"), 148, 188, 126,
                                   QStringLiteral("0"));
     L_ModbusTCPMaster_CyclicDelay =
-        Look::label(mb, QStringLiteral("L_ModbusTCPMaster_CyclicDelay"), 16, 225);
+        Look::Label(mb, QStringLiteral("L_ModbusTCPMaster_CyclicDelay"), 16, 225);
     E_CD_Modbus_TCP_Master = Edit(mb, QStringLiteral("E_CD_Modbus_TCP_Master"), 148, 222, 126,
                                   QStringLiteral("0"));
     Btn_Modbus_TCP_Master_Collapse = foldButton(mb, QStringLiteral("Btn_Modbus_TCP_Master_Collapse"), false);

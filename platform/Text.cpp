@@ -21,7 +21,7 @@ char16_t unit(QLatin1Char c)
 }
 
 template <typename View>
-View stripView(View text)
+View stripped(View text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -36,12 +36,12 @@ View stripView(View text)
 
 QStringView stripView(QStringView text)
 {
-    return stripView(text);
+    return stripped(text);
 }
 
 QUtf8StringView stripView(QUtf8StringView text)
 {
-    return stripView(text);
+    return stripped(text);
 }
 
 QString strip(QStringView text)

@@ -59,7 +59,7 @@ void loadRows(Table &table, pugi::xml_node section, const QString &path, CellAdj
 
 pugi::xml_node requiredSection(pugi::xml_node parent, const char *name, const QString &path)
 {
-    const pugi::xml_node section = Xml::child(parent, name);
+    const pugi::xml_node section = Xml::Child(parent, name);
     if (!section) {
         throw GatewrightError(QStringLiteral("%1: element \"%2\" not found")
                                   .arg(QDir::toNativeSeparators(path), QLatin1String(name)));

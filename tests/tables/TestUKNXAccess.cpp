@@ -100,7 +100,7 @@ private:
 
 private slots:
     // The program's font: the column widths were chosen for it.
-    void initTestCase() { Look::install(*qApp); }
+    void initTestCase() { Look::Install(*qApp); }
 
     void init()
     {

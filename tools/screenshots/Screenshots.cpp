@@ -141,7 +141,7 @@ bool Save_Ets_Preview(const MessageTable &messages, const QString &outDir)
 int main(int argc, char *argv[])
 {
     QApplication qapp(argc, argv);
-    Look::install(qapp);
+    Look::Install(qapp);
     QStringList args = qapp.arguments().mid(1);
     QString language = QStringLiteral("English");
     if (args.size() >= 2 && args[0] == QLatin1String("--language")) {
