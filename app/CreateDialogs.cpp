@@ -5,6 +5,8 @@
 #include "comm/UParGen.h"
 #include "options/UAbout.h"
 #include "options/USoftOptions.h"
+#include "memory/MemoryMapWindow.h"
+#include "probe/InMemory.h"
 #include "probe/ProbeTool.h"
 #include "store/UNew_Project.h"
 #include "store/UOpenConf.h"
@@ -25,7 +27,12 @@ Dialog_Set Create_Dialogs(TFGatewrightFirmWare &main, Application &app, Prompter
     d.KNXAccess = new TFKNXAccess(app, prompter, &main);
     d.Modbus_TCP_Master_Set_Access = new TFModbus_TCP_Master_Set_Access(app, prompter, &main);
     addMemoryMapTools(app, prompter, d);
-    addProbeTool(*d.Modbus_TCP_Master_Set_Access, app, prompter);
+    // A probe's in memory shows in the memory map of the same dialog when it is open.
+    TFModbus_TCP_Master_Set_Access *modbus = d.Modbus_TCP_Master_Set_Access;
+    addProbeTool(*modbus, app, prompter, [modbus](const MeasuredMemory &in) {
+        if (auto *map = modbus->findChild<MemoryMapWindow *>())
+            map->setMeasuredIn(in.bytes, in.knownBytes());
+    });
     main.Set_Dialogs(d);
     return d;
 }

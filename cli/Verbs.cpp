@@ -15,7 +15,7 @@ const std::array Verb_Table = {
     Verb{"paths", "", "show (and make) the data folders of this user", Run_Paths},
     Verb{"languages", "", "list the languages offered, with their files", Run_Languages},
     Verb{"map", "<folder> [--json]", "show the exchange memory and its conflicts", Run_Map},
-    Verb{"probe", "<folder> [--rows 1,3-7] [--timeout ms] [--total ms] [--json]", "send the enabled read requests to their slaves now", Run_Probe},
+    Verb{"probe", "<folder> [options]", "send the read requests to the slaves now", Run_Probe},
 };
 
 constexpr int Summary_Column = 34;
