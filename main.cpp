@@ -20,12 +20,12 @@ int main(int argc, char *argv[])
     Look::Install(qapp);
 
     Application app;
-    MessageBoxPrompter prompter;
-    const std::unique_ptr<EchoClient> echo = Make_System_Echo_Client();
+    MessageBoxPrompter prompter(app.Messages);
+    const std::unique_ptr<EchoClient> echo = makeSystemEchoClient();
     const auto checkVersion = [&app] { return Check_Version(app.State.SW_Code); };
 
     TFGatewrightFirmWare mainWindow(app, prompter, programDataLayout(), checkVersion);
-    Create_Dialogs(mainWindow, app, prompter, *echo, checkVersion);
+    createDialogs(mainWindow, app, prompter, *echo, checkVersion);
     mainWindow.show();
     return QApplication::exec();
 }

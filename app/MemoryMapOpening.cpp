@@ -32,14 +32,14 @@ bool loadFiles(const Application &app, Prompter &prompter, CompiledRows &rows)
 }
 
 // The dialog is shown with the row's Position selected once its file is loaded.
-void openRow(const Dialog_Set &dialogs, const RowRef &row)
+void openRow(const DialogSet &dialogs, const RowRef &row)
 {
     if (row.table == Source::Knx && dialogs.KNXAccess) {
         TFKNXAccess *d = dialogs.KNXAccess;
         QTimer::singleShot(0, d, [d, row] { d->selectCell(row.row, Knx::Position); });
         d->exec();
-    } else if (row.table != Source::Knx && dialogs.Modbus_TCP_Master_Set_Access) {
-        TFModbus_TCP_Master_Set_Access *d = dialogs.Modbus_TCP_Master_Set_Access;
+    } else if (row.table != Source::Knx && dialogs.modbusTcpMasterSetAccess) {
+        TFModbus_TCP_Master_Set_Access *d = dialogs.modbusTcpMasterSetAccess;
         const bool read = row.table == Source::Read;
         QTimer::singleShot(0, d, [d, row, read] {
             d->selectCell(read ? ModbusPage::Read : ModbusPage::Write, row.row,
@@ -83,7 +83,7 @@ auto addTool(Dialog *dialog, Application &app, Prompter &prompter, Configure con
 
 } // namespace
 
-void showFileMemoryMap(Application &app, Prompter &prompter, const Dialog_Set &dialogs, QWidget *parent)
+void showFileMemoryMap(Application &app, Prompter &prompter, const DialogSet &dialogs, QWidget *parent)
 {
     auto rows = std::make_unique<CompiledRows>();
     if (!loadFiles(app, prompter, *rows))
@@ -98,14 +98,14 @@ void showFileMemoryMap(Application &app, Prompter &prompter, const Dialog_Set &d
     map.exec();
 }
 
-void addMemoryMapTools(Application &app, Prompter &prompter, const Dialog_Set &dialogs)
+void addMemoryMapTools(Application &app, Prompter &prompter, const DialogSet &dialogs)
 {
     if (TFKNXAccess *knx = dialogs.KNXAccess) {
         const auto refresh = addTool(
             knx, app, prompter,
             [](const TFKNXAccess &d, const CompiledRows &files) {
                 Memory::Configuration c = files.configuration();
-                c.knx = {&d.table(), End_Row(d.table()) - 1};
+                c.knx = {&d.table(), endRow(d.table()) - 1};
                 return c;
             },
             [](TFKNXAccess &d, const RowRef &row) {
@@ -114,15 +114,15 @@ void addMemoryMapTools(Application &app, Prompter &prompter, const Dialog_Set &d
             });
         QObject::connect(knx->grid()->Model(), &AccessTableModel::stepApplied, knx, refresh);
     }
-    if (TFModbus_TCP_Master_Set_Access *modbus = dialogs.Modbus_TCP_Master_Set_Access) {
+    if (TFModbus_TCP_Master_Set_Access *modbus = dialogs.modbusTcpMasterSetAccess) {
         const auto refresh = addTool(
             modbus, app, prompter,
             [](const TFModbus_TCP_Master_Set_Access &d, const CompiledRows &files) {
                 Memory::Configuration c = files.configuration();
                 const Table &read = d.table(ModbusPage::Read);
                 const Table &write = d.table(ModbusPage::Write);
-                c.read = {&read, End_Row(read) - 1};
-                c.write = {&write, End_Row(write) - 1};
+                c.read = {&read, endRow(read) - 1};
+                c.write = {&write, endRow(write) - 1};
                 return c;
             },
             [](TFModbus_TCP_Master_Set_Access &d, const RowRef &row) {

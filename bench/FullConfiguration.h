@@ -11,7 +11,7 @@
 inline void fillKnx(Table &t)
 {
     static const char *const formats[] = {"None", "Swap16", "Swap32", "Swap All", "Int to Float", "Float to Int"};
-    for (int row = 1; row <= t.Row_Count(); ++row) {
+    for (int row = 1; row <= t.rowCount(); ++row) {
         const bool bits = row % 4 == 0;
         const QStringList cells = {
             "Y", QStringLiteral("1.%1.%2").arg(row % 16).arg(row % 256),
@@ -20,14 +20,14 @@ inline void fillKnx(Table &t)
             row % 7 ? "N" : "Y", "N", "Y", "Y", row % 2 ? "Y" : "N", "1000", QString::number(row % 1400),
             bits ? QString::number(row % 8) : QStringLiteral("No"), bits ? "9" : "2", "5000",
             QStringLiteral("Object %1").arg(row)};
-        for (int col = 1; col <= t.Column_Count(); ++col)
-            t.Set_Cell(row, col, cells[col - 1]);
+        for (int col = 1; col <= t.columnCount(); ++col)
+            t.setCell(row, col, cells[col - 1]);
     }
 }
 
 inline void fillModbus(Table &t, bool write)
 {
-    for (int row = 1; row <= t.Row_Count(); ++row) {
+    for (int row = 1; row <= t.rowCount(); ++row) {
         const bool coils = row % 3 == 0;
         QStringList cells = {"Y", QStringLiteral("127.0.%1.%2").arg(row / 256).arg(row % 256), "502", "1",
                              coils ? "Coil Status" : "Holding Register", QString::number(row * 10), coils ? "16" : "4"};
@@ -37,7 +37,7 @@ inline void fillModbus(Table &t, bool write)
         if (write)
             cells << "Y" << "N";
         cells << "3" << QString::number(row % 1400) << (coils ? "3" : "") << "N" << QStringLiteral("Request %1").arg(row);
-        for (int col = 1; col <= t.Column_Count(); ++col)
-            t.Set_Cell(row, col, cells[col - 1]);
+        for (int col = 1; col <= t.columnCount(); ++col)
+            t.setCell(row, col, cells[col - 1]);
     }
 }

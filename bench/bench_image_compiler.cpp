@@ -42,16 +42,16 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTemporaryDir dir;
-    const QString parGen = Path_Join(dir.path(), QStringLiteral("ParGen.xml"));
-    const QString knx = Path_Join(dir.path(), QStringLiteral("KNX_SetAccess.xml"));
-    const QString modbus = Path_Join(dir.path(), QStringLiteral("ModbusTCPM_SetAccess.xml"));
+    const QString parGen = pathJoin(dir.path(), QStringLiteral("ParGen.xml"));
+    const QString knx = pathJoin(dir.path(), QStringLiteral("KNX_SetAccess.xml"));
+    const QString modbus = pathJoin(dir.path(), QStringLiteral("ModbusTCPM_SetAccess.xml"));
 
     Save_ParGen(Default_ParGen(), parGen);
     Table knxTable(Knx::Layout);
     fillKnx(knxTable);
     Save_KNX_Access(knxTable, knx);
-    Table read(Modbus::Read_Layout);
-    Table write(Modbus::Write_Layout);
+    Table read(Modbus::ReadLayout);
+    Table write(Modbus::WriteLayout);
     fillModbus(read, false);
     fillModbus(write, true);
     Save_Modbus_Access(read, write, modbus);
@@ -68,10 +68,10 @@ int main(int argc, char *argv[])
     const auto programLoad = [&] {
         for (const QString &file : {parGen, knx, modbus}) {
             pugi::xml_document doc;
-            Xml::Load_File(doc, file);
+            Xml::loadFile(doc, file);
         }
     };
-    const auto compiler = std::make_unique<Image_Compiler>();
+    const auto compiler = std::make_unique<ImageCompiler>();
     const auto compile = [&] { compiler->Compile_Image(parGen, knx, modbus); };
 
     // Best of Repeats runs each, the three run by turns so that a busy machine
@@ -93,7 +93,7 @@ int main(int argc, char *argv[])
     out << "Image compile of a full configuration (KNX 1024 rows, Modbus 512 + 512 rows), best of "
         << Repeats << " runs\n";
     out << QStringLiteral("  bare pugixml parse of the three files %1 us\n").arg(floor, 9, 'f', 1);
-    out << QStringLiteral("  Xml::Load_File of the three files     %1 us\n").arg(load, 9, 'f', 1);
+    out << QStringLiteral("  Xml::loadFile of the three files     %1 us\n").arg(load, 9, 'f', 1);
     out << QStringLiteral("  Compile_Image                         %1 us\n").arg(compileUs, 9, 'f', 1);
     out << QStringLiteral("  ratio to bare parse %1 (target 1.5)\n").arg(compileUs / floor, 0, 'f', 2);
     return 0;

@@ -53,23 +53,23 @@ int main(int argc, char *argv[])
     Look::Install(qapp);
     QTextStream out(stdout);
     QTemporaryDir dir;
-    const QString parGen = Path_Join(dir.path(), QStringLiteral("ParGen.xml"));
-    const QString knx = Path_Join(dir.path(), QStringLiteral("KNX_SetAccess.xml"));
-    const QString modbus = Path_Join(dir.path(), QStringLiteral("ModbusTCPM_SetAccess.xml"));
+    const QString parGen = pathJoin(dir.path(), QStringLiteral("ParGen.xml"));
+    const QString knx = pathJoin(dir.path(), QStringLiteral("KNX_SetAccess.xml"));
+    const QString modbus = pathJoin(dir.path(), QStringLiteral("ModbusTCPM_SetAccess.xml"));
 
     Save_ParGen(Default_ParGen(), parGen);
     Table knxTable(Knx::Layout);
     fillKnx(knxTable);
     Save_KNX_Access(knxTable, knx);
-    Table read(Modbus::Read_Layout);
-    Table write(Modbus::Write_Layout);
+    Table read(Modbus::ReadLayout);
+    Table write(Modbus::WriteLayout);
     fillModbus(read, false);
     fillModbus(write, true);
     Save_Modbus_Access(read, write, modbus);
 
     const Memory::Configuration grids = Memory::gridConfiguration(knxTable, read, write);
     auto files = std::make_unique<CompiledRows>();
-    const auto compiler = std::make_unique<Image_Compiler>();
+    const auto compiler = std::make_unique<ImageCompiler>();
     qsizetype findings = 0;
 
     qint64 analysisNs = std::numeric_limits<qint64>::max();

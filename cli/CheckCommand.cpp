@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-int Run_Check(const QStringList &args, CliStreams io)
+int runCheck(const QStringList &args, CliStreams io)
 {
     const bool all = args.size() == 2 && args[1] == QLatin1String("--all");
     if (args.size() != 1 && !all) {

@@ -27,7 +27,7 @@ int Run_Paths(const QStringList &args, CliStreams io)
         return 2;
     const DataLayout layout = programDataLayout();
     Application app;
-    Start_Up(app, layout);
+    startUp(app, layout);
     const AppState &s = app.State;
     io.out << "layout: " << (layout.portable ? "portable" : "per-user") << '\n'
            << "program: " << s.Exe_Dir << '\n'
@@ -38,7 +38,7 @@ int Run_Paths(const QStringList &args, CliStreams io)
         io.out << "shipped languages: " << s.shippedLanguageDir << '\n';
     io.out << "master: " << s.Master_Dir << '\n'
            << "settings: " << settingsFilePath(s) << '\n'
-           << "updater: " << Updater_Program_Path(s) << '\n';
+           << "updater: " << updaterProgramPath(s) << '\n';
     return 0;
 }
 
@@ -47,14 +47,14 @@ int Run_Languages(const QStringList &args, CliStreams io)
     if (!noArguments(args, "languages", io))
         return 2;
     Application app;
-    Start_Up(app, programDataLayout());
+    startUp(app, programDataLayout());
     const QStringList dirs = languageDirs(app.State);
     int status = 0;
-    for (const QString &file : Language_List::Files(dirs)) {
+    for (const QString &file : LanguageList::Files(dirs)) {
         const QString path = findLanguageFile(dirs, file);
         MessageTable table;
         const bool readable = table.Load_Lng_File(path);
-        io.out << Language_List::Name(file) << '\t' << path << (readable ? "" : "\t(cannot be read)") << '\n';
+        io.out << LanguageList::Name(file) << '\t' << path << (readable ? "" : "\t(cannot be read)") << '\n';
         if (!readable)
             status = 1;
     }

@@ -144,8 +144,8 @@ int Run_Probe(const QStringList &args, CliStreams io)
     const MessageTable messages;
 
     ProbeSettings settings;
-    Table read(Modbus::Read_Layout);
-    Table write(Modbus::Write_Layout);
+    Table read(Modbus::ReadLayout);
+    Table write(Modbus::WriteLayout);
     try {
         settings.timeoutMs = o.timeoutMs ? o.timeoutMs : defaultTimeoutMs(Load_ParGen(state.File_ParGen));
         Load_Modbus_Access(read, write, state.File_ModbusTCPM_Access);

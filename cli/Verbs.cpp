@@ -4,16 +4,20 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 
 namespace {
 
 const std::array Verb_Table = {
-    Verb{"lng-template", "", "print the built-in texts as a language file", Run_Lng_Template},
-    Verb{"check", "<folder> [--all]", "load and validate the configuration files", Run_Check},
-    Verb{"compile", "<folder> [-o <file>]", "build the device image (bin/bank.bin)", Run_Compile},
-    Verb{"dump", "<image> [--json]", "show what a device image holds", Run_Dump},
+    Verb{"lng-template", "", "print the built-in texts as a language file", runLngTemplate},
+    Verb{"check", "<folder> [--all]", "load and validate the configuration files", runCheck},
+    Verb{"compile", "<folder> [-o <file>]", "build the device image (bin/bank.bin)", runCompile},
+    Verb{"dump", "<image> [--json]", "show what a device image holds", runDump},
     Verb{"paths", "", "show (and make) the data folders of this user", Run_Paths},
     Verb{"languages", "", "list the languages offered, with their files", Run_Languages},
+    Verb{"export", "<folder> knx|read|write [-o <file>] [--sep , | ; | tab]", "write a table as CSV", Run_Export},
+    Verb{"import", "<folder> knx|read|write <file> [--append]", "read a table from CSV", Run_Import},
+    Verb{"import-ets", "<folder> <export-file> [options]", "add the group addresses of an ETS export to the KNX table", Run_Import_Ets},
     Verb{"map", "<folder> [--json]", "show the exchange memory and its conflicts", Run_Map},
     Verb{"probe", "<folder> [options]", "send the read requests to the slaves now", Run_Probe},
 };
@@ -50,7 +54,7 @@ int Run_Cli(const QStringList &args, CliStreams io)
         return 0;
     }
     if (first == QLatin1String("--version")) {
-        io.out << "gatewright-cli " << SW_Version << '\n';
+        io.out << "gatewright-cli " << SwVersion << '\n';
         return 0;
     }
     const auto verb = std::find_if(Verbs().begin(), Verbs().end(),
@@ -61,5 +65,13 @@ int Run_Cli(const QStringList &args, CliStreams io)
         io.err << Help_Text();
         return 2;
     }
-    return verb->run(args.mid(1), io);
+    // Verbs report their own failures; anything else (memory exhausted) still ends
+    // with a message and a failure status, never with an uncaught exception.
+    try {
+        return verb->run(args.mid(1), io);
+    } catch (const std::exception &e) {
+        io.out.flush();
+        io.err << "gatewright-cli: " << e.what() << '\n';
+        return 1;
+    }
 }

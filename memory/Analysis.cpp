@@ -25,11 +25,11 @@ struct ModbusColumns
     Direction direction;
     int ip, port, slaveId, type, address, nPoint, position, bit;
 };
-const ModbusColumns Read_Columns{Source::Read, Area::In, Direction::Read,
+const ModbusColumns ReadColumns{Source::Read, Area::In, Direction::Read,
                                  Modbus::Read::IP_Address, Modbus::Read::Port, Modbus::Read::Slave_ID,
                                  Modbus::Read::Type, Modbus::Read::Address, Modbus::Read::NPoint,
                                  Modbus::Read::Position, Modbus::Read::Bit};
-const ModbusColumns Write_Columns{Source::Write, Area::Out, Direction::Write,
+const ModbusColumns WriteColumns{Source::Write, Area::Out, Direction::Write,
                                   Modbus::Write::IP_Address, Modbus::Write::Port, Modbus::Write::Slave_ID,
                                   Modbus::Write::Type, Modbus::Write::Address, Modbus::Write::NPoint,
                                   Modbus::Write::Position, Modbus::Write::Bit};
@@ -56,17 +56,17 @@ Finding spanFinding(Kind kind, const Placed &p)
 bool isItem(const Column &column, int col, int positionCol, const QString &text)
 {
     if (col == positionCol)
-        return Int_Value(text).has_value();
+        return intValue(text).has_value();
     return std::any_of(column.Items.begin(), column.Items.end(), [&](const QString &item) {
-        return Equal_Ignoring_Ascii_Case(text, item);
+        return equalIgnoringAsciiCase(text, item);
     });
 }
 
 void checkItems(const Table &t, int row, Source source, int positionCol, QList<Finding> &out)
 {
-    for (int col = 1; col <= t.Column_Count(); ++col) {
+    for (int col = 1; col <= t.columnCount(); ++col) {
         const Column &column = t.column(col);
-        if (column.Kind != Column_Kind::Drop_Down)
+        if (column.Kind != ColumnKind::DropDown)
             continue;
         const QString &text = t.cell(row, col);
         if (text.isEmpty() || isItem(column, col, positionCol, text))
@@ -166,7 +166,7 @@ int readFunction(const QString &type)
         QLatin1StringView("COIL STATUS"), QLatin1StringView("INPUT STATUS"),
         QLatin1StringView("HOLDING REGISTER"), QLatin1StringView("INPUT REGISTER")};
     for (size_t i = 0; i < types.size(); ++i) {
-        if (Equal_Ignoring_Ascii_Case(type, types[i]))
+        if (equalIgnoringAsciiCase(type, types[i]))
             return int(i) + 1;
     }
     return 0;
@@ -184,9 +184,9 @@ void readModbusTable(const TableRows &rows, const ModbusColumns &c, std::vector<
         const RowRef ref{c.source, row};
         checkItems(t, row, c.source, c.position, findings);
         const QString &port = t.cell(row, c.port);
-        requests.push_back({ref, Strip(t.cell(row, c.ip)), port.isEmpty() ? 502 : Int_Or(port, 502),
-                            Int_Value(t.cell(row, c.slaveId)), Int_Value(t.cell(row, c.address)),
-                            Int_Value(t.cell(row, c.nPoint)),
+        requests.push_back({ref, Strip(t.cell(row, c.ip)), port.isEmpty() ? 502 : intOr(port, 502),
+                            intValue(t.cell(row, c.slaveId)), intValue(t.cell(row, c.address)),
+                            intValue(t.cell(row, c.nPoint)),
                             c.direction == Direction::Read ? readFunction(t.cell(row, c.type)) : 0});
         const std::optional<Span> span = modbusSpan(c.direction, t.cell(row, c.type), t.cell(row, c.position),
                                                     t.cell(row, c.bit), t.cell(row, c.nPoint));
@@ -264,12 +264,12 @@ Severity severityOf(Kind kind)
 
 bool rowEnabled(const Table &table, int row)
 {
-    return Equal_Ignoring_Ascii_Case(Strip_View(table.cell(row, 1)), QLatin1StringView("Y"));
+    return equalIgnoringAsciiCase(stripView(table.cell(row, 1)), QLatin1StringView("Y"));
 }
 
 Configuration gridConfiguration(const Table &knx, const Table &read, const Table &write)
 {
-    return {{&knx, End_Row(knx) - 1}, {&read, End_Row(read) - 1}, {&write, End_Row(write) - 1}};
+    return {{&knx, endRow(knx) - 1}, {&read, endRow(read) - 1}, {&write, endRow(write) - 1}};
 }
 
 int Analysis::count(Severity severity) const
@@ -295,8 +295,8 @@ Analysis analyse(const Configuration &configuration)
     }
     std::vector<Request> reads;
     std::vector<Request> requests;
-    readModbusTable(configuration.read, Read_Columns, a.reads, reads, findings);
-    readModbusTable(configuration.write, Write_Columns, a.writes, requests, findings);
+    readModbusTable(configuration.read, ReadColumns, a.reads, reads, findings);
+    readModbusTable(configuration.write, WriteColumns, a.writes, requests, findings);
     requests.insert(requests.begin(), reads.begin(), reads.end());
 
     overlappingPairs(a.reads, [&](const Placed &x, const Placed &y) {

@@ -9,11 +9,11 @@
 
 namespace {
 
-QStringList rowLines(const QList<Row_Failure> &failures, const MessageTable &messages)
+QStringList rowLines(const QList<RowFailure> &failures, const MessageTable &messages)
 {
     QStringList lines;
-    for (const Row_Failure &f : failures)
-        lines << QStringLiteral("row %1, %2: %3").arg(f.Row).arg(f.Attribute).arg(Failure_Message(f, messages));
+    for (const RowFailure &f : failures)
+        lines << QStringLiteral("row %1, %2: %3").arg(f.Row).arg(f.Attribute).arg(failureMessage(f, messages));
     return lines;
 }
 
@@ -22,7 +22,7 @@ void checkParGen(FileCheck &r, const MessageTable &messages)
     const ParGen parGen = Load_ParGen(r.path);
     if (const int message = Controllo_Dati(parGen))
         r.first = messages[message];
-    for (const ParGen_Failure &f : ParGen_Failures(parGen))
+    for (const ParGenFailure &f : parGenFailures(parGen))
         r.all << QStringLiteral("%1: %2").arg(QLatin1String(f.Element), messages[f.Message]);
 }
 
@@ -31,16 +31,16 @@ void checkKnx(FileCheck &r, const MessageTable &messages)
     Table table(Knx::Layout);
     Load_KNX_Access(table, r.path);
     r.first = Controllo_dati(table, messages);
-    r.all = rowLines(KNX_Failures(table, Failures_Wanted::All), messages);
+    r.all = rowLines(knxFailures(table, FailuresWanted::All), messages);
 }
 
 void checkModbus(FileCheck &r, const MessageTable &messages)
 {
-    Table read(Modbus::Read_Layout);
-    Table write(Modbus::Write_Layout);
+    Table read(Modbus::ReadLayout);
+    Table write(Modbus::WriteLayout);
     Load_Modbus_Access(read, write, r.path);
     r.first = Controllo_dati(read, write, messages);
-    r.all = rowLines(Modbus_Failures(read, write, Failures_Wanted::All), messages);
+    r.all = rowLines(modbusFailures(read, write, FailuresWanted::All), messages);
 }
 
 FileCheck loadAndCheck(void (*check)(FileCheck &, const MessageTable &), const QString &path,

@@ -23,9 +23,9 @@ constexpr std::array<QLatin1StringView, Kind_Count> Kind_Keywords = {
     QLatin1StringView("read-unused"), QLatin1StringView("write-overlap"), QLatin1StringView("mergeable-reads"),
     QLatin1StringView("slave-requests")};
 
-const Table_Layout &layoutOf(Source table)
+const TableLayout &layoutOf(Source table)
 {
-    return table == Source::Knx ? Knx::Layout : table == Source::Read ? Modbus::Read_Layout : Modbus::Write_Layout;
+    return table == Source::Knx ? Knx::Layout : table == Source::Read ? Modbus::ReadLayout : Modbus::WriteLayout;
 }
 
 } // namespace

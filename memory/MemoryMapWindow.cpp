@@ -61,8 +61,8 @@ MemoryMapWindow::MemoryMapWindow(const Application &app, QWidget *parent) : QDia
     auto *layout = new QVBoxLayout(this);
     auto *title = new QWidget(this);
     title->setFixedHeight(69);
-    Look::Code_Label(title, app.State.SW_Code);
-    Look::Desc_Label(title, QStringLiteral("L_SW_Desc"))->setText(m[Msg::MemoryMap]);
+    Look::codeLabel(title, app.State.SW_Code);
+    Look::descLabel(title, QStringLiteral("L_SW_Desc"))->setText(m[Msg::MemoryMap]);
     layout->addWidget(title);
 
     auto *body = new QHBoxLayout;

@@ -11,11 +11,11 @@ namespace Memory {
 
 Span knxSpan(QStringView position, QStringView bitMode, QStringView length)
 {
-    const int count = std::uint8_t(Int_Or(length, 1));
-    if (Equal_Ignoring_Ascii_Case(bitMode, QLatin1StringView("NO")))
-        return {std::uint16_t(Int_Or(position, 0)) * 8, count * 8, false};
+    const int count = std::uint8_t(intOr(length, 1));
+    if (equalIgnoringAsciiCase(bitMode, QLatin1StringView("NO")))
+        return {std::uint16_t(intOr(position, 0)) * 8, count * 8, false};
     // The image holds the bit position, byte * 8 + bit, in 16 bits.
-    const int firstBit = std::uint16_t(Int_Or(position, 0) * 8 + Int_Or(bitMode, 0));
+    const int firstBit = std::uint16_t(intOr(position, 0) * 8 + intOr(bitMode, 0));
     return {firstBit, count, true};
 }
 
@@ -27,15 +27,15 @@ Span knxSpan(const Table &knx, int row)
 std::optional<Span> modbusSpan(Direction direction, QStringView type, QStringView position, QStringView bit,
                                QStringView nPoint)
 {
-    const std::optional<qint32> start = Int_Value(position);
-    const std::optional<qint32> points = Int_Value(nPoint);
-    const std::optional<qint32> startBit = bit.isEmpty() ? std::optional<qint32>(0) : Int_Value(bit);
+    const std::optional<qint32> start = intValue(position);
+    const std::optional<qint32> points = intValue(nPoint);
+    const std::optional<qint32> startBit = bit.isEmpty() ? std::optional<qint32>(0) : intValue(bit);
     if (!start || !points || !startBit)
         return std::nullopt;
     const int byte = std::uint16_t(*start);
     const int count = std::uint16_t(*points);
-    const bool bits = Equal_Ignoring_Ascii_Case(type, QLatin1StringView("COIL STATUS"))
-                      || (direction == Direction::Read && Equal_Ignoring_Ascii_Case(type, QLatin1StringView("INPUT STATUS")));
+    const bool bits = equalIgnoringAsciiCase(type, QLatin1StringView("COIL STATUS"))
+                      || (direction == Direction::Read && equalIgnoringAsciiCase(type, QLatin1StringView("INPUT STATUS")));
     if (bits)
         return Span{byte * 8 + int(std::uint16_t(*startBit)), count, true};
     return Span{byte * 8, count * 16, false};
@@ -43,7 +43,7 @@ std::optional<Span> modbusSpan(Direction direction, QStringView type, QStringVie
 
 std::optional<Span> modbusSpan(const Table &table, int row)
 {
-    if (&table.layout() == &Modbus::Write_Layout) {
+    if (&table.layout() == &Modbus::WriteLayout) {
         using namespace Modbus::Write;
         return modbusSpan(Direction::Write, table.cell(row, Type), table.cell(row, Position), table.cell(row, Bit),
                           table.cell(row, NPoint));

@@ -43,7 +43,7 @@ enum class Direction { Read, Write };
 // Position. Texts that are no integer count as the compiler counts them (Position
 // 0, bit 0, Length 1), and Length keeps its low 8 bits as in the image.
 Span knxSpan(QStringView position, QStringView bitMode, QStringView length);
-// The same for row 1..Row_Count() of the KNX table.
+// The same for row 1..rowCount() of the KNX table.
 Span knxSpan(const Table &knx, int row);
 
 // A Modbus request: a register type takes 2 bytes a point from Position; a bit type
@@ -53,7 +53,7 @@ Span knxSpan(const Table &knx, int row);
 // no integer: the compiler refuses such a row.
 std::optional<Span> modbusSpan(Direction direction, QStringView type, QStringView position, QStringView bit,
                                QStringView nPoint);
-// The same for row 1..Row_Count() of the read or the write table (told by its layout).
+// The same for row 1..rowCount() of the read or the write table (told by its layout).
 std::optional<Span> modbusSpan(const Table &table, int row);
 
 } // namespace Memory

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace Language_List {
+namespace LanguageList {
 
 QStringList Files(const QStringList &languageDirs)
 {
@@ -35,12 +35,12 @@ QStringList Files(const QStringList &languageDirs)
     return names;
 }
 
-int On_Page(int count, int page)
+int onPage(int count, int page)
 {
-    return std::clamp(count - Slots_Per_Page * (page - 1), 0, Slots_Per_Page);
+    return std::clamp(count - SlotsPerPage * (page - 1), 0, SlotsPerPage);
 }
 
-QString Flag_Path(const QStringList &languageDirs, const QString &name)
+QString flagPath(const QStringList &languageDirs, const QString &name)
 {
     for (const QString &file : {name + QStringLiteral(".bmp"), QStringLiteral("DefaultFlag.bmp")}) {
         const QString path = findLanguageFile(languageDirs, file);
@@ -50,4 +50,4 @@ QString Flag_Path(const QStringList &languageDirs, const QString &name)
     return QString();
 }
 
-} // namespace Language_List
+} // namespace LanguageList

@@ -4,9 +4,9 @@
 #include <QStringList>
 
 // The language files the options dialog offers, six to a page.
-namespace Language_List {
+namespace LanguageList {
 
-inline constexpr int Slots_Per_Page = 6;
+inline constexpr int SlotsPerPage = 6;
 
 // File names (with ".lng") of the language files in languageDirs, sorted without
 // regard to letter case by the user's locale. A name found in several folders is
@@ -15,16 +15,16 @@ inline constexpr int Slots_Per_Page = 6;
 QStringList Files(const QStringList &languageDirs);
 
 // Pages needed for count files; 0 when there is none.
-inline int Page_Count(int count) { return (count + Slots_Per_Page - 1) / Slots_Per_Page; }
+inline int pageCount(int count) { return (count + SlotsPerPage - 1) / SlotsPerPage; }
 
 // Languages shown on page (from 1): at most six.
-int On_Page(int count, int page);
+int onPage(int count, int page);
 
 // The language name of a file entry: the entry without its extension.
 inline QString Name(const QString &entry) { return entry.chopped(4); }
 
 // <name>.bmp when one of the folders has it, else DefaultFlag.bmp when one has
 // that, else empty; the first folder's file wins.
-QString Flag_Path(const QStringList &languageDirs, const QString &name);
+QString flagPath(const QStringList &languageDirs, const QString &name);
 
-} // namespace Language_List
+} // namespace LanguageList

@@ -76,9 +76,9 @@ QList<int> swappedRows(const QList<ProbeRequest> &requests, const QList<ProbeRes
 QList<KnxRegion> knxRegions(const Table &knx, const MeasuredMemory &memory)
 {
     QList<KnxRegion> regions;
-    const int end = End_Row(knx);
+    const int end = endRow(knx);
     for (int row = 1; row < end; ++row) {
-        if (!Equal_Ignoring_Ascii_Case(Strip_View(knx.cell(row, Knx::Enable)), QLatin1StringView("Y")))
+        if (!equalIgnoringAsciiCase(stripView(knx.cell(row, Knx::Enable)), QLatin1StringView("Y")))
             continue;
         const Memory::Span span = Memory::knxSpan(knx, row);
         if (span.isEmpty())

@@ -18,10 +18,10 @@ struct Columns
     int ip, port, slaveId, type, address, nPoint, position, bit, swap;
 };
 
-constexpr Columns Read_Columns{Modbus::Read::IP_Address, Modbus::Read::Port,     Modbus::Read::Slave_ID,
+constexpr Columns ReadColumns{Modbus::Read::IP_Address, Modbus::Read::Port,     Modbus::Read::Slave_ID,
                                Modbus::Read::Type,       Modbus::Read::Address,  Modbus::Read::NPoint,
                                Modbus::Read::Position,   Modbus::Read::Bit,      Modbus::Read::Swap};
-constexpr Columns Write_Columns{Modbus::Write::IP_Address, Modbus::Write::Port,    Modbus::Write::Slave_ID,
+constexpr Columns WriteColumns{Modbus::Write::IP_Address, Modbus::Write::Port,    Modbus::Write::Slave_ID,
                                 Modbus::Write::Type,       Modbus::Write::Address, Modbus::Write::NPoint,
                                 Modbus::Write::Position,   Modbus::Write::Bit,     Modbus::Write::Swap};
 
@@ -48,14 +48,14 @@ ProbeRequest fields(const Table &table, int row, const Columns &c)
             r.problem = problem;
     };
     const QByteArray ip = table.cell(row, c.ip).toUtf8();
-    if (const std::optional<std::uint32_t> value = Slave_Address_Value(QUtf8StringView(ip)))
+    if (const std::optional<std::uint32_t> value = slaveAddressValue(QUtf8StringView(ip)))
         r.host = QHostAddress(*value).toString();
     else
         fail(QStringLiteral("IP address \"%1\" is not an IPv4 address").arg(table.cell(row, c.ip)));
-    r.port = std::uint16_t(Int_Or(table.cell(row, c.port), 502));
+    r.port = std::uint16_t(intOr(table.cell(row, c.port), 502));
 
     auto number = [&](int col, const char *name, int max) -> int {
-        const std::optional<qint32> n = Int_Value(Strip_View(table.cell(row, col)));
+        const std::optional<qint32> n = intValue(stripView(table.cell(row, col)));
         if (!n || *n < 0 || *n > max) {
             fail(QStringLiteral("%1 \"%2\" is not a number from 0 to %3")
                      .arg(QLatin1StringView(name), table.cell(row, col))
@@ -67,8 +67,8 @@ ProbeRequest fields(const Table &table, int row, const Columns &c)
     r.unitId = std::uint8_t(number(c.slaveId, "Slave ID", 255));
     r.address = std::uint16_t(number(c.address, "Address", 65535));
     r.count = std::uint16_t(number(c.nPoint, "NPoint", 65535));
-    r.position = number(c.position, "Position", Modbus::Memory_Bytes - 1);
-    r.bit = Strip_View(table.cell(row, c.bit)).isEmpty() ? 0 : number(c.bit, "Start Bit", 7);
+    r.position = number(c.position, "Position", Modbus::MemoryBytes - 1);
+    r.bit = stripView(table.cell(row, c.bit)).isEmpty() ? 0 : number(c.bit, "Start Bit", 7);
     return r;
 }
 
@@ -89,11 +89,11 @@ void checkFunction(ProbeRequest &r, const QString &type)
 QList<int> takenRows(const Table &table, const QList<int> &rows)
 {
     QList<int> taken;
-    const int end = End_Row(table);
+    const int end = endRow(table);
     for (int row = 1; row < end; ++row) {
         // Taken as the compiler takes it: Enable (column 1) stripped and in any case "Y".
         if ((rows.isEmpty() || rows.contains(row))
-            && Equal_Ignoring_Ascii_Case(Strip_View(table.cell(row, 1)), QLatin1StringView("Y")))
+            && equalIgnoringAsciiCase(stripView(table.cell(row, 1)), QLatin1StringView("Y")))
             taken << row;
     }
     return taken;
@@ -105,7 +105,7 @@ QList<ProbeRequest> readRequests(const Table &read, const QList<int> &rows)
 {
     QList<ProbeRequest> requests;
     for (int row : takenRows(read, rows)) {
-        ProbeRequest r = fields(read, row, Read_Columns);
+        ProbeRequest r = fields(read, row, ReadColumns);
         const QByteArray type = read.cell(row, Modbus::Read::Type).toUtf8();
         r.functionCode = Read_Function_Code(QUtf8StringView(type));
         // The device swaps a read request's data only for the exact "Y".
@@ -120,7 +120,7 @@ QList<ProbeRequest> readBackRequests(const Table &write, const QList<int> &rows)
 {
     QList<ProbeRequest> requests;
     for (int row : takenRows(write, rows)) {
-        ProbeRequest r = fields(write, row, Write_Columns);
+        ProbeRequest r = fields(write, row, WriteColumns);
         r.writeTable = true;
         const QByteArray type = write.cell(row, Modbus::Write::Type).toUtf8();
         const std::uint8_t writeCode = Write_Function_Code(QUtf8StringView(type), 1, false);
@@ -133,13 +133,13 @@ QList<ProbeRequest> readBackRequests(const Table &write, const QList<int> &rows)
 
 ProbeRequest writeRequest(const Table &write, int row, const QList<std::uint16_t> &values)
 {
-    ProbeRequest r = fields(write, row, Write_Columns);
+    ProbeRequest r = fields(write, row, WriteColumns);
     r.writeTable = true;
     const QByteArray type = write.cell(row, Modbus::Write::Type).toUtf8();
     r.functionCode = Write_Function_Code(
         QUtf8StringView(type), r.count,
-        Equal_Ignoring_Ascii_Case(Strip_View(write.cell(row, Modbus::Write::UseFC1516)), QLatin1StringView("Y")));
-    r.swap = Equal_Ignoring_Ascii_Case(write.cell(row, Modbus::Write::Swap), QLatin1StringView("Y"));
+        equalIgnoringAsciiCase(stripView(write.cell(row, Modbus::Write::UseFC1516)), QLatin1StringView("Y")));
+    r.swap = equalIgnoringAsciiCase(write.cell(row, Modbus::Write::Swap), QLatin1StringView("Y"));
     checkFunction(r, write.cell(row, Modbus::Write::Type));
     r.values = values;
     if (r.problem.isEmpty() && values.size() != r.count)
@@ -169,8 +169,8 @@ QList<int> parseRowList(QStringView text, int maxRow, bool *ok)
     *ok = false;
     for (QStringView part : text.split(u',')) {
         const qsizetype dash = part.indexOf(u'-');
-        const std::optional<qint32> first = Int_Value(Strip_View(dash < 0 ? part : part.left(dash)));
-        const std::optional<qint32> last = dash < 0 ? first : Int_Value(Strip_View(part.mid(dash + 1)));
+        const std::optional<qint32> first = intValue(stripView(dash < 0 ? part : part.left(dash)));
+        const std::optional<qint32> last = dash < 0 ? first : intValue(stripView(part.mid(dash + 1)));
         if (!first || !last || *first < 1 || *last > maxRow || *first > *last)
             return {};
         for (int row = *first; row <= *last; ++row)
@@ -184,6 +184,6 @@ QList<int> parseRowList(QStringView text, int maxRow, bool *ok)
 
 int defaultTimeoutMs(const ParGen &parGen)
 {
-    const std::optional<qint32> ms = Int_Value(Strip_View(parGen.Modbus_TCP_Master_TimeOut));
+    const std::optional<qint32> ms = intValue(stripView(parGen.Modbus_TCP_Master_TimeOut));
     return ms && *ms > 0 ? *ms : 1000;
 }

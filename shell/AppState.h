@@ -31,4 +31,4 @@ struct AppState
 };
 
 // The configurator's own version, shown by the About box and compared by the version check.
-inline const QString SW_Version = QStringLiteral("1.104");
+inline const QString SwVersion = QStringLiteral("1.104");

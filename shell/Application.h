@@ -18,10 +18,10 @@ struct Application
 // The widget-free part of the start-up sequence, in its order: the data folders of
 // the layout (created when missing), settings, language, re-opening the last
 // configuration when its folder exists, the file set, an empty row clipboard.
-void Start_Up(Application &app, const DataLayout &layout);
+void startUp(Application &app, const DataLayout &layout);
 
 // True when the update-check timer should run: both internet switches on.
-inline bool Update_Check_Enabled(const AppState &s) { return s.Enable_Internet && s.Enable_Update; }
+inline bool updateCheckEnabled(const AppState &s) { return s.Enable_Internet && s.Enable_Update; }
 
 // Writes the settings file. Throws GatewrightError.
-void Shut_Down(const Application &app);
+void shutDown(const Application &app);

@@ -14,8 +14,8 @@ DataLayout portableLayout(const QString &folder)
 
 DataLayout decideDataLayout(const QString &exeDir, const QString &perUserDir)
 {
-    if (QFileInfo(Path_Join(exeDir, Portable_Marker)).isFile()
-        || QFileInfo(Path_Join(exeDir, QStringLiteral("PROJECTS"))).isDir())
+    if (QFileInfo(pathJoin(exeDir, Portable_Marker)).isFile()
+        || QFileInfo(pathJoin(exeDir, QStringLiteral("PROJECTS"))).isDir())
         return portableLayout(exeDir);
     // <prefix>/bin/Gatewright finds its languages in <prefix>/share/gatewright, wherever
     // the prefix is (/usr for the package, another prefix for a test install).
@@ -26,5 +26,5 @@ DataLayout decideDataLayout(const QString &exeDir, const QString &perUserDir)
 
 DataLayout programDataLayout()
 {
-    return decideDataLayout(Executable_Dir(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return decideDataLayout(executableDir(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }

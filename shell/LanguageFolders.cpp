@@ -16,7 +16,7 @@ QStringList languageDirs(const AppState &state)
 QString findLanguageFile(const QStringList &dirs, const QString &fileName)
 {
     for (const QString &dir : dirs) {
-        const QString path = Path_Join(dir, fileName);
+        const QString path = pathJoin(dir, fileName);
         if (QFileInfo(path).isFile())
             return path;
     }

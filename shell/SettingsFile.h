@@ -12,7 +12,7 @@ QString settingsFilePath(const AppState &state);
 
 // Reads the file into state; every item that cannot be read takes its default.
 // Returns false when there is no usable file (missing or not well-formed).
-bool Read_Settings(AppState &state);
+bool readSettings(AppState &state);
 
 // Writes the five values, replacing the file atomically. Throws GatewrightError.
 void Save_Setting(const AppState &state);

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int Title_Height = 69;
+constexpr int TitleHeight = 69;
 
 QWidget *Panel(QDialog *dialog, QBoxLayout *layout, const QString &name, int height)
 {
@@ -25,13 +25,13 @@ QWidget *Panel(QDialog *dialog, QBoxLayout *layout, const QString &name, int hei
 
 } // namespace
 
-Title_Panel Add_Title_Panel(QDialog *dialog, QBoxLayout *layout, const QString &swCode)
+TitlePanel addTitlePanel(QDialog *dialog, QBoxLayout *layout, const QString &swCode)
 {
-    QWidget *panel = Panel(dialog, layout, QStringLiteral("P_Title"), Title_Height);
-    return {Look::Code_Label(panel, swCode), Look::Desc_Label(panel, QStringLiteral("L_SW_Desc"))};
+    QWidget *panel = Panel(dialog, layout, QStringLiteral("P_Title"), TitleHeight);
+    return {Look::codeLabel(panel, swCode), Look::descLabel(panel, QStringLiteral("L_SW_Desc"))};
 }
 
-Access_Buttons Add_Button_Panel(QDialog *dialog, QBoxLayout *layout, const std::array<int, 6> &lefts)
+AccessButtons addButtonPanel(QDialog *dialog, QBoxLayout *layout, const std::array<int, 6> &lefts)
 {
     auto *bar = new ButtonBar(dialog);
     layout->addWidget(bar);
@@ -46,7 +46,7 @@ Access_Buttons Add_Button_Panel(QDialog *dialog, QBoxLayout *layout, const std::
     return {bar, b[0], b[1], b[2], b[3], b[4], b[5]};
 }
 
-const QStringList &Position_Items(int memorySize)
+const QStringList &positionItems(int memorySize)
 {
     // Every showing refills the Position lists with the same texts: build them once.
     static QStringList items;
@@ -59,9 +59,10 @@ const QStringList &Position_Items(int memorySize)
     return items;
 }
 
-bool Confirm_Rows_Below_End(const Table &table, Prompter &prompter, const QString &tableName)
+bool confirmRowsBelowEnd(const Table &table, const MessageTable &messages, Prompter &prompter,
+                            const QString &tableName)
 {
-    const Table_End end = Rows_Below_End_With_Data(table);
-    return end.Rows_With_Data_Below == 0
-        || prompter.ask(Rows_Below_End_Question(end.Rows_With_Data_Below, end.End_Row, tableName));
+    const TableEnd end = rowsBelowEndWithData(table);
+    return end.rowsWithDataBelow == 0
+        || prompter.ask(rowsBelowEndQuestion(messages, end.rowsWithDataBelow, end.endRow, tableName));
 }

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int Header_Height = 22;
-constexpr int Row_Height = 20;
+constexpr int HeaderHeight = 22;
+constexpr int RowHeight = 20;
 
 } // namespace
 
@@ -31,22 +31,22 @@ AccessGrid::AccessGrid(AccessTableModel *model, const QString &objectName, QWidg
     // Every row has the same height, so the view never measures 1024 rows.
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(Row_Height);
-    verticalHeader()->setMinimumSectionSize(Row_Height);
+    verticalHeader()->setDefaultSectionSize(RowHeight);
+    verticalHeader()->setMinimumSectionSize(RowHeight);
 
     QHeaderView *header = horizontalHeader();
-    header->setFixedHeight(Header_Height);
+    header->setFixedHeight(HeaderHeight);
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setHighlightSections(false);
     header->setSectionsClickable(false);
     header->setMinimumSectionSize(10);
     header->setDefaultAlignment(Qt::AlignCenter);
-    Fit_Columns();
+    fitColumns();
 
     connect(this, &QTableView::clicked, this, &AccessGrid::ClickCell);
 }
 
-int AccessGrid::Current_Row() const
+int AccessGrid::currentRow() const
 {
     const QModelIndex current = currentIndex();
     return current.isValid() ? current.row() + 1 : 1;
@@ -62,7 +62,7 @@ std::vector<int> AccessGrid::selectedRows() const
     std::ranges::sort(rows);
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     if (rows.empty())
-        rows.push_back(Current_Row());
+        rows.push_back(currentRow());
     return rows;
 }
 
@@ -74,7 +74,7 @@ void AccessGrid::selectCell(int row, int column)
     scrollTo(cell, QAbstractItemView::PositionAtCenter);
 }
 
-void AccessGrid::Fit_Columns()
+void AccessGrid::fitColumns()
 {
     const QHeaderView *header = horizontalHeader();
     // The header draws its text inside a margin on either side, next to a grid line.
@@ -86,13 +86,13 @@ void AccessGrid::Fit_Columns()
     }
 }
 
-int AccessGrid::Full_Width() const
+int AccessGrid::fullWidth() const
 {
     return horizontalHeader()->length() + 2 * frameWidth()
         + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
 }
 
-void AccessGrid::Go_To_Start()
+void AccessGrid::goToStart()
 {
     clearSelection();
     setCurrentIndex(m_model->index(0, 1));

@@ -19,7 +19,7 @@ public:
     AccessTableModel *Model() const { return m_model; }
 
     // The table row (1-based) of the current cell.
-    int Current_Row() const;
+    int currentRow() const;
     // The table rows (1-based, ascending) holding a selected cell; the current
     // row when nothing is selected.
     std::vector<int> selectedRows() const;
@@ -27,11 +27,11 @@ public:
     void selectCell(int row, int column);
     // Back to the initial widths, widened where a header text needs more room
     // (translations can be longer than the English texts the widths were made for).
-    void Fit_Columns();
+    void fitColumns();
     // The width that shows every column at its width beside the vertical scroll bar.
-    int Full_Width() const;
+    int fullWidth() const;
     // Back to the top: row 1, column 1 current, nothing selected.
-    void Go_To_Start();
+    void goToStart();
 
 private:
     void ClickCell(const QModelIndex &index);

@@ -59,11 +59,11 @@ void GridActions::pasteRows(AccessGrid *grid, bool copied, const QStringList &ro
         m_prompter.error(m_messages[error]);
         return;
     }
-    const int width = table.Column_Count();
+    const int width = table.columnCount();
     std::vector<QStringList> rows;
     for (qsizetype at = 0; at < rowClipboard.size(); at += width)
         rows.push_back(rowClipboard.mid(at, width));
-    const int row = grid->Current_Row();
+    const int row = grid->currentRow();
     if (Paste_Overwrites(table, row, int(rows.size())) && !m_prompter.ask(m_messages[346]))
         return;
     model->pasteRows(row, rows);

@@ -11,12 +11,12 @@
 
 namespace {
 
-const QStyle *Style_Of(const QStyleOptionViewItem &option)
+const QStyle *styleOf(const QStyleOptionViewItem &option)
 {
     return option.widget ? option.widget->style() : QApplication::style();
 }
 
-bool Is_Current(const QStyleOptionViewItem &option, const QModelIndex &index)
+bool isCurrent(const QStyleOptionViewItem &option, const QModelIndex &index)
 {
     const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
     return view && view->currentIndex() == index;
@@ -29,14 +29,14 @@ GridDelegate::GridDelegate(const AccessTableModel &model, QObject *parent)
 {
 }
 
-bool GridDelegate::Is_Check(const QModelIndex &index) const
+bool GridDelegate::isCheck(const QModelIndex &index) const
 {
-    return m_model.Kind(index.column()) == Column_Kind::Check_Box;
+    return m_model.Kind(index.column()) == ColumnKind::CheckBox;
 }
 
-QRect GridDelegate::Check_Rect(const QStyleOptionViewItem &option) const
+QRect GridDelegate::checkRect(const QStyleOptionViewItem &option) const
 {
-    const QStyle *style = Style_Of(option);
+    const QStyle *style = styleOf(option);
     const QSize size(style->pixelMetric(QStyle::PM_IndicatorWidth, &option, option.widget),
                      style->pixelMetric(QStyle::PM_IndicatorHeight, &option, option.widget));
     return QStyle::alignedRect(option.direction, Qt::AlignCenter, size, option.rect);
@@ -46,13 +46,13 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
 {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
-    if (Is_Current(option, index)) {
+    if (isCurrent(option, index)) {
         opt.font.setBold(true);
-        opt.backgroundBrush = Focus_Colour;
+        opt.backgroundBrush = FocusColour;
         opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
     }
-    const QStyle *style = Style_Of(opt);
-    if (!Is_Check(index)) {
+    const QStyle *style = styleOf(opt);
+    if (!isCheck(index)) {
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
         return;
     }
@@ -61,7 +61,7 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     const Qt::CheckState state = opt.checkState;
     opt.features &= ~QStyleOptionViewItem::HasCheckIndicator;
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
-    opt.rect = Check_Rect(opt);
+    opt.rect = checkRect(opt);
     opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
     opt.state |= state == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
     style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &opt, painter, opt.widget);
@@ -70,7 +70,7 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
 bool GridDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                                const QModelIndex &index)
 {
-    if (!Is_Check(index))
+    if (!isCheck(index))
         return QStyledItemDelegate::editorEvent(event, model, option, index);
     if (!(model->flags(index) & Qt::ItemIsUserCheckable) || !(model->flags(index) & Qt::ItemIsEnabled))
         return false;
@@ -79,7 +79,7 @@ bool GridDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const Q
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() != Qt::LeftButton || !Check_Rect(option).contains(mouse->position().toPoint()))
+        if (mouse->button() != Qt::LeftButton || !checkRect(option).contains(mouse->position().toPoint()))
             return false;
         if (event->type() != QEvent::MouseButtonRelease)
             return true; // the press and the double click only belong to the toggle
@@ -101,24 +101,24 @@ bool GridDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const Q
 QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                                     const QModelIndex &index) const
 {
-    const Column_Kind kind = m_model.Kind(index.column());
-    if (kind != Column_Kind::Drop_Down && kind != Column_Kind::Editable_Drop_Down)
+    const ColumnKind kind = m_model.Kind(index.column());
+    if (kind != ColumnKind::DropDown && kind != ColumnKind::EditableDropDown)
         return QStyledItemDelegate::createEditor(parent, option, index);
     auto *combo = new QComboBox(parent);
     combo->setFrame(false);
     // The column's one item list; the combo box neither copies nor owns it.
     combo->setModel(m_model.Items(index.column()));
-    combo->setEditable(kind == Column_Kind::Editable_Drop_Down);
+    combo->setEditable(kind == ColumnKind::EditableDropDown);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setMaxVisibleItems(20);
-    if (kind == Column_Kind::Drop_Down) {
+    if (kind == ColumnKind::DropDown) {
         // Choosing an item ends the edit, as in a plain drop-down list.
-        connect(combo, &QComboBox::activated, this, &GridDelegate::Commit_And_Close);
+        connect(combo, &QComboBox::activated, this, &GridDelegate::commitAndClose);
     }
     return combo;
 }
 
-void GridDelegate::Commit_And_Close()
+void GridDelegate::commitAndClose()
 {
     auto *editor = qobject_cast<QWidget *>(sender());
     emit commitData(editor);

@@ -14,7 +14,7 @@ class GridDelegate : public QStyledItemDelegate
 public:
     GridDelegate(const AccessTableModel &model, QObject *parent);
 
-    static inline const QColor Focus_Colour{0xB6, 0xCA, 0xEA};
+    static inline const QColor FocusColour{0xB6, 0xCA, 0xEA};
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
@@ -27,9 +27,9 @@ protected:
                      const QModelIndex &index) override;
 
 private:
-    void Commit_And_Close();
-    bool Is_Check(const QModelIndex &index) const;
-    QRect Check_Rect(const QStyleOptionViewItem &option) const;
+    void commitAndClose();
+    bool isCheck(const QModelIndex &index) const;
+    QRect checkRect(const QStyleOptionViewItem &option) const;
 
     const AccessTableModel &m_model;
 };

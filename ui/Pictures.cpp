@@ -140,7 +140,7 @@ QIcon Communication()
     });
 }
 
-QIcon Knx_Table()
+QIcon knxTable()
 {
     return Draw([](QPainter &p) {
         Table(p);
@@ -151,7 +151,7 @@ QIcon Knx_Table()
     });
 }
 
-QIcon Modbus_Table()
+QIcon ModbusTable()
 {
     return Draw([](QPainter &p) {
         Table(p);

@@ -8,6 +8,7 @@
 #include <functional>
 
 struct Application;
+struct LaunchResult;
 class EchoClient;
 class Prompter;
 class QCheckBox;
@@ -40,13 +41,13 @@ public:
     void setMemoryWarnings(int count, std::function<void()> details);
 
     // The longest wait for the updater; it goes on running afterwards.
-    static constexpr qint64 Updater_Limit_Ms = 150000;
+    static constexpr qint64 UpdaterLimitMs = 150000;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
     // The millisecond clock of the ping and of the updater wait.
-    virtual qint64 Now_Ms() const;
+    virtual qint64 nowMs() const;
 
 private:
     void FormCreate();
@@ -55,9 +56,12 @@ private:
     void LbButton1Click(); // Ping
     void LbButton2Click(); // Next
     void LbButton4Click(); // Execute
-    void Run_Updater();
-    std::array<QString, 4> Address_Texts() const;
-    Update_Options Options() const;
+    // Asks before going on without a missing firmware image; false: launch nothing.
+    bool Confirm_Firmware(UpdateOptions &options);
+    void runUpdater();
+    void Show_Outcome(const LaunchResult &r);
+    std::array<QString, 4> addressTexts() const;
+    UpdateOptions Options() const;
 
     Application &m_app;
     Prompter &m_prompter;
@@ -65,8 +69,8 @@ private:
     QElapsedTimer m_clock;
 
     bool Esegui_Ping = false; // the last ping found the device
-    bool m_Pinging = false;
-    bool m_Ping_Cancelled = false;
+    bool m_pinging = false;
+    bool m_pingCancelled = false;
 
     QLabel *L_SW_Code;
     QLabel *L_SW_Desc;
@@ -90,4 +94,5 @@ private:
     QLabel *L_Memory_Warnings;
     int m_memoryWarnings = 0;
     std::function<void()> m_memoryDetails;
+    QLabel *L_Outcome; // below the buttons once the updater has ended or outlived the wait
 };

@@ -67,15 +67,15 @@ private slots:
         Save_KNX_Access(t.knx, m_app->State.File_KNX_Access);
         Save_Modbus_Access(t.read, t.write, m_app->State.File_ModbusTCPM_Access);
         m_prompter = FakePrompter();
-        m_dialogs = Dialog_Set();
+        m_dialogs = DialogSet();
         m_dialogs.KNXAccess = new TFKNXAccess(*m_app, m_prompter);
-        m_dialogs.Modbus_TCP_Master_Set_Access = new TFModbus_TCP_Master_Set_Access(*m_app, m_prompter);
+        m_dialogs.modbusTcpMasterSetAccess = new TFModbus_TCP_Master_Set_Access(*m_app, m_prompter);
         addMemoryMapTools(*m_app, m_prompter, m_dialogs);
     }
     void cleanup()
     {
         delete m_dialogs.KNXAccess;
-        delete m_dialogs.Modbus_TCP_Master_Set_Access;
+        delete m_dialogs.modbusTcpMasterSetAccess;
     }
 
     // From the main window: a clicked finding opens its row's dialog at that row,
@@ -94,9 +94,9 @@ private slots:
                 QVERIFY(knx);
                 openedDialog = QStringLiteral("TFKNXAccess");
                 // The row is selected once the dialog has loaded its file.
-                QTest::qWaitFor([&] { return knx->grid()->Current_Row() != 1; }, 500);
+                QTest::qWaitFor([&] { return knx->grid()->currentRow() != 1; }, 500);
                 const QModelIndex current = knx->grid()->currentIndex();
-                selectedRow = knx->grid()->Current_Row();
+                selectedRow = knx->grid()->currentRow();
                 selectedColumn = current.column();
                 // Feed the object and save: the warning goes.
                 knx->applyCellChanges({{3, Knx::Position, QStringLiteral("0")}, {3, Knx::Length, QStringLiteral("4")}},
@@ -118,7 +118,7 @@ private slots:
     // From a dialog: the grid as it is, unsaved, and a click selects the row in it.
     void fromTheModbusDialogARowIsSelected()
     {
-        TFModbus_TCP_Master_Set_Access *modbus = m_dialogs.Modbus_TCP_Master_Set_Access;
+        TFModbus_TCP_Master_Set_Access *modbus = m_dialogs.modbusTcpMasterSetAccess;
         int selectedRow = 0;
         QList<int> notesSeen;
         QTimer::singleShot(0, this, [&] {
@@ -131,7 +131,7 @@ private slots:
                                      {{2, Modbus::Read::Position, QStringLiteral("1")}}, QStringLiteral("move"));
             QCOMPARE(map->analysis().count(Severity::Error), 1);
             clickFinding(map, 0, {0, 1}); // Error: two reads overlap: its second row, read row 2
-            selectedRow = modbus->grid(TFModbus_TCP_Master_Set_Access::Page::Read)->Current_Row();
+            selectedRow = modbus->grid(TFModbus_TCP_Master_Set_Access::Page::Read)->currentRow();
             m_prompter.answers.enqueue(true); // leave without saving
             modbus->reject();
             QVERIFY(!map->isVisible());
@@ -146,7 +146,7 @@ private:
     std::optional<QTemporaryDir> m_dir;
     std::optional<Application> m_app;
     FakePrompter m_prompter;
-    Dialog_Set m_dialogs;
+    DialogSet m_dialogs;
 };
 
 QTEST_MAIN(TestMemoryMapOpening)

@@ -36,7 +36,7 @@ public:
 };
 
 // A row's built-in English text.
-QString Default_Caption(int row)
+QString defaultCaption(int row)
 {
     MessageTable english;
     english.Load_Default_Messages();
@@ -90,10 +90,10 @@ private slots:
 
 private:
     void start();
-    QString exePath(const QString &name) const { return Path_Join(m_exeDir, name); }
+    QString exePath(const QString &name) const { return pathJoin(m_exeDir, name); }
     QString projectPath(const QString &name) const
     {
-        return Path_Join(Path_Join(m_exeDir, QStringLiteral("PROJECTS")), name);
+        return pathJoin(pathJoin(m_exeDir, QStringLiteral("PROJECTS")), name);
     }
     template <typename W>
     W *child(const QString &name)
@@ -140,7 +140,7 @@ void TestUGatewrightFirmWare::start()
 {
     const auto check = [this] { return Check_Version(m_app->State.SW_Code, m_server->url()); };
     m_window = std::make_unique<TFGatewrightFirmWare>(*m_app, m_prompter, portableLayout(m_exeDir), check);
-    Create_Dialogs(*m_window, *m_app, m_prompter, m_echo, check);
+    createDialogs(*m_window, *m_app, m_prompter, m_echo, check);
     m_window->show();
 }
 
@@ -198,7 +198,7 @@ void TestUGatewrightFirmWare::windowAndTexts()
         QVERIFY(hidden->isHidden());
     }
     QVERIFY(child<QLabel>(QStringLiteral("LL_Update"))->isHidden());
-    QCOMPARE(text(QStringLiteral("L_Quorvex")), Maker::Web_Domain);
+    QCOMPARE(text(QStringLiteral("L_Quorvex")), Maker::WebDomain);
     QCOMPARE(child<QLabel>(QStringLiteral("L_Quorvex"))->y(), child<QLabel>(QStringLiteral("L_Step_5"))->y());
 }
 
@@ -454,7 +454,7 @@ void TestUGatewrightFirmWare::languageChangeReachesEveryWindow()
         }
         QVERIFY2(captions.contains(name), qPrintable(name));
         QCOMPARE(dialog->windowTitle(), m_app->Messages[captions[name]]);
-        QVERIFY(dialog->windowTitle() != Default_Caption(captions[name]));
+        QVERIFY(dialog->windowTitle() != defaultCaption(captions[name]));
         seen << name;
     }
     seen.sort();

@@ -69,18 +69,18 @@ void TestProbeCommand::init()
 
 void TestProbeCommand::save(const Table &read)
 {
-    Save_Modbus_Access(read, Table(Modbus::Write_Layout), dir->filePath("ModbusTCPM_SetAccess.xml"));
+    Save_Modbus_Access(read, Table(Modbus::WriteLayout), dir->filePath("ModbusTCPM_SetAccess.xml"));
 }
 
 void TestProbeCommand::oneLinePerRequest()
 {
     SilentSlave silent;
     QVERIFY(silent.start());
-    Table read(Modbus::Read_Layout);
+    Table read(Modbus::ReadLayout);
     setReadRow(read, 1, slave->port, "Holding Register", 0, 2);
     setReadRow(read, 2, slave->port, "Holding Register", 10, 1);
     setReadRow(read, 3, slave->port, "Coil Status", 0, 3);
-    read.Set_Cell(3, Modbus::Read::Enable, "N");
+    read.setCell(3, Modbus::Read::Enable, "N");
     setReadRow(read, 4, freePort(), "Input Register", 0, 1);
     setReadRow(read, 5, silent.port(), "Input Register", 0, 1);
     setReadRow(read, 6, slave->port, "Analog", 0, 1);
@@ -96,7 +96,7 @@ void TestProbeCommand::oneLinePerRequest()
 
 void TestProbeCommand::allAnsweredAndChosenRows()
 {
-    Table read(Modbus::Read_Layout);
+    Table read(Modbus::ReadLayout);
     setReadRow(read, 1, slave->port, "Holding Register", 0, 2);
     setReadRow(read, 2, slave->port, "Holding Register", 10, 1);
     setReadRow(read, 3, slave->port, "Coil Status", 0, 3);
@@ -117,7 +117,7 @@ void TestProbeCommand::allAnsweredAndChosenRows()
 
 void TestProbeCommand::jsonFields()
 {
-    Table read(Modbus::Read_Layout);
+    Table read(Modbus::ReadLayout);
     setReadRow(read, 1, slave->port, "Holding Register", 0, 2);
     setReadRow(read, 2, slave->port, "Input Status", 20, 1);
     setReadRow(read, 3, slave->port, "Coil Status", 0, 3);
@@ -148,7 +148,7 @@ void TestProbeCommand::timeOutFromTheConfiguration()
     QVERIFY(silent.start());
     writeFile(dir->filePath("ParGen.xml"),
               "<Par_Gen><Modbus_TCP_Master_TimeOut>200</Modbus_TCP_Master_TimeOut></Par_Gen>");
-    Table read(Modbus::Read_Layout);
+    Table read(Modbus::ReadLayout);
     setReadRow(read, 1, silent.port(), "Holding Register", 0, 1);
     save(read);
     QElapsedTimer clock;

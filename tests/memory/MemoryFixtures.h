@@ -38,8 +38,8 @@ inline Cells writeRow(const QString &ip, const QString &type, const QString &add
 struct MemoryTables
 {
     Table knx{Knx::Layout};
-    Table read{Modbus::Read_Layout};
-    Table write{Modbus::Write_Layout};
+    Table read{Modbus::ReadLayout};
+    Table write{Modbus::WriteLayout};
 
     MemoryTables() = default;
     MemoryTables(const QList<Cells> &knxRows, const QList<Cells> &readRows, const QList<Cells> &writeRows)

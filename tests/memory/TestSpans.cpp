@@ -93,7 +93,7 @@ private slots:
         QFETCH(QString, nPoint);
         QFETCH(std::optional<Span>, expected);
 
-        Table table(write ? Modbus::Write_Layout : Modbus::Read_Layout);
+        Table table(write ? Modbus::WriteLayout : Modbus::ReadLayout);
         if (write) {
             using namespace Modbus::Write;
             setRow(table, 7, {{Type, type}, {Position, position}, {Bit, bit}, {NPoint, nPoint}});

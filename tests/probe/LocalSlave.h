@@ -84,16 +84,16 @@ inline void setReadRow(Table &t, int row, quint16 port, const QString &type, int
                        int position = 0, const QString &bit = QString(), const QString &slaveId = QStringLiteral("1"))
 {
     using namespace Modbus::Read;
-    t.Set_Cell(row, Enable, QStringLiteral("Y"));
-    t.Set_Cell(row, IP_Address, QStringLiteral("127.0.0.1"));
-    t.Set_Cell(row, Port, QString::number(port));
-    t.Set_Cell(row, Slave_ID, slaveId);
-    t.Set_Cell(row, Type, type);
-    t.Set_Cell(row, Address, QString::number(address));
-    t.Set_Cell(row, NPoint, QString::number(nPoint));
-    t.Set_Cell(row, PollTime, QStringLiteral("1000"));
-    t.Set_Cell(row, MaxError, QStringLiteral("3"));
-    t.Set_Cell(row, Position, QString::number(position));
-    t.Set_Cell(row, Bit, bit);
-    t.Set_Cell(row, Swap, QStringLiteral("N"));
+    t.setCell(row, Enable, QStringLiteral("Y"));
+    t.setCell(row, IP_Address, QStringLiteral("127.0.0.1"));
+    t.setCell(row, Port, QString::number(port));
+    t.setCell(row, Slave_ID, slaveId);
+    t.setCell(row, Type, type);
+    t.setCell(row, Address, QString::number(address));
+    t.setCell(row, NPoint, QString::number(nPoint));
+    t.setCell(row, PollTime, QStringLiteral("1000"));
+    t.setCell(row, MaxError, QStringLiteral("3"));
+    t.setCell(row, Position, QString::number(position));
+    t.setCell(row, Bit, bit);
+    t.setCell(row, Swap, QStringLiteral("N"));
 }

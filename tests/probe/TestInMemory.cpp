@@ -31,13 +31,13 @@ ProbeResult answered(const QList<std::uint16_t> &data)
 void setKnxRow(Table &knx, int row, const QString &position, const QString &bitMode, const QString &length,
                const QString &format)
 {
-    knx.Set_Cell(row, Knx::Enable, "Y");
-    knx.Set_Cell(row, Knx::Source_Address, "1.1.1");
-    knx.Set_Cell(row, Knx::Position, position);
-    knx.Set_Cell(row, Knx::Bit_Mode, bitMode);
-    knx.Set_Cell(row, Knx::Length, length);
-    knx.Set_Cell(row, Knx::Format, format);
-    knx.Set_Cell(row, Knx::Mnemonic, "object " + QString::number(row));
+    knx.setCell(row, Knx::Enable, "Y");
+    knx.setCell(row, Knx::Source_Address, "1.1.1");
+    knx.setCell(row, Knx::Position, position);
+    knx.setCell(row, Knx::Bit_Mode, bitMode);
+    knx.setCell(row, Knx::Length, length);
+    knx.setCell(row, Knx::Format, format);
+    knx.setCell(row, Knx::Mnemonic, "object " + QString::number(row));
 }
 
 } // namespace
@@ -86,7 +86,7 @@ void TestInMemory::knxRegionsAndTheRowsTheDeviceConverts()
     setKnxRow(knx, 3, "20", "3", "1", "None");        // the first coil, bit mode
     setKnxRow(knx, 4, "100", "No", "2", "None");      // nothing measured: not listed
     setKnxRow(knx, 5, "10", "No", "2", "Int To Float");
-    knx.Set_Cell(5, Knx::Enable, "N");                // disabled: not listed
+    knx.setCell(5, Knx::Enable, "N");                // disabled: not listed
     const QList<KnxRegion> regions = knxRegions(knx, m);
     QCOMPARE(regions.size(), 3);
     QCOMPARE(regions[0].row, 1);

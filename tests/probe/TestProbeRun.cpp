@@ -83,7 +83,7 @@ void TestProbeRun::readsEachFunctionCode()
     slave->set(QModbusDataUnit::DiscreteInputs, 2, {0, 1, 0, 0, 1});
     slave->set(QModbusDataUnit::HoldingRegisters, 2, {0x41B4, 0x0000, 0xFFFF, 0x0001, 0x8000});
     slave->set(QModbusDataUnit::InputRegisters, 2, {0x0102, 0x0304, 0x0506, 0x0708, 0x090A});
-    Table read(Modbus::Read_Layout);
+    Table read(Modbus::ReadLayout);
     setReadRow(read, 1, slave->port, type, 2, 5);
     const QList<ProbeRequest> requests = readRequests(read);
     QCOMPARE(requests.size(), 1);
@@ -97,7 +97,7 @@ void TestProbeRun::readsEachFunctionCode()
 
 void TestProbeRun::exceptionNamesTheCode()
 {
-    Table read(Modbus::Read_Layout);
+    Table read(Modbus::ReadLayout);
     setReadRow(read, 1, slave->port, "Holding Register", 9, 2); // register 10 is beyond the map
     setReadRow(read, 2, slave->port, "Holding Register", 0, 1); // the connection serves the next one
     const QList<ProbeResult> results = run(readRequests(read), quick());
@@ -111,7 +111,7 @@ void TestProbeRun::exceptionNamesTheCode()
 
 void TestProbeRun::offByOneOnlyWhenAsked()
 {
-    Table read(Modbus::Read_Layout);
+    Table read(Modbus::ReadLayout);
     setReadRow(read, 1, slave->port, "Holding Register", 10, 1); // 1-based number of register 9
     ProbeSettings s = quick();
     s.tryNeighbours = true;
@@ -134,7 +134,7 @@ void TestProbeRun::wrongUnitId()
     // sends the unit ID of the row.
     SilentSlave listener;
     QVERIFY(listener.start());
-    Table read(Modbus::Read_Layout);
+    Table read(Modbus::ReadLayout);
     setReadRow(read, 1, listener.port(), "Holding Register", 0, 1, 0, {}, "17");
     run(readRequests(read), quick(100));
     QVERIFY(listener.received.size() >= 7);
@@ -150,7 +150,7 @@ void TestProbeRun::silentSlaveTimesOutWithinBound()
 {
     SilentSlave silent;
     QVERIFY(silent.start());
-    Table read(Modbus::Read_Layout);
+    Table read(Modbus::ReadLayout);
     for (int row = 1; row <= 3; ++row)
         setReadRow(read, row, silent.port(), "Input Register", row, 1);
     qint64 elapsed = 0;
@@ -165,7 +165,7 @@ void TestProbeRun::silentSlaveTimesOutWithinBound()
 
 void TestProbeRun::refusedPort()
 {
-    Table read(Modbus::Read_Layout);
+    Table read(Modbus::ReadLayout);
     setReadRow(read, 1, freePort(), "Holding Register", 0, 1);
     setReadRow(read, 2, slave->port, "Holding Register", 0, 1);
     const QList<ProbeResult> results = run(readRequests(read), quick());
@@ -179,7 +179,7 @@ void TestProbeRun::totalLimitCancelsTheRest()
 {
     SilentSlave silent;
     QVERIFY(silent.start());
-    Table read(Modbus::Read_Layout);
+    Table read(Modbus::ReadLayout);
     for (int row = 1; row <= 5; ++row)
         setReadRow(read, row, silent.port(), "Holding Register", 0, 1);
     ProbeSettings s = quick(200);
@@ -197,7 +197,7 @@ void TestProbeRun::cancelEndsAtOnce()
 {
     SilentSlave silent;
     QVERIFY(silent.start());
-    Table read(Modbus::Read_Layout);
+    Table read(Modbus::ReadLayout);
     setReadRow(read, 1, slave->port, "Holding Register", 0, 1);
     setReadRow(read, 2, silent.port(), "Holding Register", 0, 1);
     setReadRow(read, 3, slave->port, "Holding Register", 0, 1);
@@ -220,13 +220,13 @@ void TestProbeRun::cancelEndsAtOnce()
 
 void TestProbeRun::rowsThatCannotBeSent()
 {
-    Table read(Modbus::Read_Layout);
+    Table read(Modbus::ReadLayout);
     setReadRow(read, 1, slave->port, "Holding Register", 0, 126);
     setReadRow(read, 2, slave->port, "Analog", 0, 1);
     setReadRow(read, 3, slave->port, "Holding Register", 0, 1);
-    read.Set_Cell(3, Modbus::Read::IP_Address, "127.0.0");
+    read.setCell(3, Modbus::Read::IP_Address, "127.0.0");
     setReadRow(read, 4, slave->port, "Holding Register", 0, 1);
-    read.Set_Cell(4, Modbus::Read::Enable, "N");
+    read.setCell(4, Modbus::Read::Enable, "N");
     setReadRow(read, 5, slave->port, "Coil Status", 0, 2000);
     const QList<ProbeRequest> requests = readRequests(read);
     QCOMPARE(requests.size(), 4); // the disabled row is not a request
@@ -260,13 +260,13 @@ void TestProbeRun::writesEachFunctionCode()
     QFETCH(QList<quint16>, values);
     QFETCH(int, functionCode);
     using namespace Modbus::Write;
-    Table write(Modbus::Write_Layout);
+    Table write(Modbus::WriteLayout);
     const QMap<int, QString> cells{{IP_Address, "127.0.0.1"}, {Port, QString::number(slave->port)},
                                    {Slave_ID, "1"}, {Type, type}, {Address, "3"},
                                    {NPoint, QString::number(values.size())}, {UseFC1516, useFC1516},
                                    {Position, "0"}, {Bit, "0"}};
     for (auto it = cells.begin(); it != cells.end(); ++it)
-        write.Set_Cell(1, it.key(), it.value());
+        write.setCell(1, it.key(), it.value());
     QList<std::uint16_t> sent(values.begin(), values.end());
     const ProbeRequest request = writeRequest(write, 1, sent);
     QCOMPARE(request.functionCode, functionCode);

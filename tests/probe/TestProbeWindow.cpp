@@ -36,7 +36,7 @@ private slots:
     void nothingToTest();
 
 private:
-    void open(const Table &read, const Table &write = Table(Modbus::Write_Layout));
+    void open(const Table &read, const Table &write = Table(Modbus::WriteLayout));
     ProbeWindow *pressTest();
     QString cell(ProbeWindow *view, int line, int col) const
     {
@@ -93,10 +93,10 @@ ProbeWindow *TestProbeWindow::pressTest()
 
 void TestProbeWindow::testsAllEnabledRowsOrTheSelectedOnes()
 {
-    Table read(Modbus::Read_Layout);
+    Table read(Modbus::ReadLayout);
     setReadRow(read, 1, m_slave->port, "Holding Register", 0, 2);
     setReadRow(read, 2, m_slave->port, "Holding Register", 1, 1);
-    read.Set_Cell(2, Modbus::Read::Enable, "N");
+    read.setCell(2, Modbus::Read::Enable, "N");
     setReadRow(read, 3, m_slave->port, "Input Register", 50, 1);
     open(read);
     QCOMPARE(m_test->text(), QString("Test"));
@@ -132,15 +132,15 @@ void TestProbeWindow::testsAllEnabledRowsOrTheSelectedOnes()
 
 void TestProbeWindow::detailsAndInMemory()
 {
-    Table read(Modbus::Read_Layout);
+    Table read(Modbus::ReadLayout);
     setReadRow(read, 1, m_slave->port, "Holding Register", 0, 2, 20);
-    read.Set_Cell(1, Modbus::Read::Swap, "Y");
+    read.setCell(1, Modbus::Read::Swap, "Y");
     Table knx(Knx::Layout);
     for (auto [col, text] : std::initializer_list<std::pair<int, const char *>>{
              {Knx::Enable, "Y"}, {Knx::Source_Address, "1.1.1"}, {Knx::Destination_Address, "1/1/1"},
              {Knx::Position, "20"}, {Knx::Bit_Mode, "No"}, {Knx::Length, "4"}, {Knx::Format, "Swap32"},
              {Knx::Mnemonic, "flow"}})
-        knx.Set_Cell(1, col, text);
+        knx.setCell(1, col, text);
     Save_KNX_Access(knx, m_app.State.File_KNX_Access);
     open(read);
     ProbeWindow *view = pressTest();
@@ -168,7 +168,7 @@ void TestProbeWindow::cancelEndsALongRun()
     SilentSlave silent;
     QVERIFY(silent.start());
     writeFile(m_app.State.File_ParGen, "<Par_Gen><Modbus_TCP_Master_TimeOut>20000</Modbus_TCP_Master_TimeOut></Par_Gen>");
-    Table read(Modbus::Read_Layout);
+    Table read(Modbus::ReadLayout);
     setReadRow(read, 1, silent.port(), "Holding Register", 0, 1);
     setReadRow(read, 2, silent.port(), "Holding Register", 1, 1);
     open(read);
@@ -194,14 +194,14 @@ void TestProbeWindow::cancelEndsALongRun()
 void TestProbeWindow::writesOnlyAfterTheQuestion()
 {
     using namespace Modbus::Write;
-    Table write(Modbus::Write_Layout);
+    Table write(Modbus::WriteLayout);
     const QMap<int, QString> cells{{IP_Address, "127.0.0.1"}, {Port, QString::number(m_slave->port)},
                                    {Slave_ID, "1"}, {Type, "Holding Register"}, {Address, "5"}, {NPoint, "2"},
                                    {UseFC1516, "N"}, {PollTime, "0"}, {MaxError, "0"}, {Position, "0"}};
     for (auto it = cells.begin(); it != cells.end(); ++it)
-        write.Set_Cell(1, it.key(), it.value());
+        write.setCell(1, it.key(), it.value());
     m_slave->set(QModbusDataUnit::HoldingRegisters, 5, {0x0007, 0x0008});
-    open(Table(Modbus::Read_Layout), write);
+    open(Table(Modbus::ReadLayout), write);
     m_dialog->findChild<QTabWidget *>("PageControl1")->setCurrentIndex(1);
     ProbeWindow *view = pressTest();
     QSignalSpy done(view, &ProbeWindow::runFinished);
@@ -249,9 +249,9 @@ void TestProbeWindow::writesOnlyAfterTheQuestion()
 
 void TestProbeWindow::nothingToTest()
 {
-    Table read(Modbus::Read_Layout);
+    Table read(Modbus::ReadLayout);
     setReadRow(read, 1, m_slave->port, "Holding Register", 0, 1);
-    read.Set_Cell(1, Modbus::Read::Enable, "N");
+    read.setCell(1, Modbus::Read::Enable, "N");
     open(read);
     QVERIFY(!pressTest());
     QCOMPARE(m_prompter.errors, QStringList{"Error! No enabled row to test."});

@@ -49,11 +49,11 @@ void TestDataLayout::decide()
     QFETCH(bool, portable);
     const QString bin = path(QStringLiteral("prefix/bin"));
     if (besideExe == QLatin1String("marker"))
-        writeFile(Path_Join(bin, Portable_Marker), "");
+        writeFile(pathJoin(bin, Portable_Marker), "");
     else if (besideExe == QLatin1String("projects"))
         QVERIFY(QDir(bin).mkdir(QStringLiteral("PROJECTS")));
     else if (besideExe == QLatin1String("projects-file"))
-        writeFile(Path_Join(bin, QStringLiteral("PROJECTS")), "");
+        writeFile(pathJoin(bin, QStringLiteral("PROJECTS")), "");
 
     const DataLayout layout = decideDataLayout(bin, path(QStringLiteral("home/Gatewright")));
     QCOMPARE(layout.portable, portable);
@@ -66,12 +66,12 @@ void TestDataLayout::decide()
 void TestDataLayout::perUserStartUp()
 {
     const QString shipped = path(QStringLiteral("prefix/share/gatewright/LANGUAGE"));
-    writeFile(Path_Join(shipped, QStringLiteral("Italiano.lng")), "STR0 = Inizio\nSTR1 = Passo 1\n");
-    writeFile(Path_Join(shipped, QStringLiteral("English.lng")), "STR0 = Begin\n");
+    writeFile(pathJoin(shipped, QStringLiteral("Italiano.lng")), "STR0 = Inizio\nSTR1 = Passo 1\n");
+    writeFile(pathJoin(shipped, QStringLiteral("English.lng")), "STR0 = Begin\n");
     const DataLayout layout = decideDataLayout(path(QStringLiteral("prefix/bin")), path(QStringLiteral("home/Gatewright")));
 
     Application app;
-    Start_Up(app, layout);
+    startUp(app, layout);
     const AppState &s = app.State;
     // The first start makes the per-user folders and nothing beside the executable.
     for (const char *sub : {"MASTER", "PROJECTS", "LANGUAGE"})
@@ -87,26 +87,26 @@ void TestDataLayout::perUserStartUp()
     QVERIFY(QDir(s.Language_Dir).isEmpty());
 
     // The user's file of the same name wins, row by row over the built-in texts.
-    writeFile(Path_Join(s.Language_Dir, QStringLiteral("Italiano.lng")), "STR0 = Mio inizio\n");
+    writeFile(pathJoin(s.Language_Dir, QStringLiteral("Italiano.lng")), "STR0 = Mio inizio\n");
     Load_Language(app.Messages, app.State);
     QCOMPARE(app.Messages[0], QStringLiteral("Mio inizio"));
     QCOMPARE(app.Messages[1], QStringLiteral("Step 1"));
     QCOMPARE(app.State.Language, QStringLiteral("Italiano"));
 
     // The settings go to the user's folder too.
-    Shut_Down(app);
+    shutDown(app);
     QVERIFY(QFileInfo(m_root->filePath(QStringLiteral("home/Gatewright/Gatewright.xml"))).isFile());
 }
 
 void TestDataLayout::portableStartUp()
 {
     const QString bin = path(QStringLiteral("prefix/bin"));
-    writeFile(Path_Join(bin, Portable_Marker), "");
+    writeFile(pathJoin(bin, Portable_Marker), "");
     Application app;
-    Start_Up(app, decideDataLayout(bin, path(QStringLiteral("home/Gatewright"))));
-    QCOMPARE(app.State.Projects_Dir, Path_Join(bin, QStringLiteral("PROJECTS")));
-    QCOMPARE(app.State.Language_Dir, Path_Join(bin, QStringLiteral("LANGUAGE")));
-    QVERIFY(QFileInfo(Path_Join(bin, QStringLiteral("MASTER"))).isDir());
+    startUp(app, decideDataLayout(bin, path(QStringLiteral("home/Gatewright"))));
+    QCOMPARE(app.State.Projects_Dir, pathJoin(bin, QStringLiteral("PROJECTS")));
+    QCOMPARE(app.State.Language_Dir, pathJoin(bin, QStringLiteral("LANGUAGE")));
+    QVERIFY(QFileInfo(pathJoin(bin, QStringLiteral("MASTER"))).isDir());
     QVERIFY(!QFileInfo::exists(m_root->filePath(QStringLiteral("home/Gatewright"))));
 }
 
@@ -117,7 +117,7 @@ void TestDataLayout::programLayoutUsesAppDataLocation()
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_root->filePath(QStringLiteral("home/.local/share"))));
     const DataLayout layout = programDataLayout();
     QVERIFY(!layout.portable);
-    QCOMPARE(layout.exeDir, Executable_Dir());
+    QCOMPARE(layout.exeDir, executableDir());
 #ifdef Q_OS_LINUX
     QCOMPARE(layout.dataDir, path(QStringLiteral("home/.local/share/Gatewright")));
 #endif

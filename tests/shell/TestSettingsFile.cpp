@@ -56,7 +56,7 @@ void TestSettingsFile::roundTrip()
     AppState r;
     r.dataDir = dir.path();
     r.Active_Conf_Name = QStringLiteral("stale");
-    QVERIFY(Read_Settings(r));
+    QVERIFY(readSettings(r));
     QCOMPARE(r.Active_Conf_Name, name);
     QCOMPARE(r.Last_IP_Address, QStringLiteral("10.0.0.7"));
     QCOMPARE(r.Language, QStringLiteral("Italiano"));
@@ -115,7 +115,7 @@ void TestSettingsFile::reading()
     AppState s;
     s.dataDir = dir.path();
     s.Active_Conf_Dir = QStringLiteral("x");
-    QCOMPARE(Read_Settings(s), usable);
+    QCOMPARE(readSettings(s), usable);
     QCOMPARE(s.Active_Conf_Name, name);
     QCOMPARE(s.Last_IP_Address, ip);
     QCOMPARE(s.Language, language);

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(Update_Options)
+Q_DECLARE_METATYPE(UpdateOptions)
 
 class TestUpdateParameterFile : public QObject
 {
@@ -125,23 +125,23 @@ QByteArray TestUpdateParameterFile::written() const
 
 void TestUpdateParameterFile::operations_data()
 {
-    QTest::addColumn<Update_Options>("options");
+    QTest::addColumn<UpdateOptions>("options");
     QTest::addColumn<QString>("operations");
 
-    QTest::newRow("both, both read back") << Update_Options{true, true, true, true}
+    QTest::newRow("both, both read back") << UpdateOptions{true, true, true, true}
                                           << firmware("1", "0") + configuration("1");
-    QTest::newRow("both, no read back") << Update_Options{true, false, true, false}
+    QTest::newRow("both, no read back") << UpdateOptions{true, false, true, false}
                                         << firmware("0", "0") + configuration("0");
-    QTest::newRow("configuration only") << Update_Options{false, true, true, true}
+    QTest::newRow("configuration only") << UpdateOptions{false, true, true, true}
                                         << configuration("1");
-    QTest::newRow("firmware only") << Update_Options{true, true, false, true}
+    QTest::newRow("firmware only") << UpdateOptions{true, true, false, true}
                                    << firmware("1", "1");
-    QTest::newRow("neither") << Update_Options{false, true, false, true} << QString();
+    QTest::newRow("neither") << UpdateOptions{false, true, false, true} << QString();
 }
 
 void TestUpdateParameterFile::operations()
 {
-    QFETCH(Update_Options, options);
+    QFETCH(UpdateOptions, options);
     QFETCH(QString, operations);
     Compile_XML_Parameter(Address, options, m_state);
     QCOMPARE(QString::fromUtf8(written()), expected(QStringLiteral("192.168.2.205"), operations));
@@ -149,10 +149,10 @@ void TestUpdateParameterFile::operations()
 
 void TestUpdateParameterFile::secondWriteReplacesFirst()
 {
-    Compile_XML_Parameter(Address, Update_Options{}, m_state);
+    Compile_XML_Parameter(Address, UpdateOptions{}, m_state);
     Compile_XML_Parameter({QStringLiteral("10"), QStringLiteral(" 0"), QStringLiteral("0"),
                            QStringLiteral("7")},
-                          Update_Options{false, false, true, false}, m_state);
+                          UpdateOptions{false, false, true, false}, m_state);
     QCOMPARE(QString::fromUtf8(written()),
              expected(QStringLiteral("10. 0.0.7"), configuration("0")));
 }
@@ -161,7 +161,7 @@ void TestUpdateParameterFile::unwritableFolderThrows()
 {
     m_state.dataDir = Native(m_dir.path() + QStringLiteral("/missing"));
     QVERIFY_THROWS_EXCEPTION(GatewrightError,
-                             Compile_XML_Parameter(Address, Update_Options{}, m_state));
+                             Compile_XML_Parameter(Address, UpdateOptions{}, m_state));
 }
 
 void TestUpdateParameterFile::updaterLookup_data()
@@ -194,8 +194,8 @@ void TestUpdateParameterFile::updaterLookup()
         QFile program(root.filePath(QLatin1String(folder) + u'/' + name));
         QVERIFY(!present || program.open(QIODevice::WriteOnly));
     }
-    QCOMPARE(Updater_Program_Path(state), Native(root.filePath(expectedFolder + u'/' + name)));
-    QCOMPARE(Parameter_File_Path(state), Native(root.filePath(QStringLiteral("data/Ethernet_Update.xml"))));
+    QCOMPARE(updaterProgramPath(state), Native(root.filePath(expectedFolder + u'/' + name)));
+    QCOMPARE(parameterFilePath(state), Native(root.filePath(QStringLiteral("data/Ethernet_Update.xml"))));
 }
 
 QTEST_GUILESS_MAIN(TestUpdateParameterFile)

@@ -33,7 +33,7 @@ void setRow(Table &t, int row, quint16 port, const char *slaveId, const char *ty
         {Bit, QStringLiteral("0")}, {Swap, swap}, {Mnemonic, mnemonic},
     };
     for (const auto &[col, text] : cells)
-        t.Set_Cell(row, col, text);
+        t.setCell(row, col, text);
 }
 
 } // namespace
@@ -60,7 +60,7 @@ bool Save_Probe_Screenshot(const MessageTable &messages, Prompter &prompter, con
     meter.setData(QModbusDataUnit::Coils, 1, 1);
     meter.setData(QModbusDataUnit::Coils, 3, 1);
 
-    Table read(Modbus::Read_Layout);
+    Table read(Modbus::ReadLayout);
     setRow(read, 1, port, "1", "Input Register", 0, 6, 0, "N", "temperature, energy, voltage, current");
     setRow(read, 2, port, "1", "Coil Status", 0, 8, 12, "N", "alarms");
     setRow(read, 3, port, "1", "Holding Register", 4, 1, 14, "Y", "set point");
@@ -72,7 +72,7 @@ bool Save_Probe_Screenshot(const MessageTable &messages, Prompter &prompter, con
                                                    {Knx::Bit_Mode, "No"},     {Knx::Length, "4"},
                                                    {Knx::Format, "None"},     {Knx::Mnemonic, "temperature"}};
     for (const auto &[col, text] : object)
-        knx.Set_Cell(1, col, text);
+        knx.setCell(1, col, text);
 
     ProbeJob job;
     job.requests = readRequests(read);
@@ -89,7 +89,7 @@ bool Save_Probe_Screenshot(const MessageTable &messages, Prompter &prompter, con
     loop.exec();
     view.findChild<QTableWidget *>(QStringLiteral("Results"))->selectRow(0);
     QCoreApplication::processEvents();
-    const bool ok = view.grab().save(Path_Join(outDir, QStringLiteral("probe-results.png")));
+    const bool ok = view.grab().save(pathJoin(outDir, QStringLiteral("probe-results.png")));
     QTextStream(stdout) << (ok ? "wrote " : "FAILED ") << "probe-results.png\n";
     return ok;
 }

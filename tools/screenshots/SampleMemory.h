@@ -13,8 +13,8 @@
 struct SampleMemory
 {
     Table knx{Knx::Layout};
-    Table read{Modbus::Read_Layout};
-    Table write{Modbus::Write_Layout};
+    Table read{Modbus::ReadLayout};
+    Table write{Modbus::WriteLayout};
 
     SampleMemory()
     {
@@ -26,7 +26,7 @@ struct SampleMemory
                      {Enable, "Y"}, {Source_Address, "1.1.1"}, {Destination_Address, "1/1/1"}, {APCI, "Write"},
                      {Priority, "Low"}, {Format, "None"}, {Position, position}, {Bit_Mode, bitMode},
                      {Length, length}, {TimeOut, "0"}, {Mnemonic, name}})
-                knx.Set_Cell(row, col, QString::fromUtf8(text));
+                knx.setCell(row, col, QString::fromUtf8(text));
         };
         object("0", "No", "2", "Flow temperature");
         object("0", "No", "2", "Flow temperature status");
@@ -42,14 +42,14 @@ struct SampleMemory
         const auto request = [](Table &t, int row, bool isWrite, const char *ip, const char *type, const char *address,
                                 const char *points, const char *position, const char *bit) {
             const int ipCol = isWrite ? Modbus::Write::IP_Address : Modbus::Read::IP_Address;
-            t.Set_Cell(row, ipCol, QString::fromUtf8(ip));
-            t.Set_Cell(row, isWrite ? Modbus::Write::Port : Modbus::Read::Port, QStringLiteral("502"));
-            t.Set_Cell(row, isWrite ? Modbus::Write::Slave_ID : Modbus::Read::Slave_ID, QStringLiteral("1"));
-            t.Set_Cell(row, isWrite ? Modbus::Write::Type : Modbus::Read::Type, QString::fromUtf8(type));
-            t.Set_Cell(row, isWrite ? Modbus::Write::Address : Modbus::Read::Address, QString::fromUtf8(address));
-            t.Set_Cell(row, isWrite ? Modbus::Write::NPoint : Modbus::Read::NPoint, QString::fromUtf8(points));
-            t.Set_Cell(row, isWrite ? Modbus::Write::Position : Modbus::Read::Position, QString::fromUtf8(position));
-            t.Set_Cell(row, isWrite ? Modbus::Write::Bit : Modbus::Read::Bit, QString::fromUtf8(bit));
+            t.setCell(row, ipCol, QString::fromUtf8(ip));
+            t.setCell(row, isWrite ? Modbus::Write::Port : Modbus::Read::Port, QStringLiteral("502"));
+            t.setCell(row, isWrite ? Modbus::Write::Slave_ID : Modbus::Read::Slave_ID, QStringLiteral("1"));
+            t.setCell(row, isWrite ? Modbus::Write::Type : Modbus::Read::Type, QString::fromUtf8(type));
+            t.setCell(row, isWrite ? Modbus::Write::Address : Modbus::Read::Address, QString::fromUtf8(address));
+            t.setCell(row, isWrite ? Modbus::Write::NPoint : Modbus::Read::NPoint, QString::fromUtf8(points));
+            t.setCell(row, isWrite ? Modbus::Write::Position : Modbus::Read::Position, QString::fromUtf8(position));
+            t.setCell(row, isWrite ? Modbus::Write::Bit : Modbus::Read::Bit, QString::fromUtf8(bit));
         };
         request(read, 1, false, "127.0.0.10", "Holding Register", "0", "2", "0", "");
         request(read, 2, false, "127.0.0.10", "Coil Status", "0", "8", "4", "0");
