@@ -45,8 +45,9 @@ void TestSavesStayInside::init()
     m_outside.emplace();
     m_state = AppState();
     m_state.Exe_Dir = QDir::toNativeSeparators(m_exe->path());
-    m_state.Master_Dir = pathJoin(m_state.Exe_Dir, QStringLiteral("MASTER"));
-    m_state.Projects_Dir = pathJoin(m_state.Exe_Dir, QStringLiteral("PROJECTS"));
+    m_state.dataDir = m_state.Exe_Dir;
+    m_state.Master_Dir = pathJoin(m_state.dataDir, QStringLiteral("MASTER"));
+    m_state.Projects_Dir = pathJoin(m_state.dataDir, QStringLiteral("PROJECTS"));
     QVERIFY(QDir().mkpath(m_state.Projects_Dir));
     QCOMPARE(createConfiguration(m_state, QStringLiteral("Plant1")), 0);
     writeFile(m_outside->filePath(QStringLiteral("victim")), "outside");
