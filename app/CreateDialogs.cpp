@@ -6,6 +6,8 @@
 #include "import/ImportTools.h"
 #include "options/UAbout.h"
 #include "options/USoftOptions.h"
+#include "memory/MemoryMapWindow.h"
+#include "probe/InMemory.h"
 #include "probe/ProbeTool.h"
 #include "store/UNew_Project.h"
 #include "store/UOpenConf.h"
@@ -26,7 +28,12 @@ DialogSet createDialogs(TFGatewrightFirmWare &main, Application &app, Prompter &
     d.KNXAccess = new TFKNXAccess(app, prompter, &main);
     d.modbusTcpMasterSetAccess = new TFModbus_TCP_Master_Set_Access(app, prompter, &main);
     addMemoryMapTools(app, prompter, d);
-    addProbeTool(*d.modbusTcpMasterSetAccess, app, prompter);
+    // A probe's in memory shows in the memory map of the same dialog when it is open.
+    TFModbus_TCP_Master_Set_Access *modbus = d.modbusTcpMasterSetAccess;
+    addProbeTool(*modbus, app, prompter, [modbus](const MeasuredMemory &in) {
+        if (auto *map = modbus->findChild<MemoryMapWindow *>())
+            map->setMeasuredIn(in.bytes, in.knownBytes());
+    });
     addImportTools(*d.KNXAccess, app, prompter);
     addImportTools(*d.modbusTcpMasterSetAccess, app, prompter);
     main.setDialogs(d);

@@ -21,7 +21,7 @@ const std::array Verb_Table = {
     Verb{"find", "<folder> <text> [--whole-cell] [--match-case]", "list the table cells that hold the text", runFind},
     Verb{"replace", "<folder> <text> <new> [--whole-cell] [--match-case]", "replace it in every table cell", runReplace},
     Verb{"map", "<folder> [--json]", "show the exchange memory and its conflicts", runMap},
-    Verb{"probe", "<folder> [--rows 1,3-7] [--timeout ms] [--total ms] [--json]", "send the enabled read requests to their slaves now", runProbe},
+    Verb{"probe", "<folder> [options]", "send the read requests to the slaves now", runProbe},
 };
 
 constexpr int Summary_Column = 34;

@@ -16,6 +16,14 @@ bool MeasuredMemory::byteKnown(int byte) const
     return false;
 }
 
+QBitArray MeasuredMemory::knownBytes() const
+{
+    QBitArray bytes(Memory::Bytes);
+    for (int byte = 0; byte < Memory::Bytes; ++byte)
+        bytes.setBit(byte, byteKnown(byte));
+    return bytes;
+}
+
 namespace {
 
 void putBit(MeasuredMemory &m, int bitIndex, bool on)

@@ -21,6 +21,8 @@ struct MeasuredMemory
     QBitArray known = QBitArray(Memory::Bytes * 8); // per bit, from bit 0 of byte 0
 
     bool byteKnown(int byte) const;
+    // One bit a byte: set when any of its bits was measured.
+    QBitArray knownBytes() const;
 };
 
 MeasuredMemory measuredInMemory(const QList<ProbeRequest> &requests, const QList<ProbeResult> &results);

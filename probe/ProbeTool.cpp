@@ -15,17 +15,21 @@
 #include <QItemSelectionModel>
 #include <algorithm>
 
-QAction *addProbeTool(TFModbus_TCP_Master_Set_Access &dialog, Application &app, Prompter &prompter)
+QAction *addProbeTool(TFModbus_TCP_Master_Set_Access &dialog, Application &app, Prompter &prompter,
+                      MeasuredSink showMeasured)
 {
     QAction *test = dialog.buttonBar()->addTool(Msg::ProbeTest);
     test->setObjectName(QStringLiteral("Act_Test"));
     dialog.buttonBar()->setTexts(app.Messages); // later language changes go through the dialog's Set_Lang
     QObject::connect(test, &QAction::triggered, &dialog,
-                     [&dialog, &app, &prompter] { guarded(prompter, [&] { openProbe(dialog, app, prompter); }); });
+                     [&dialog, &app, &prompter, showMeasured] {
+                         guarded(prompter, [&] { openProbe(dialog, app, prompter, showMeasured); });
+                     });
     return test;
 }
 
-ProbeWindow *openProbe(TFModbus_TCP_Master_Set_Access &dialog, Application &app, Prompter &prompter)
+ProbeWindow *openProbe(TFModbus_TCP_Master_Set_Access &dialog, Application &app, Prompter &prompter,
+                       const MeasuredSink &showMeasured)
 {
     using Page = TFModbus_TCP_Master_Set_Access::Page;
     const Page page = dialog.currentPage();
@@ -54,6 +58,10 @@ ProbeWindow *openProbe(TFModbus_TCP_Master_Set_Access &dialog, Application &app,
     } catch (const GatewrightError &) {
     }
     auto *view = new ProbeWindow(app.Messages, prompter, &dialog);
+    if (showMeasured)
+        QObject::connect(view, &ProbeWindow::measured, &dialog, showMeasured);
+    // Closing the dialog closes its views, which stops a run still going.
+    QObject::connect(&dialog, &QDialog::finished, view, &QWidget::close);
     view->show();
     view->start(std::move(job));
     return view;

@@ -209,6 +209,8 @@ void ProbeWindow::runLines(int first, int count, ProbeSettings settings)
         m_run = nullptr;
         showInMemory();
         updateButtons();
+        if (first == 0)
+            emit measured(measuredIn());
         emit runFinished();
     });
     m_run->start();

@@ -56,6 +56,8 @@ public:
 
 signals:
     void runFinished();
+    // After each run of the job's requests: the in memory they measured.
+    void measured(const MeasuredMemory &in);
 
 private:
     struct Line

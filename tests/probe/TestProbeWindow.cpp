@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -48,6 +49,7 @@ private:
     FakePrompter m_prompter;
     std::unique_ptr<TFModbus_TCP_Master_Set_Access> m_dialog;
     QAction *m_test = nullptr;
+    std::optional<MeasuredMemory> m_measured; // what the tool hands to the memory map
 };
 
 void TestProbeWindow::init()
@@ -62,7 +64,8 @@ void TestProbeWindow::init()
     Set_Files(m_app.State);
     m_prompter = FakePrompter();
     m_dialog = std::make_unique<TFModbus_TCP_Master_Set_Access>(m_app, m_prompter);
-    m_test = addProbeTool(*m_dialog, m_app, m_prompter);
+    m_measured.reset();
+    m_test = addProbeTool(*m_dialog, m_app, m_prompter, [this](const MeasuredMemory &in) { m_measured = in; });
 }
 
 void TestProbeWindow::cleanup()
@@ -152,7 +155,12 @@ void TestProbeWindow::detailsAndInMemory()
     QVERIFY2(inMemory.contains("KNX row 1 flow, bytes 20-23: 41 B4 00 00"), qPrintable(inMemory));
     QVERIFY2(inMemory.contains("Read rows whose Swap the device will apply: 1"), qPrintable(inMemory));
     QVERIFY2(inMemory.contains("KNX rows whose Format the device will apply: 1 (Swap32)"), qPrintable(inMemory));
-    QCOMPARE(view->measuredIn().bytes.mid(20, 4), QByteArray::fromHex("41B40000"));
+    QVERIFY(m_measured);
+    QCOMPARE(m_measured->bytes.mid(20, 4), QByteArray::fromHex("41B40000"));
+    const QBitArray known = m_measured->knownBytes();
+    QCOMPARE(known.size(), 1439);
+    QCOMPARE(known.count(true), 4);
+    QVERIFY(known.testBit(20) && known.testBit(23));
 }
 
 void TestProbeWindow::cancelEndsALongRun()
@@ -174,6 +182,13 @@ void TestProbeWindow::cancelEndsALongRun()
     QCOMPARE(cell(view, 0, 5), QString("cancelled"));
     QCOMPARE(cell(view, 1, 5), QString("cancelled"));
     QVERIFY(!cancel->isEnabled());
+
+    // A view still running closes, and stops, with the dialog.
+    ProbeWindow *again = pressTest();
+    QPointer<ProbeWindow> watched(again);
+    QVERIFY(again->running());
+    m_dialog->reject();
+    QTRY_VERIFY(!watched);
 }
 
 void TestProbeWindow::writesOnlyAfterTheQuestion()
