@@ -9,6 +9,9 @@
 #include <QBoxLayout>
 #include <QDialog>
 #include <QLabel>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,6 +47,19 @@ Access_Buttons Add_Button_Panel(QDialog *dialog, QBoxLayout *layout, const std::
         right = lefts[i] + ButtonBar::Button_Width;
     }
     return {bar, b[0], b[1], b[2], b[3], b[4], b[5]};
+}
+
+int Grid_Dialog_Height(const QWidget *dialog, int minimum, int chrome)
+{
+    constexpr int Rows = 20;
+    constexpr int Row_Height = 20;
+    constexpr int Header_And_Frame = 22 + 4;
+    constexpr int Button_Panel_Height = 40;
+    constexpr int Window_Frame = 60; // title bar and borders the screen must also hold
+    const int wanted = Title_Height + Header_And_Frame + Rows * Row_Height + Button_Panel_Height + chrome;
+    const QScreen *screen = dialog->screen();
+    const int room = screen ? screen->availableGeometry().height() - Window_Frame : wanted;
+    return std::max(minimum, std::min(wanted, room));
 }
 
 const QStringList &Position_Items(int memorySize)

@@ -8,6 +8,7 @@ class ButtonBar;
 class QBoxLayout;
 class QDialog;
 class QLabel;
+class QWidget;
 class PictureButton;
 class Prompter;
 class Table;
@@ -37,6 +38,11 @@ struct Access_Buttons
     PictureButton *Btn_PasteRow;
 };
 Access_Buttons Add_Button_Panel(QDialog *dialog, QBoxLayout *layout, const std::array<int, 6> &lefts);
+
+// The client height of a table dialog that shows about 20 grid rows: at least
+// minimum, at most what the screen offers. chrome: the height of what the
+// dialog holds besides its title panel, button panel and grid (a tab bar).
+int Grid_Dialog_Height(const QWidget *dialog, int minimum, int chrome = 0);
 
 // The items of a Position column: "0" to memorySize - 1.
 const QStringList &Position_Items(int memorySize);

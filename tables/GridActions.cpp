@@ -5,6 +5,7 @@
 #include "shell/MessagesGrid.h"
 #include "tables/AccessGrid.h"
 #include "tables/AccessTableModel.h"
+#include "tables/GridDelegate.h"
 
 #include <QUndoStack>
 
@@ -16,6 +17,10 @@ GridActions::GridActions(const MessageTable &messages, Prompter &prompter, QObje
 void GridActions::attach(AccessGrid *grid)
 {
     grid->Model()->setUndoStack(m_undo);
+    // Shown once the editor has closed, not from inside its commit.
+    connect(grid->delegate(), &GridDelegate::textRefused, this,
+            [this](const QString &text) { m_prompter.error(m_messages[Msg::NotAnItem].arg(text)); },
+            Qt::QueuedConnection);
 }
 
 void GridActions::reset()

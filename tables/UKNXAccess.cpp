@@ -82,7 +82,9 @@ void TFKNXAccess::Connect(QPushButton *button, void (TFKNXAccess::*handler)())
 
 void TFKNXAccess::FormCreate()
 {
-    resize(Client_Width, Client_Height);
+    // Tall enough for about 20 rows; the size the user gives it then stays for
+    // the program's life, since the dialog is created once.
+    resize(Client_Width, Grid_Dialog_Height(this, Client_Height));
     Set_Lang();
 }
 
@@ -117,6 +119,11 @@ void TFKNXAccess::FormShow()
     Do_Copy_In_Write = false;
     m_actions->reset();
     ACG_KNX_in_Write->Go_To_Start();
+}
+
+TFKNXAccess::~TFKNXAccess()
+{
+    hide();
 }
 
 int TFKNXAccess::exec()

@@ -11,6 +11,7 @@
 
 #include <QStyle>
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -127,7 +128,9 @@ void TFModbus_TCP_Master_Set_Access::Connect(QPushButton *button,
 
 void TFModbus_TCP_Master_Set_Access::FormCreate()
 {
-    resize(Client_Width, Client_Height);
+    // Tall enough for about 20 rows under the page tabs; the size the user gives
+    // it then stays for the program's life, since the dialog is created once.
+    resize(Client_Width, Grid_Dialog_Height(this, Client_Height, PageControl1->tabBar()->sizeHint().height() + 4));
     Ind_Lang = First_Message;
     Set_Lang();
 }
@@ -174,6 +177,11 @@ void TFModbus_TCP_Master_Set_Access::FormShow()
     m_actions->reset();
     ACG_Modbus_Read->Go_To_Start();
     ACG_Modbus_Write->Go_To_Start();
+}
+
+TFModbus_TCP_Master_Set_Access::~TFModbus_TCP_Master_Set_Access()
+{
+    hide();
 }
 
 int TFModbus_TCP_Master_Set_Access::exec()

@@ -149,7 +149,8 @@ private slots:
         QCOMPARE(Model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("N"));
         QCOMPARE(Model()->headerData(Knx::MultiplicationFactor, Qt::Horizontal).toString(), QStringLiteral("Mul. Factor"));
         QCOMPARE(Grid()->columnWidth(Knx::Format), 110);
-        QCOMPARE(m_dialog->height(), 337);
+        // At least the classic height (TestGridKeys checks the rows in view).
+        QVERIFY(m_dialog->height() >= 337);
         QVERIFY(m_dialog->width() >= 1205);
 
         for (int col = 0; col < 19; ++col)
