@@ -11,5 +11,5 @@ class Prompter;
 // Creates every dialog once, in the program's order (update, New, Open, About,
 // Options, Set Communication, KNX access, Modbus TCP master access), after the
 // main window is complete, and hands them to it. The main window owns them.
-Dialog_Set Create_Dialogs(TFGatewrightFirmWare &main, Application &app, Prompter &prompter, EchoClient &echo,
+DialogSet createDialogs(TFGatewrightFirmWare &main, Application &app, Prompter &prompter, EchoClient &echo,
                           const std::function<bool()> &checkVersion);

@@ -1,12 +1,15 @@
 #include "app/UGatewrightFirmWare.h"
 
+#include "app/MemoryMapOpening.h"
 #include "shell/Application.h"
 #include "ui/ClickLabel.h"
 #include "shell/Maker.h"
+#include "shell/Msg.h"
 #include "shell/SettingsFile.h"
 #include "shell/UpdateLink.h"
 #include "comm/UParGen.h"
 #include "image/ImageCompiler.h"
+#include "memory/PreFlight.h"
 #include "options/UAbout.h"
 #include "options/USoftOptions.h"
 #include "platform/Guard.h"
@@ -25,36 +28,36 @@
 #include <QScreen>
 #include <QTimer>
 
-TFGatewrightFirmWare::TFGatewrightFirmWare(Application &app, Prompter &prompter, const QString &exeDir,
+TFGatewrightFirmWare::TFGatewrightFirmWare(Application &app, Prompter &prompter, const DataLayout &layout,
                                            std::function<bool()> checkVersion, QWidget *parent)
     : QWidget(parent),
       m_app(app),
       m_prompter(prompter),
       m_checkVersion(std::move(checkVersion)),
-      m_compiler(std::make_unique<Image_Compiler>())
+      m_compiler(std::make_unique<ImageCompiler>())
 {
     setObjectName(QStringLiteral("TFGatewrightFirmWare"));
     Timer_Update = new QTimer(this);
     Timer_Update->setObjectName(QStringLiteral("Timer_Update"));
-    Timer_Update->setInterval(First_Check_Interval);
+    Timer_Update->setInterval(FirstCheckInterval);
     connect(Timer_Update, &QTimer::timeout, this, &TFGatewrightFirmWare::Timer_UpdateTimer);
 
-    Lay_Out();
-    Start_Up(m_app, exeDir);
-    Enable_Update_Timer();
+    layOut();
+    startUp(m_app, layout);
+    enableUpdateTimer();
     const AppState &s = m_app.State;
-    setWindowTitle(Maker::Web_Domain + QStringLiteral(" - Configurator TGS520 - Modbus TCP Master / KNX "));
+    setWindowTitle(Maker::WebDomain + QStringLiteral(" - Configurator TGS520 - Modbus TCP Master / KNX "));
     L_SW_Code->setText(s.SW_Code);
     L_SW_Code->adjustSize();
     L_SW_Desc->setText(s.SW_Desc);
     L_SW_Desc->adjustSize();
-    Show_Configuration();
+    showConfiguration();
     Set_Lang();
 }
 
 TFGatewrightFirmWare::~TFGatewrightFirmWare() = default;
 
-void TFGatewrightFirmWare::Set_Dialogs(const Dialog_Set &dialogs)
+void TFGatewrightFirmWare::setDialogs(const DialogSet &dialogs)
 {
     m_dialogs = dialogs;
     if (m_dialogs.SoftOptions)
@@ -79,27 +82,28 @@ void TFGatewrightFirmWare::Set_Lang()
     Btn_KNX_Access->setText(m[21]);
     Btn_ModM_SetAccess->setText(m[22]);
     Btn_CreateBin->setText(m[17]);
+    Btn_MemoryMap->setText(m[Msg::MemoryMap]);
 }
 
 void TFGatewrightFirmWare::Change_Language()
 {
     Set_Lang();
-    const Dialog_Set &d = m_dialogs;
+    const DialogSet &d = m_dialogs;
     auto set = [](auto *dialog) {
         if (dialog)
             dialog->Set_Lang();
     };
     set(d.BootTCP);
-    set(d.New_Project);
+    set(d.newProject);
     set(d.OpenConf);
     set(d.SoftOptions);
     set(d.ParGen);
     set(d.KNXAccess);
-    set(d.Modbus_TCP_Master_Set_Access);
+    set(d.modbusTcpMasterSetAccess);
 }
 
 template <typename D>
-void TFGatewrightFirmWare::Show_Dialog(D *dialog)
+void TFGatewrightFirmWare::showDialog(D *dialog)
 {
     if (dialog)
         dialog->exec();
@@ -114,40 +118,42 @@ void TFGatewrightFirmWare::Btn_Click(QObject *Sender)
     } else if (Sender == Btn_Close) {
         close();
     } else if (Sender == Btn_Info) {
-        Show_Dialog(m_dialogs.About);
+        showDialog(m_dialogs.About);
     } else if (Sender == Btn_Opz) {
         if (m_dialogs.SoftOptions && m_dialogs.SoftOptions->exec() == QDialog::Accepted) {
             guarded(m_prompter, [&] { Save_Setting(m_app.State); });
-            Enable_Update_Timer();
+            enableUpdateTimer();
         }
     } else if (m_app.State.Active_Conf_Dir.isEmpty()) {
         m_prompter.error(m_app.Messages[18]);
     } else if (Sender == Btn_Prm_Gen) {
-        Show_Dialog(m_dialogs.ParGen);
+        showDialog(m_dialogs.ParGen);
     } else if (Sender == Btn_KNX_Access) {
-        Show_Dialog(m_dialogs.KNXAccess);
+        showDialog(m_dialogs.KNXAccess);
     } else if (Sender == Btn_ModM_SetAccess) {
-        Show_Dialog(m_dialogs.Modbus_TCP_Master_Set_Access);
+        showDialog(m_dialogs.modbusTcpMasterSetAccess);
     } else if (Sender == Btn_CreateBin) {
         Update_Device();
+    } else if (Sender == Btn_MemoryMap) {
+        showMemoryMap(this);
     }
 }
 
 void TFGatewrightFirmWare::Create_New_Project()
 {
-    if (m_dialogs.New_Project && m_dialogs.New_Project->exec() == QDialog::Accepted)
-        Show_Configuration();
+    if (m_dialogs.newProject && m_dialogs.newProject->exec() == QDialog::Accepted)
+        showConfiguration();
 }
 
 void TFGatewrightFirmWare::Open_Project()
 {
     if (m_dialogs.OpenConf && m_dialogs.OpenConf->exec() == QDialog::Accepted) {
-        Open_Configuration(m_app.State, m_dialogs.OpenConf->Name_Conf);
-        Show_Configuration();
+        openConfiguration(m_app.State, m_dialogs.OpenConf->Name_Conf);
+        showConfiguration();
     }
 }
 
-void TFGatewrightFirmWare::Show_Configuration()
+void TFGatewrightFirmWare::showConfiguration()
 {
     const MessageTable &m = m_app.Messages;
     const AppState &s = m_app.State;
@@ -156,26 +162,43 @@ void TFGatewrightFirmWare::Show_Configuration()
     L_Name_Conf->adjustSize();
     L_Name_Conf_L2->setText(active ? s.Active_Conf_Name : m[10]);
     L_Name_Conf_L2->adjustSize();
+    Btn_MemoryMap->setEnabled(active);
 }
 
 void TFGatewrightFirmWare::Update_Device()
 {
+    const AppState &s = m_app.State;
+    // What the editors would refuse (a hand-edited file) and what clashes in the
+    // memory is shown first and goes to the device only when the user insists;
+    // warnings only go along to the update dialog.
+    PreFlight check;
+    if (!guarded(m_prompter, [&] { check = runPreFlight(s, m_app.Messages); }))
+        return;
+    if (!check.problems.isEmpty() && !m_prompter.ask(preFlightQuestion(check.problems, m_app.Messages)))
+        return;
     // An image that cannot be compiled or written is reported, and the device
     // is not offered an image that is not on disk.
-    const AppState &s = m_app.State;
     const bool built = guarded(m_prompter, [&] {
         m_compiler->Compile_Image(s.File_ParGen, s.File_KNX_Access, s.File_ModbusTCPM_Access);
-        m_compiler->Save_Image(Image_Path(s));
+        m_compiler->Save_Configuration_Image(s);
     });
-    if (built)
-        Show_Dialog(m_dialogs.BootTCP);
+    if (!built || !m_dialogs.BootTCP)
+        return;
+    m_dialogs.BootTCP->setMemoryWarnings(int(check.warnings.size()),
+                                         [this] { showMemoryMap(m_dialogs.BootTCP); });
+    showDialog(m_dialogs.BootTCP);
 }
 
-void TFGatewrightFirmWare::Enable_Update_Timer()
+void TFGatewrightFirmWare::showMemoryMap(QWidget *parent)
+{
+    showFileMemoryMap(m_app, m_prompter, m_dialogs, parent);
+}
+
+void TFGatewrightFirmWare::enableUpdateTimer()
 {
     // A running timer keeps its countdown: confirming the options again does not
     // postpone the next check.
-    if (!Update_Check_Enabled(m_app.State))
+    if (!updateCheckEnabled(m_app.State))
         Timer_Update->stop();
     else if (!Timer_Update->isActive())
         Timer_Update->start();
@@ -185,38 +208,38 @@ void TFGatewrightFirmWare::Timer_UpdateTimer()
 {
     Timer_Update->stop();
     if (m_checkVersion && m_checkVersion()) {
-        LL_Update->setText(Update_Link(m_app.Messages[19]));
-        Fit_Update_Link();
+        LL_Update->setText(updateLink(m_app.Messages[19]));
+        fitUpdateLink();
         LL_Update->show();
     } else {
         LL_Update->hide();
     }
-    Timer_Update->setInterval(Later_Check_Interval);
+    Timer_Update->setInterval(LaterCheckInterval);
     Timer_Update->start();
 }
 
-void TFGatewrightFirmWare::Fit_Update_Link()
+void TFGatewrightFirmWare::fitUpdateLink()
 {
     // The link keeps its right edge; a text wider than its 294 pixels grows to
     // the left, into the free space after the code label.
-    const QRect &place = Update_Link_Place;
+    const QRect &place = UpdateLinkPlace;
     const QSize need = LL_Update->sizeHint().expandedTo(place.size());
     LL_Update->setGeometry(place.right() + 1 - need.width(), place.top(), need.width(), need.height());
 }
 
 void TFGatewrightFirmWare::LL_UpdateLinkClick(const QString &link)
 {
-    Open_Url(QUrl(link));
+    openUrl(QUrl(link));
 }
 
 void TFGatewrightFirmWare::L_QuorvexClick()
 {
-    Open_Url(Maker::Product_Page_Url(m_app.State.SW_Code));
+    openUrl(Maker::productPageUrl(m_app.State.SW_Code));
 }
 
 void TFGatewrightFirmWare::closeEvent(QCloseEvent *event)
 {
-    guarded(m_prompter, [&] { Shut_Down(m_app); });
+    guarded(m_prompter, [&] { shutDown(m_app); });
     event->accept();
 }
 

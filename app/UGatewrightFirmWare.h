@@ -7,8 +7,9 @@
 #include <memory>
 
 struct Application;
+struct DataLayout;
 class ClickLabel;
-class Image_Compiler;
+class ImageCompiler;
 class Prompter;
 class QLabel;
 class QPushButton;
@@ -23,16 +24,16 @@ class TFParGen;
 class TFSoftOptions;
 
 // The dialogs the main window opens, created once after it (program entry).
-struct Dialog_Set
+struct DialogSet
 {
     TFBootTCP *BootTCP = nullptr;
-    TFNew_Project *New_Project = nullptr;
+    TFNew_Project *newProject = nullptr;
     TFOpenConf *OpenConf = nullptr;
     TFAbout *About = nullptr;
     TFSoftOptions *SoftOptions = nullptr;
     TFParGen *ParGen = nullptr;
     TFKNXAccess *KNXAccess = nullptr;
-    TFModbus_TCP_Master_Set_Access *Modbus_TCP_Master_Set_Access = nullptr;
+    TFModbus_TCP_Master_Set_Access *modbusTcpMasterSetAccess = nullptr;
 };
 
 // The main window: the workflow steps, the active configuration, the About,
@@ -41,18 +42,18 @@ class TFGatewrightFirmWare : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int First_Check_Interval = 60'000;
-    static constexpr int Later_Check_Interval = 7'200'000;
+    static constexpr int FirstCheckInterval = 60'000;
+    static constexpr int LaterCheckInterval = 7'200'000;
 
-    // Runs the start-up sequence over the folders beside exeDir. checkVersion asks
+    // Runs the start-up sequence over the folders of the layout. checkVersion asks
     // the maker's server whether a newer version exists.
-    TFGatewrightFirmWare(Application &app, Prompter &prompter, const QString &exeDir,
+    TFGatewrightFirmWare(Application &app, Prompter &prompter, const DataLayout &layout,
                          std::function<bool()> checkVersion, QWidget *parent = nullptr);
     ~TFGatewrightFirmWare() override;
 
     // Hands over the dialogs once they exist; the options dialog learns how to
     // reach every window's texts.
-    void Set_Dialogs(const Dialog_Set &dialogs);
+    void setDialogs(const DialogSet &dialogs);
 
     void Set_Lang();
     void Change_Language();
@@ -60,6 +61,8 @@ public:
     void Create_New_Project();
     void Open_Project();
     void Update_Device();
+    // The memory map of the active configuration's files, over parent.
+    void showMemoryMap(QWidget *parent);
     void Timer_UpdateTimer();
     void LL_UpdateLinkClick(const QString &link);
     void L_QuorvexClick();
@@ -71,21 +74,21 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void Lay_Out();
-    void Show_Configuration();
-    void Fit_Update_Link();
-    void Enable_Update_Timer();
+    void layOut();
+    void showConfiguration();
+    void fitUpdateLink();
+    void enableUpdateTimer();
     template <typename D>
-    void Show_Dialog(D *dialog);
+    void showDialog(D *dialog);
 
     // LL_Update's place when its text fits: right of the code label, left of the corner buttons.
-    static constexpr QRect Update_Link_Place{208, 19, 294, 17};
+    static constexpr QRect UpdateLinkPlace{208, 19, 294, 17};
 
     Application &m_app;
     Prompter &m_prompter;
     std::function<bool()> m_checkVersion;
-    std::unique_ptr<Image_Compiler> m_compiler;
-    Dialog_Set m_dialogs;
+    std::unique_ptr<ImageCompiler> m_compiler;
+    DialogSet m_dialogs;
     bool m_placed = false;
 
     QLabel *L_SW_Code;
@@ -104,5 +107,6 @@ private:
     QPushButton *Btn_KNX_Access;
     QPushButton *Btn_ModM_SetAccess;
     QPushButton *Btn_CreateBin;
+    QPushButton *Btn_MemoryMap; // beside Update Device: what the update would put into the memory
     ClickLabel *L_Quorvex;
 };

@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr int Client_Width = 694;
-constexpr int Step_Row_Height = 44;  // one row of workflow buttons per step
-constexpr int Step_Label_Offset = 16; // a step label stands this far below its row's top
-constexpr int Last_Row_Top = 288;
+constexpr int ClientWidth = 694;
+constexpr int StepRowHeight = 44;  // one row of workflow buttons per step
+constexpr int StepLabelOffset = 16; // a step label stands this far below its row's top
+constexpr int LastRowTop = 288;
 
 QFont Bold(QFont f)
 {
@@ -25,17 +25,17 @@ QFont Bold(QFont f)
 
 } // namespace
 
-void TFGatewrightFirmWare::Lay_Out()
+void TFGatewrightFirmWare::layOut()
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
 
-    L_SW_Code = Look::Code_Label(this, QString());
-    L_SW_Desc = Look::Desc_Label(this, QStringLiteral("L_SW_Desc"));
+    L_SW_Code = Look::codeLabel(this, QString());
+    L_SW_Desc = Look::descLabel(this, QStringLiteral("L_SW_Desc"));
 
     LL_Update = new QLabel(this);
     LL_Update->setObjectName(QStringLiteral("LL_Update"));
-    LL_Update->setGeometry(Update_Link_Place);
+    LL_Update->setGeometry(UpdateLinkPlace);
     LL_Update->setTextFormat(Qt::RichText);
     LL_Update->hide();
     connect(LL_Update, &QLabel::linkActivated, this, &TFGatewrightFirmWare::LL_UpdateLinkClick);
@@ -62,9 +62,9 @@ void TFGatewrightFirmWare::Lay_Out()
     L_Begin->setFont(Bold(L_Begin->font()));
 
     // Rows of workflow buttons, one per step; step 1 starts at 112.
-    auto row_top = [](int step) { return Last_Row_Top - (5 - step) * Step_Row_Height; };
+    auto rowTop = [](int step) { return LastRowTop - (5 - step) * StepRowHeight; };
     for (int step = 1; step <= 8; ++step) {
-        const int top = step <= 5 ? row_top(step) + Step_Label_Offset : 0;
+        const int top = step <= 5 ? rowTop(step) + StepLabelOffset : 0;
         QLabel *l = Look::Label(this, QStringLiteral("L_Step_%1").arg(step), 16, top);
         l->setFont(Bold(l->font()));
         l->setVisible(step <= 5);
@@ -77,12 +77,13 @@ void TFGatewrightFirmWare::Lay_Out()
         connect(b, &QPushButton::clicked, this, [this, b] { Btn_Click(b); });
         return b;
     };
-    Btn_New = workflow("Btn_New", 80, row_top(1), Pictures::New());
-    Btn_Open = workflow("Btn_Open", 258, row_top(1), Pictures::Open());
-    Btn_Prm_Gen = workflow("Btn_Prm_Gen", 80, row_top(2), Pictures::Communication());
-    Btn_KNX_Access = workflow("Btn_KNX_Access", 80, row_top(3), Pictures::Knx_Table());
-    Btn_ModM_SetAccess = workflow("Btn_ModM_SetAccess", 80, row_top(4), Pictures::Modbus_Table());
-    Btn_CreateBin = workflow("Btn_CreateBin", 80, row_top(5), Pictures::Update());
+    Btn_New = workflow("Btn_New", 80, rowTop(1), Pictures::New());
+    Btn_Open = workflow("Btn_Open", 258, rowTop(1), Pictures::Open());
+    Btn_Prm_Gen = workflow("Btn_Prm_Gen", 80, rowTop(2), Pictures::Communication());
+    Btn_KNX_Access = workflow("Btn_KNX_Access", 80, rowTop(3), Pictures::knxTable());
+    Btn_ModM_SetAccess = workflow("Btn_ModM_SetAccess", 80, rowTop(4), Pictures::ModbusTable());
+    Btn_CreateBin = workflow("Btn_CreateBin", 80, rowTop(5), Pictures::Update());
+    Btn_MemoryMap = workflow("Btn_MemoryMap", 258, rowTop(5), Pictures::MemoryMap());
 
     // The maker's web address at the height of the last step label; a long
     // address moves left so that it stays inside the window.
@@ -90,17 +91,17 @@ void TFGatewrightFirmWare::Lay_Out()
     L_Quorvex->setObjectName(QStringLiteral("L_Quorvex"));
     L_Quorvex->setFont(Bold(L_Quorvex->font()));
     QPalette grey = L_Quorvex->palette();
-    grey.setColor(QPalette::WindowText, Look::Label_Grey);
+    grey.setColor(QPalette::WindowText, Look::labelGrey);
     L_Quorvex->setPalette(grey);
-    L_Quorvex->setText(Maker::Web_Domain);
+    L_Quorvex->setText(Maker::WebDomain);
     L_Quorvex->adjustSize();
-    L_Quorvex->move(std::min(565, Client_Width - 10 - L_Quorvex->width()), L_Step[5]->y());
+    L_Quorvex->move(std::min(565, ClientWidth - 10 - L_Quorvex->width()), L_Step[5]->y());
     connect(L_Quorvex, &ClickLabel::clicked, this, &TFGatewrightFirmWare::L_QuorvexClick);
 
     auto *shape1 = new QFrame(this);
     shape1->setObjectName(QStringLiteral("Shape1"));
-    shape1->setGeometry(10, Last_Row_Top + 51, Client_Width - 20, 1);
+    shape1->setGeometry(10, LastRowTop + 51, ClientWidth - 20, 1);
     shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { background-color: silver; }"));
 
-    Look::Fix_Client_Size(this, Client_Width, Last_Row_Top + 152);
+    Look::fixClientSize(this, ClientWidth, LastRowTop + 152);
 }

@@ -124,7 +124,7 @@ int main(int argc, char *argv[])
     }
     {
         TFModbus_TCP_Master_Set_Access dialog(app, prompter);
-        Table read(Modbus::Read_Layout), write(Modbus::Write_Layout);
+        Table read(Modbus::ReadLayout), write(Modbus::WriteLayout);
         compare(out, "Modbus TCP master access dialog, 512 + 512 rows", dialog, prompter,
                 [&] { Load_Modbus_Access(read, write, app.State.File_ModbusTCPM_Access); });
     }

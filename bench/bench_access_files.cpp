@@ -46,13 +46,13 @@ double bestMicroseconds(const std::function<void()> &run, const std::function<vo
 // A load and the bare parse of the same file, run by turns so that both see the
 // same machine (other work on it slows both, not only one of them): best of
 // Repeats runs each, in microseconds.
-struct Timed_Pair
+struct TimedPair
 {
     double Floor;
     double Run;
 };
 
-Timed_Pair bestBesideFloor(const QString &path, const std::function<void()> &run,
+TimedPair bestBesideFloor(const QString &path, const std::function<void()> &run,
                            const std::function<void()> &prepare = [] {})
 {
     const QByteArray native = path.toLocal8Bit();
@@ -72,19 +72,19 @@ Timed_Pair bestBesideFloor(const QString &path, const std::function<void()> &run
 
 void fillKnx(Table &t)
 {
-    for (int row = 1; row <= t.Row_Count(); ++row) {
+    for (int row = 1; row <= t.rowCount(); ++row) {
         const QStringList cells = {
             "Y", QStringLiteral("1.1.%1").arg(row % 256), QStringLiteral("%1/%2/%3").arg(1 + row % 31).arg(row % 8).arg(row % 256),
             row % 2 ? "Write" : "Read", "Low", "Swap16", row % 3 ? "" : "0,5", "N", "N", "Y", "Y", "Y", "1000",
             QString::number(row % 1400), "No", "2", "5000", QStringLiteral("Object %1").arg(row)};
-        for (int col = 1; col <= t.Column_Count(); ++col)
-            t.Set_Cell(row, col, cells[col - 1]);
+        for (int col = 1; col <= t.columnCount(); ++col)
+            t.setCell(row, col, cells[col - 1]);
     }
 }
 
 void fillModbus(Table &t, bool write)
 {
-    for (int row = 1; row <= t.Row_Count(); ++row) {
+    for (int row = 1; row <= t.rowCount(); ++row) {
         QStringList cells = {"Y", QStringLiteral("127.0.%1.%2").arg(row / 256).arg(row % 256), "502", "1",
                              "Holding Register", QString::number(row * 10), "4"};
         if (write)
@@ -93,8 +93,8 @@ void fillModbus(Table &t, bool write)
         if (write)
             cells << "Y" << "N";
         cells << "3" << QString::number(row % 1400) << "" << "N" << QStringLiteral("Request %1").arg(row);
-        for (int col = 1; col <= t.Column_Count(); ++col)
-            t.Set_Cell(row, col, cells[col - 1]);
+        for (int col = 1; col <= t.columnCount(); ++col)
+            t.setCell(row, col, cells[col - 1]);
     }
 }
 
@@ -103,7 +103,7 @@ void report(QTextStream &out, const char *what, double us)
     out << QStringLiteral("  %1 %2 us\n").arg(QLatin1String(what), -10).arg(us, 9, 'f', 1);
 }
 
-void report(QTextStream &out, const char *what, Timed_Pair t)
+void report(QTextStream &out, const char *what, TimedPair t)
 {
     out << QStringLiteral("  %1 %2 us   bare parse %3 us   ratio to bare parse %4\n")
                .arg(QLatin1String(what), -10)
@@ -139,7 +139,7 @@ int main(int argc, char *argv[])
     }
     {
         const QString path = dir.filePath("ModbusTCPM_SetAccess.xml");
-        Table read(Modbus::Read_Layout), write(Modbus::Write_Layout);
+        Table read(Modbus::ReadLayout), write(Modbus::WriteLayout);
         fillModbus(read, false);
         fillModbus(write, true);
         Save_Modbus_Access(read, write, path);
@@ -148,8 +148,8 @@ int main(int argc, char *argv[])
         std::optional<Table> freshRead, freshWrite;
         report(out, "new table", bestBesideFloor(path, [&] { Load_Modbus_Access(*freshRead, *freshWrite, path); },
                                                  [&] {
-                                                     freshRead.emplace(Modbus::Read_Layout);
-                                                     freshWrite.emplace(Modbus::Write_Layout);
+                                                     freshRead.emplace(Modbus::ReadLayout);
+                                                     freshWrite.emplace(Modbus::WriteLayout);
                                                  }));
         if (!Controllo_dati(read, write, messages).isEmpty())
             qFatal("%s", qPrintable(Controllo_dati(read, write, messages)));

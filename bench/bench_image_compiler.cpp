@@ -4,6 +4,8 @@
 // Target: the compile within 1.5x of its floor. The compile and its floor run by
 // turns, so a busy machine slows both alike.
 
+#include "FullConfiguration.h"
+
 #include "comm/ParGenFile.h"
 #include "image/ImageCompiler.h"
 #include "platform/Paths.h"
@@ -33,42 +35,6 @@ qint64 nanoseconds(const std::function<void()> &run)
     return timer.nsecsElapsed();
 }
 
-// Every row enabled and of the kinds the editors offer, with the optional cells
-// sometimes filled, so that every conversion of the compiler runs.
-void fillKnx(Table &t)
-{
-    static const char *const formats[] = {"None", "Swap16", "Swap32", "Swap All", "Int to Float", "Float to Int"};
-    for (int row = 1; row <= t.Row_Count(); ++row) {
-        const bool bits = row % 4 == 0;
-        const QStringList cells = {
-            "Y", QStringLiteral("1.%1.%2").arg(row % 16).arg(row % 256),
-            row % 5 ? QStringLiteral("%1/%2/%3").arg(row % 32).arg(row % 8).arg(row % 256) : QStringLiteral("1.1.%1").arg(row % 256),
-            row % 2 ? "Write" : "Read", row % 3 ? "Low" : "Normal", formats[row % 6], row % 3 ? "" : "0,5",
-            row % 7 ? "N" : "Y", "N", "Y", "Y", row % 2 ? "Y" : "N", "1000", QString::number(row % 1400),
-            bits ? QString::number(row % 8) : QStringLiteral("No"), bits ? "9" : "2", "5000",
-            QStringLiteral("Object %1").arg(row)};
-        for (int col = 1; col <= t.Column_Count(); ++col)
-            t.Set_Cell(row, col, cells[col - 1]);
-    }
-}
-
-void fillModbus(Table &t, bool write)
-{
-    for (int row = 1; row <= t.Row_Count(); ++row) {
-        const bool coils = row % 3 == 0;
-        QStringList cells = {"Y", QStringLiteral("127.0.%1.%2").arg(row / 256).arg(row % 256), "502", "1",
-                             coils ? "Coil Status" : "Holding Register", QString::number(row * 10), coils ? "16" : "4"};
-        if (write)
-            cells << (row % 2 ? "Y" : "N");
-        cells << "1000";
-        if (write)
-            cells << "Y" << "N";
-        cells << "3" << QString::number(row % 1400) << (coils ? "3" : "") << "N" << QStringLiteral("Request %1").arg(row);
-        for (int col = 1; col <= t.Column_Count(); ++col)
-            t.Set_Cell(row, col, cells[col - 1]);
-    }
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -76,16 +42,16 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTemporaryDir dir;
-    const QString parGen = Path_Join(dir.path(), QStringLiteral("ParGen.xml"));
-    const QString knx = Path_Join(dir.path(), QStringLiteral("KNX_SetAccess.xml"));
-    const QString modbus = Path_Join(dir.path(), QStringLiteral("ModbusTCPM_SetAccess.xml"));
+    const QString parGen = pathJoin(dir.path(), QStringLiteral("ParGen.xml"));
+    const QString knx = pathJoin(dir.path(), QStringLiteral("KNX_SetAccess.xml"));
+    const QString modbus = pathJoin(dir.path(), QStringLiteral("ModbusTCPM_SetAccess.xml"));
 
     Save_ParGen(Default_ParGen(), parGen);
     Table knxTable(Knx::Layout);
     fillKnx(knxTable);
     Save_KNX_Access(knxTable, knx);
-    Table read(Modbus::Read_Layout);
-    Table write(Modbus::Write_Layout);
+    Table read(Modbus::ReadLayout);
+    Table write(Modbus::WriteLayout);
     fillModbus(read, false);
     fillModbus(write, true);
     Save_Modbus_Access(read, write, modbus);
@@ -102,10 +68,10 @@ int main(int argc, char *argv[])
     const auto programLoad = [&] {
         for (const QString &file : {parGen, knx, modbus}) {
             pugi::xml_document doc;
-            Xml::Load_File(doc, file);
+            Xml::loadFile(doc, file);
         }
     };
-    const auto compiler = std::make_unique<Image_Compiler>();
+    const auto compiler = std::make_unique<ImageCompiler>();
     const auto compile = [&] { compiler->Compile_Image(parGen, knx, modbus); };
 
     // Best of Repeats runs each, the three run by turns so that a busy machine
@@ -127,7 +93,7 @@ int main(int argc, char *argv[])
     out << "Image compile of a full configuration (KNX 1024 rows, Modbus 512 + 512 rows), best of "
         << Repeats << " runs\n";
     out << QStringLiteral("  bare pugixml parse of the three files %1 us\n").arg(floor, 9, 'f', 1);
-    out << QStringLiteral("  Xml::Load_File of the three files     %1 us\n").arg(load, 9, 'f', 1);
+    out << QStringLiteral("  Xml::loadFile of the three files     %1 us\n").arg(load, 9, 'f', 1);
     out << QStringLiteral("  Compile_Image                         %1 us\n").arg(compileUs, 9, 'f', 1);
     out << QStringLiteral("  ratio to bare parse %1 (target 1.5)\n").arg(compileUs / floor, 0, 'f', 2);
     return 0;

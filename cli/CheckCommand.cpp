@@ -1,75 +1,14 @@
 #include "cli/Commands.h"
 
+#include "memory/FileChecks.h"
 #include "shell/AppState.h"
 #include "shell/MessageTable.h"
-#include "comm/ParGenFile.h"
-#include "platform/GatewrightError.h"
 #include "store/ConfFolders.h"
-#include "tables/KnxAccessFile.h"
-#include "tables/ModbusAccessFile.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-
-// What checking one file found: the error box text (empty: OK) and, for --all,
-// one line per failing check.
-struct File_Result
-{
-    QString First;
-    QStringList All;
-};
-
-QStringList rowLines(const QList<Row_Failure> &failures, const MessageTable &messages)
-{
-    QStringList lines;
-    for (const Row_Failure &f : failures)
-        lines << QStringLiteral("row %1, %2: %3").arg(f.Row).arg(f.Attribute).arg(Failure_Message(f, messages));
-    return lines;
-}
-
-// Each file is loaded as its dialog loads it when shown, then given the OK validation.
-File_Result checkParGen(const QString &path, const MessageTable &messages)
-{
-    const ParGen parGen = Load_ParGen(path);
-    File_Result r;
-    if (const int message = Controllo_Dati(parGen))
-        r.First = messages[message];
-    for (const ParGen_Failure &f : ParGen_Failures(parGen))
-        r.All << QStringLiteral("%1: %2").arg(QLatin1String(f.Element), messages[f.Message]);
-    return r;
-}
-
-File_Result checkKnx(const QString &path, const MessageTable &messages)
-{
-    Table table(Knx::Layout);
-    Load_KNX_Access(table, path);
-    return {Controllo_dati(table, messages), rowLines(KNX_Failures(table, Failures_Wanted::All), messages)};
-}
-
-File_Result checkModbus(const QString &path, const MessageTable &messages)
-{
-    Table read(Modbus::Read_Layout);
-    Table write(Modbus::Write_Layout);
-    Load_Modbus_Access(read, write, path);
-    return {Controllo_dati(read, write, messages),
-            rowLines(Modbus_Failures(read, write, Failures_Wanted::All), messages)};
-}
-
-template <typename Check>
-File_Result loadAndCheck(Check check, const QString &path, const MessageTable &messages)
-{
-    try {
-        return check(path, messages);
-    } catch (const GatewrightError &e) {
-        return {QStringLiteral("load error: ") + e.text(), {}};
-    }
-}
-
-} // namespace
-
-int Run_Check(const QStringList &args, CliStreams io)
+int runCheck(const QStringList &args, CliStreams io)
 {
     const bool all = args.size() == 2 && args[1] == QLatin1String("--all");
     if (args.size() != 1 && !all) {
@@ -86,25 +25,14 @@ int Run_Check(const QStringList &args, CliStreams io)
     MessageTable messages;
     messages.Load_Default_Messages();
 
-    const struct
-    {
-        const QString &path;
-        File_Result (*check)(const QString &, const MessageTable &);
-    } files[] = {
-        {state.File_ParGen, checkParGen},
-        {state.File_KNX_Access, checkKnx},
-        {state.File_ModbusTCPM_Access, checkModbus},
-    };
     bool ok = true;
-    for (const auto &file : files) {
-        const File_Result r = loadAndCheck(file.check, file.path, messages);
-        io.out << QFileInfo(file.path).fileName() << ": " << (r.First.isEmpty() ? QStringLiteral("OK") : r.First)
-               << "\n";
-        if (r.First.isEmpty())
+    for (const FileCheck &r : checkConfigurationFiles(state, messages)) {
+        io.out << QFileInfo(r.path).fileName() << ": " << (r.passes() ? QStringLiteral("OK") : r.first) << "\n";
+        if (r.passes())
             continue;
         ok = false;
         if (all) {
-            for (const QString &line : r.All)
+            for (const QString &line : r.all)
                 io.out << "  " << line << "\n";
         }
     }

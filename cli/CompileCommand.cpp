@@ -11,11 +11,11 @@
 
 namespace {
 
-const char *const Compile_Usage = "usage: gatewright-cli compile <configuration-folder> [-o <file>]\n";
+const char *const CompileUsage = "usage: gatewright-cli compile <configuration-folder> [-o <file>]\n";
 
 } // namespace
 
-int Run_Compile(const QStringList &args, CliStreams io)
+int runCompile(const QStringList &args, CliStreams io)
 {
     QString folder;
     QString output;
@@ -29,7 +29,7 @@ int Run_Compile(const QStringList &args, CliStreams io)
             usage = true;
     }
     if (usage || folder.isEmpty()) {
-        io.err << Compile_Usage;
+        io.err << CompileUsage;
         return 2;
     }
     if (!QFileInfo(folder).isDir()) {
@@ -40,11 +40,16 @@ int Run_Compile(const QStringList &args, CliStreams io)
     AppState state;
     state.Active_Conf_Dir = QDir::toNativeSeparators(QDir::cleanPath(folder));
     Set_Files(state);
-    const QString imagePath = output.isEmpty() ? Image_Path(state) : output;
+    const QString imagePath = output.isEmpty() ? imagePath(state) : output;
     try {
-        const auto compiler = std::make_unique<Image_Compiler>();
+        const auto compiler = std::make_unique<ImageCompiler>();
         compiler->Compile_Image(state.File_ParGen, state.File_KNX_Access, state.File_ModbusTCPM_Access);
-        compiler->Save_Image(imagePath);
+        // A path given with -o is written where it leads; the configuration's own
+        // image is written as Update Device writes it.
+        if (output.isEmpty())
+            compiler->Save_Configuration_Image(state);
+        else
+            compiler->Save_Image(output, Link_Rule::Follow);
     } catch (const GatewrightError &e) {
         io.err << e.text() << '\n';
         return 1;

@@ -5,15 +5,14 @@
 #include "platform/GatewrightError.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace {
 
-const char *const Dump_Usage = "usage: gatewright-cli dump <image-file> [--json]\n";
+const char *const DumpUsage = "usage: gatewright-cli dump <image-file> [--json]\n";
 
 } // namespace
 
-int Run_Dump(const QStringList &args, CliStreams io)
+int runDump(const QStringList &args, CliStreams io)
 {
     QString path;
     bool json = false;
@@ -23,25 +22,20 @@ int Run_Dump(const QStringList &args, CliStreams io)
         } else if (path.isEmpty() && !a.startsWith(QLatin1Char('-'))) {
             path = a;
         } else {
-            io.err << Dump_Usage;
+            io.err << DumpUsage;
             return 2;
         }
     }
     if (path.isEmpty()) {
-        io.err << Dump_Usage;
+        io.err << DumpUsage;
         return 2;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        io.err << "Cannot read " << QDir::toNativeSeparators(path) << ": " << file.errorString() << '\n';
-        return 1;
-    }
     try {
-        const Decoded_Image image = Decode_Image(file.readAll());
+        const DecodedImage image = Read_Image_File(path);
         if (json)
-            io.out << Image_Report_Json(image);
+            io.out << imageReportJson(image);
         else
-            io.out << Image_Report_Text(image);
+            io.out << imageReportText(image);
     } catch (const GatewrightError &e) {
         io.err << QDir::toNativeSeparators(path) << ": " << e.text() << '\n';
         return 1;

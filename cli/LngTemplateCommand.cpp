@@ -4,14 +4,14 @@
 
 #include <cstdio>
 
-int Run_Lng_Template(const QStringList &args, CliStreams io)
+int runLngTemplate(const QStringList &args, CliStreams io)
 {
     if (!args.isEmpty()) {
         io.err << "usage: gatewright-cli lng-template\n";
         return 2;
     }
     io.out.flush();
-    const QByteArray bytes = Lng_Template();
+    const QByteArray bytes = lngTemplate();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
     std::fflush(stdout);
     return 0;

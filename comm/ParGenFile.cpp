@@ -19,7 +19,7 @@ struct TextElement
     int message; // message of the range check; 0 for KNX_ID_DEV (address check)
 };
 
-constexpr std::array<TextElement, 15> Text_Elements = {{
+constexpr std::array<TextElement, 15> textElements = {{
     {"KNX_ID_DEV", &ParGen::KNX_ID_DEV, 0, 0},
     {"Modbus_TCP_Master_TimeOut", &ParGen::Modbus_TCP_Master_TimeOut, 100000, 128},
     {"Modbus_TCP_Master_Cyclic", &ParGen::Modbus_TCP_Master_Cyclic, 10000, 129},
@@ -37,12 +37,12 @@ constexpr std::array<TextElement, 15> Text_Elements = {{
     {"Modbus_TCP_Master_GAT4", &ParGen::Modbus_TCP_Master_GAT4, 255, 141},
 }};
 
-constexpr int First_Gateway_Message = 138;
-constexpr int KNX_ID_DEV_Message = 123;
+constexpr int FirstGatewayMessage = 138;
+constexpr int KnxIdDevMessage = 123;
 
-const char *const Root_Name = "Par_Gen";
-const char *const KNX_TYPE_Name = "KNX_TYPE";
-const char *const EN_GAT_Name = "Modbus_TCP_Master_EN_GAT";
+const char *const RootName = "Par_Gen";
+const char *const KnxTypeName = "KNX_TYPE";
+const char *const EnGatName = "Modbus_TCP_Master_EN_GAT";
 
 } // namespace
 
@@ -75,17 +75,17 @@ ParGen Load_ParGen(const QString &path)
     if (!QFileInfo::exists(path))
         return p;
     pugi::xml_document doc;
-    Xml::Load_File(doc, path);
+    Xml::loadFile(doc, path);
     // The first node is the root whatever it is; a comment there has no children,
     // so every element keeps its default.
-    const pugi::xml_node root = Xml::First_Node(doc);
-    if (const auto text = Xml::Child_Text(root, KNX_TYPE_Name))
-        p.KNX_TYPE = Int_Or(*text, 0);
-    for (const TextElement &e : Text_Elements) {
-        if (auto text = Xml::Child_Text(root, e.name))
+    const pugi::xml_node root = Xml::firstNode(doc);
+    if (const auto text = Xml::childText(root, KnxTypeName))
+        p.KNX_TYPE = intOr(*text, 0);
+    for (const TextElement &e : textElements) {
+        if (auto text = Xml::childText(root, e.name))
             p.*e.field = std::move(*text);
     }
-    if (const auto text = Xml::Child_Text(root, EN_GAT_Name))
+    if (const auto text = Xml::childText(root, EnGatName))
         p.Modbus_TCP_Master_EN_GAT = *text == QLatin1String("1");
     return p;
 }
@@ -93,25 +93,25 @@ ParGen Load_ParGen(const QString &path)
 void Save_ParGen(const ParGen &p, const QString &path)
 {
     pugi::xml_document doc;
-    pugi::xml_node root = doc.append_child(Root_Name);
-    Append_Version_Comment(doc);
-    Xml::Add_Text_Element(root, KNX_TYPE_Name, QString::number(p.KNX_TYPE));
-    for (const TextElement &e : Text_Elements)
-        Xml::Add_Text_Element(root, e.name, p.*e.field);
-    Xml::Add_Text_Element(root, EN_GAT_Name,
+    pugi::xml_node root = doc.append_child(RootName);
+    appendVersionComment(doc);
+    Xml::addTextElement(root, KnxTypeName, QString::number(p.KNX_TYPE));
+    for (const TextElement &e : textElements)
+        Xml::addTextElement(root, e.name, p.*e.field);
+    Xml::addTextElement(root, EnGatName,
                           p.Modbus_TCP_Master_EN_GAT ? QStringLiteral("1") : QStringLiteral("0"));
-    Xml::Save_File(doc, path);
+    Xml::saveFile(doc, path);
 }
 
-QList<ParGen_Failure> ParGen_Failures(const ParGen &p)
+QList<ParGenFailure> parGenFailures(const ParGen &p)
 {
-    QList<ParGen_Failure> failures;
+    QList<ParGenFailure> failures;
     if (Check_KNX_Address(Strip(p.KNX_ID_DEV), false, false) != 0)
-        failures.append({Text_Elements[0].name, KNX_ID_DEV_Message});
-    for (const TextElement &e : Text_Elements) {
-        if (e.message == 0 || (e.message >= First_Gateway_Message && !p.Modbus_TCP_Master_EN_GAT))
+        failures.append({textElements[0].name, KnxIdDevMessage});
+    for (const TextElement &e : textElements) {
+        if (e.message == 0 || (e.message >= FirstGatewayMessage && !p.Modbus_TCP_Master_EN_GAT))
             continue;
-        const auto v = Int_Value(p.*e.field);
+        const auto v = intValue(p.*e.field);
         if (!v || *v < 0 || *v > e.max)
             failures.append({e.name, e.message});
     }
@@ -120,6 +120,6 @@ QList<ParGen_Failure> ParGen_Failures(const ParGen &p)
 
 int Controllo_Dati(const ParGen &p)
 {
-    const QList<ParGen_Failure> failures = ParGen_Failures(p);
+    const QList<ParGenFailure> failures = parGenFailures(p);
     return failures.isEmpty() ? 0 : failures.first().Message;
 }

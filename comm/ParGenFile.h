@@ -41,7 +41,7 @@ ParGen Load_ParGen(const QString &path);
 void Save_ParGen(const ParGen &parGen, const QString &path);
 
 // One failed check: the element tested and the message index to show.
-struct ParGen_Failure
+struct ParGenFailure
 {
     const char *Element;
     int Message;
@@ -49,7 +49,7 @@ struct ParGen_Failure
 
 // Every failing check in check order (123, then 128..141; the gateway octets only
 // while Modbus_TCP_Master_EN_GAT is set).
-QList<ParGen_Failure> ParGen_Failures(const ParGen &parGen);
+QList<ParGenFailure> parGenFailures(const ParGen &parGen);
 
 // 0 when every check passes, else the message index of the first failing check.
 int Controllo_Dati(const ParGen &parGen);

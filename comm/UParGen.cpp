@@ -15,22 +15,25 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
 // The layout rules below assume this edit height; fixing it keeps the
 // dialog's geometry the same under every style.
-constexpr int Edit_Height = 21;
-constexpr int Client_Width = 312;
-constexpr int Box_Left = 8;
-constexpr int Box_Width = 296;
-constexpr int Collapsed_Height = 26;
-constexpr int Octet_Lefts[4] = {16, 82, 148, 214};
-constexpr int Octet_Width = 60;
+constexpr int EditHeight = 21;
+constexpr int ClientWidth = 312;
+constexpr int BoxLeft = 8;
+constexpr int BoxWidth = 296;
+constexpr int CollapsedHeight = 26;
+constexpr int OctetLefts[4] = {16, 82, 148, 214};
+constexpr int OctetWidth = 60;
+constexpr int Field_Right = 274; // right edge of the fields beside a label
+constexpr int Label_Gap = 6;
 
 // A 9 x 9 picture for the collapse ("-") and expand ("+") buttons.
-QIcon Fold_Icon(bool expand)
+QIcon foldIcon(bool expand)
 {
     QPixmap pm(9, 9);
     pm.fill(Qt::transparent);
@@ -43,9 +46,9 @@ QIcon Fold_Icon(bool expand)
     return QIcon(pm);
 }
 
-PictureButton *Fold_Button(QGroupBox *box, const QString &name, bool expand)
+PictureButton *foldButton(QGroupBox *box, const QString &name, bool expand)
 {
-    auto *b = new PictureButton(box, name, Fold_Icon(expand));
+    auto *b = new PictureButton(box, name, foldIcon(expand));
     b->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
     b->setIconSize(QSize(9, 9));
     b->setGeometry(280, 10, 11, 11);
@@ -54,6 +57,16 @@ PictureButton *Fold_Button(QGroupBox *box, const QString &name, bool expand)
 }
 
 int Bottom(const QWidget *w) { return w->y() + w->height(); }
+
+// Fields that follow labels start at `left`, or further right where a label is
+// longer (a translation), and end at Field_Right.
+void Place_Fields(int left, std::initializer_list<const QLabel *> labels, std::initializer_list<QWidget *> fields)
+{
+    for (const QLabel *l : labels)
+        left = std::max(left, l->x() + l->width() + Label_Gap);
+    for (QWidget *f : fields)
+        f->setGeometry(left, f->y(), Field_Right - left, EditHeight);
+}
 
 } // namespace
 
@@ -64,7 +77,7 @@ TFParGen::TFParGen(Application &app, Prompter &prompter, QWidget *parent)
     , m_prompter(prompter)
 {
     setObjectName(QStringLiteral("FParGen"));
-    setFont(Look::Base_Font());
+    setFont(Look::baseFont());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Look::Background);
     setPalette(pal);
@@ -77,64 +90,64 @@ QLineEdit *TFParGen::Edit(QWidget *parent, const QString &name, int left, int to
 {
     auto *e = new QLineEdit(initial, parent);
     e->setObjectName(name);
-    e->setGeometry(left, top, width, Edit_Height);
+    e->setGeometry(left, top, width, EditHeight);
     connect(e, &QLineEdit::textChanged, this, &TFParGen::On_Change);
     return e;
 }
 
-void TFParGen::Octet_Row(const QString &prefix, int top, const QStringList &initial)
+void TFParGen::octetRow(const QString &prefix, int top, const QStringList &initial)
 {
     for (int i = 0; i < 3; ++i) {
         QLabel *dot = Look::Label(GB_Modbus_TCP_Master,
                                   QStringLiteral("L_Dot_%1%2").arg(prefix).arg(i + 1),
-                                  Octet_Lefts[i] + Octet_Width + 1, top + 3);
+                                  OctetLefts[i] + OctetWidth + 1, top + 3);
         dot->setText(QStringLiteral("."));
         dot->adjustSize();
     }
     for (int i = 0; i < 4; ++i) {
         QLineEdit *e = Edit(GB_Modbus_TCP_Master,
                             QStringLiteral("E_%1%2_Modbus_TCP_Master").arg(prefix).arg(i + 1),
-                            Octet_Lefts[i], top, Octet_Width, initial[i]);
+                            OctetLefts[i], top, OctetWidth, initial[i]);
         e->installEventFilter(this);
-        m_Octets << e;
+        m_octets << e;
     }
 }
 
 void TFParGen::FormCreate()
 {
-    L_SW_Code = Look::Code_Label(this, m_app.State.SW_Code);
-    L_SW_Desc = Look::Desc_Label(this, QStringLiteral("L_SW_Desc"));
+    L_SW_Code = Look::codeLabel(this, m_app.State.SW_Code);
+    L_SW_Desc = Look::descLabel(this, QStringLiteral("L_SW_Desc"));
 
     GB_KNX = new QGroupBox(this);
     GB_KNX->setObjectName(QStringLiteral("GB_KNX"));
-    GB_KNX->setGeometry(Box_Left, 70, Box_Width, 91);
+    GB_KNX->setGeometry(BoxLeft, 70, BoxWidth, 91);
     L_KNX_Type = Look::Label(GB_KNX, QStringLiteral("L_KNX_Type"), 16, 24);
     CB_KNX_Type = new QComboBox(GB_KNX);
     CB_KNX_Type->setObjectName(QStringLiteral("CB_KNX_Type"));
     CB_KNX_Type->addItems({QStringLiteral("KNX TP"), QStringLiteral("KNXnet/IP")});
-    CB_KNX_Type->setGeometry(82, 21, 192, Edit_Height);
+    CB_KNX_Type->setGeometry(82, 21, 192, EditHeight);
     CB_KNX_Type->setEnabled(false);
     connect(CB_KNX_Type, &QComboBox::currentIndexChanged, this, &TFParGen::On_Change);
     L_KNX_ID_Dev = Look::Label(GB_KNX, QStringLiteral("L_KNX_ID_Dev"), 16, 58);
     E_ID_DEV_KNX = Edit(GB_KNX, QStringLiteral("E_ID_DEV_KNX"), 82, 55, 192, QStringLiteral("0"));
-    Btn_KNX_Collapse = Fold_Button(GB_KNX, QStringLiteral("Btn_KNX_Collapse"), false);
-    Btn_KNX_Expande = Fold_Button(GB_KNX, QStringLiteral("Btn_KNX_Expande"), true);
+    Btn_KNX_Collapse = foldButton(GB_KNX, QStringLiteral("Btn_KNX_Collapse"), false);
+    Btn_KNX_Expande = foldButton(GB_KNX, QStringLiteral("Btn_KNX_Expande"), true);
 
     GB_Modbus_TCP_Master = new QGroupBox(this);
     GB_Modbus_TCP_Master->setObjectName(QStringLiteral("GB_Modbus_TCP_Master"));
-    GB_Modbus_TCP_Master->setGeometry(Box_Left, 167, Box_Width, 258);
+    GB_Modbus_TCP_Master->setGeometry(BoxLeft, 167, BoxWidth, 258);
     QGroupBox *mb = GB_Modbus_TCP_Master;
     L_Modbus_TCP_Master_IP_Add = Look::Label(mb, QStringLiteral("L_Modbus_TCP_Master_IP_Add"), 16, 24);
-    Octet_Row(QStringLiteral("IP"), 43, {QStringLiteral("192"), QStringLiteral("168"),
+    octetRow(QStringLiteral("IP"), 43, {QStringLiteral("192"), QStringLiteral("168"),
                                          QStringLiteral("0"), QStringLiteral("5")});
     L_Modbus_TCP_Master_SM_Add = Look::Label(mb, QStringLiteral("L_Modbus_TCP_Master_SM_Add"), 16, 79);
-    Octet_Row(QStringLiteral("SM"), 98, {QStringLiteral("255"), QStringLiteral("255"),
+    octetRow(QStringLiteral("SM"), 98, {QStringLiteral("255"), QStringLiteral("255"),
                                          QStringLiteral("255"), QStringLiteral("0")});
     CB_En_GAT_Modbus_TCP_Master = new QCheckBox(mb);
     CB_En_GAT_Modbus_TCP_Master->setObjectName(QStringLiteral("CB_En_GAT_Modbus_TCP_Master"));
     CB_En_GAT_Modbus_TCP_Master->move(16, 134);
     connect(CB_En_GAT_Modbus_TCP_Master, &QCheckBox::clicked, this, &TFParGen::On_Click);
-    Octet_Row(QStringLiteral("GAT"), 154, {QStringLiteral("192"), QStringLiteral("168"),
+    octetRow(QStringLiteral("GAT"), 154, {QStringLiteral("192"), QStringLiteral("168"),
                                            QStringLiteral("0"), QStringLiteral("1")});
     L_ModbusTCPMaster_TimeOut = Look::Label(mb, QStringLiteral("L_ModbusTCPMaster_TimeOut"), 16, 191);
     E_TO_Modbus_TCP_Master = Edit(mb, QStringLiteral("E_TO_Modbus_TCP_Master"), 148, 188, 126,
@@ -143,8 +156,8 @@ void TFParGen::FormCreate()
         Look::Label(mb, QStringLiteral("L_ModbusTCPMaster_CyclicDelay"), 16, 225);
     E_CD_Modbus_TCP_Master = Edit(mb, QStringLiteral("E_CD_Modbus_TCP_Master"), 148, 222, 126,
                                   QStringLiteral("0"));
-    Btn_Modbus_TCP_Master_Collapse = Fold_Button(mb, QStringLiteral("Btn_Modbus_TCP_Master_Collapse"), false);
-    Btn_Modbus_TCP_Master_Expande = Fold_Button(mb, QStringLiteral("Btn_Modbus_TCP_Master_Expande"), true);
+    Btn_Modbus_TCP_Master_Collapse = foldButton(mb, QStringLiteral("Btn_Modbus_TCP_Master_Collapse"), false);
+    Btn_Modbus_TCP_Master_Expande = foldButton(mb, QStringLiteral("Btn_Modbus_TCP_Master_Expande"), true);
 
     Btn_OK = new PictureButton(this, QStringLiteral("Btn_OK"),
                                style()->standardIcon(QStyle::SP_DialogOkButton));
@@ -167,10 +180,10 @@ void TFParGen::FormCreate()
 
     QList<QWidget *> tabs{Btn_OK, Btn_Cancel, E_ID_DEV_KNX, Btn_KNX_Collapse, Btn_KNX_Expande,
                           CB_KNX_Type, E_TO_Modbus_TCP_Master, E_CD_Modbus_TCP_Master};
-    for (int i = 0; i < m_Octets.size(); ++i) {
+    for (int i = 0; i < m_octets.size(); ++i) {
         if (i == 8)
             tabs << CB_En_GAT_Modbus_TCP_Master;
-        tabs << m_Octets[i];
+        tabs << m_octets[i];
     }
     tabs << Btn_Modbus_TCP_Master_Collapse << Btn_Modbus_TCP_Master_Expande;
     for (int i = 1; i < tabs.size(); ++i)
@@ -212,6 +225,9 @@ void TFParGen::Set_Lang()
                       L_ModbusTCPMaster_CyclicDelay})
         l->adjustSize();
     CB_En_GAT_Modbus_TCP_Master->resize(97, CB_En_GAT_Modbus_TCP_Master->sizeHint().height());
+    Place_Fields(82, {L_KNX_Type, L_KNX_ID_Dev}, {CB_KNX_Type, E_ID_DEV_KNX});
+    Place_Fields(148, {L_ModbusTCPMaster_TimeOut, L_ModbusTCPMaster_CyclicDelay},
+                 {E_TO_Modbus_TCP_Master, E_CD_Modbus_TCP_Master});
 }
 
 int TFParGen::exec()
@@ -223,7 +239,7 @@ int TFParGen::exec()
 void TFParGen::FormShow()
 {
     // A file that cannot be read is reported and the fields keep what they hold.
-    guarded(m_prompter, [&] { Show_Values(Load_ParGen(m_app.State.File_ParGen)); });
+    guarded(m_prompter, [&] { showValues(Load_ParGen(m_app.State.File_ParGen)); });
     Move_GroupBoxs();
     // Every opening starts at the first control of the tab order.
     Btn_OK->setFocus();
@@ -261,25 +277,25 @@ void TFParGen::keyPressEvent(QKeyEvent *e)
 
 void TFParGen::Move_GroupBoxs()
 {
-    GB_KNX->move(Box_Left, 70);
+    GB_KNX->move(BoxLeft, 70);
     if (GB_KNX_Visible)
-        GB_KNX->resize(Box_Width, Bottom(E_ID_DEV_KNX) + 15);
+        GB_KNX->resize(BoxWidth, Bottom(E_ID_DEV_KNX) + 15);
     GB_KNX->show();
 
-    GB_Modbus_TCP_Master->move(Box_Left, Bottom(GB_KNX) + 6);
+    GB_Modbus_TCP_Master->move(BoxLeft, Bottom(GB_KNX) + 6);
     if (GB_Modbus_TCP_Master_Visible)
-        GB_Modbus_TCP_Master->resize(Box_Width, Bottom(E_CD_Modbus_TCP_Master) + 15);
+        GB_Modbus_TCP_Master->resize(BoxWidth, Bottom(E_CD_Modbus_TCP_Master) + 15);
     GB_Modbus_TCP_Master->show();
 
     const int buttonsTop = Bottom(GB_Modbus_TCP_Master) + 13;
     Btn_OK->move(71, buttonsTop);
     Btn_Cancel->move(192, buttonsTop);
-    Look::Fix_Client_Size(this, Client_Width, Bottom(GB_Modbus_TCP_Master) + 54);
+    Look::fixClientSize(this, ClientWidth, Bottom(GB_Modbus_TCP_Master) + 54);
 }
 
 void TFParGen::Btn_GB_Collapse(QGroupBox *box)
 {
-    box->resize(box->width(), Collapsed_Height);
+    box->resize(box->width(), CollapsedHeight);
     if (box == GB_KNX) {
         L_KNX_Type->hide();
         CB_KNX_Type->hide();
@@ -320,26 +336,26 @@ bool TFParGen::eventFilter(QObject *watched, QEvent *e)
 {
     if (e->type() == QEvent::KeyPress) {
         auto *field = qobject_cast<QLineEdit *>(watched);
-        if (field && m_Octets.contains(field))
-            return Octet_KeyPress(field, static_cast<QKeyEvent *>(e));
+        if (field && m_octets.contains(field))
+            return octetKeyPress(field, static_cast<QKeyEvent *>(e));
     }
     return QDialog::eventFilter(watched, e);
 }
 
-bool TFParGen::Octet_KeyPress(QLineEdit *field, QKeyEvent *key)
+bool TFParGen::octetKeyPress(QLineEdit *field, QKeyEvent *key)
 {
     if (key->text() != QLatin1String("."))
         return false;
-    const qsizetype next = m_Octets.indexOf(field) + 1;
-    if (next < m_Octets.size()) {
-        QLineEdit *target = m_Octets[next];
+    const qsizetype next = m_octets.indexOf(field) + 1;
+    if (next < m_octets.size()) {
+        QLineEdit *target = m_octets[next];
         if (target->isVisible() && target->isEnabled())
             target->setFocus(Qt::TabFocusReason);
     }
     return true;
 }
 
-QList<std::pair<QString ParGen::*, QLineEdit *>> TFParGen::Text_Fields() const
+QList<std::pair<QString ParGen::*, QLineEdit *>> TFParGen::TextFields() const
 {
     QList<std::pair<QString ParGen::*, QLineEdit *>> fields{
         {&ParGen::KNX_ID_DEV, E_ID_DEV_KNX},
@@ -354,24 +370,24 @@ QList<std::pair<QString ParGen::*, QLineEdit *>> TFParGen::Text_Fields() const
         &ParGen::Modbus_TCP_Master_GAT1, &ParGen::Modbus_TCP_Master_GAT2,
         &ParGen::Modbus_TCP_Master_GAT3, &ParGen::Modbus_TCP_Master_GAT4};
     for (int i = 0; i < 12; ++i)
-        fields.append({octets[i], m_Octets[i]});
+        fields.append({octets[i], m_octets[i]});
     return fields;
 }
 
-void TFParGen::Show_Values(const ParGen &p)
+void TFParGen::showValues(const ParGen &p)
 {
-    m_KNX_Type = p.KNX_TYPE;
+    m_knxType = p.KNX_TYPE;
     CB_KNX_Type->setCurrentIndex(p.KNX_TYPE >= 0 && p.KNX_TYPE < CB_KNX_Type->count() ? p.KNX_TYPE : -1);
-    for (const auto &[member, edit] : Text_Fields())
+    for (const auto &[member, edit] : TextFields())
         edit->setText(p.*member);
     CB_En_GAT_Modbus_TCP_Master->setChecked(p.Modbus_TCP_Master_EN_GAT);
 }
 
-ParGen TFParGen::Current_Values() const
+ParGen TFParGen::currentValues() const
 {
     ParGen p;
-    p.KNX_TYPE = m_KNX_Type;
-    for (const auto &[member, edit] : Text_Fields())
+    p.KNX_TYPE = m_knxType;
+    for (const auto &[member, edit] : TextFields())
         p.*member = edit->text();
     p.Modbus_TCP_Master_EN_GAT = CB_En_GAT_Modbus_TCP_Master->isChecked();
     return p;
@@ -379,7 +395,7 @@ ParGen TFParGen::Current_Values() const
 
 void TFParGen::Btn_OKClick()
 {
-    const ParGen values = Current_Values();
+    const ParGen values = currentValues();
     if (const int message = Controllo_Dati(values)) {
         m_prompter.error(m_app.Messages[message]);
         return;

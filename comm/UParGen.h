@@ -49,16 +49,16 @@ private:
     void Btn_CancelClick();
     void On_Change();
     void On_Click();
-    bool Octet_KeyPress(QLineEdit *field, QKeyEvent *key);
+    bool octetKeyPress(QLineEdit *field, QKeyEvent *key);
 
-    void Show_Values(const ParGen &p);
-    ParGen Current_Values() const;
+    void showValues(const ParGen &p);
+    ParGen currentValues() const;
     // Each text value of the record with the edit field that shows it.
-    QList<std::pair<QString ParGen::*, QLineEdit *>> Text_Fields() const;
+    QList<std::pair<QString ParGen::*, QLineEdit *>> TextFields() const;
 
     QLineEdit *Edit(QWidget *parent, const QString &name, int left, int top, int width,
                     const QString &initial);
-    void Octet_Row(const QString &prefix, int top, const QStringList &initial);
+    void octetRow(const QString &prefix, int top, const QStringList &initial);
 
     Application &m_app;
     Prompter &m_prompter;
@@ -68,7 +68,7 @@ private:
     bool GB_Modbus_TCP_Master_Visible = true;
     // KNX_TYPE as loaded: the list is never enabled, so OK writes back what the
     // file held, also a value the list has no item for.
-    int m_KNX_Type = 0;
+    int m_knxType = 0;
 
     QLabel *L_SW_Code;
     QLabel *L_SW_Desc;
@@ -92,7 +92,7 @@ private:
     PictureButton *Btn_Modbus_TCP_Master_Collapse;
     PictureButton *Btn_Modbus_TCP_Master_Expande;
     // Address octets 1-4, mask octets 1-4, gateway octets 1-4: the chain a typed "." follows.
-    QList<QLineEdit *> m_Octets;
+    QList<QLineEdit *> m_octets;
 
     PictureButton *Btn_OK;
     PictureButton *Btn_Cancel;

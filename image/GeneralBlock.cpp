@@ -13,36 +13,36 @@ namespace {
 // Record offsets of the fields.
 enum Offset : int {
     Timeout = 0x020,
-    Cyclic_Delay = 0x024,
-    Ip_Address = 0x028,
-    Subnet_Mask = 0x02C,
-    Gateway_Address = 0x030,
-    Modbus_Record_Count = 0x048,
-    Modbus_Table_Location = 0x0C4,
-    KNX_In_Read_Location = 0x1BC,
-    KNX_In_Write_Location = 0x1C0,
-    KNX_In_Read_Count = 0x1C4,
-    KNX_In_Write_Count = 0x1C8,
-    KNX_Individual_Address = 0x1CE,
+    CyclicDelay = 0x024,
+    IpAddress = 0x028,
+    SubnetMask = 0x02C,
+    GatewayAddress = 0x030,
+    ModbusRecordCount = 0x048,
+    ModbusTableLocation = 0x0C4,
+    KnxInReadLocation = 0x1BC,
+    KnxInWriteLocation = 0x1C0,
+    KnxInReadCount = 0x1C4,
+    KnxInWriteCount = 0x1C8,
+    KnxIndividualAddress = 0x1CE,
 };
 
 // Values the gateway expects that no setting of this configurator changes.
 struct Fixed16 { int offset; std::uint16_t value; };
 struct Fixed32 { int offset; std::uint32_t value; };
-constexpr Fixed32 Fixed_32[] = {{0x000, 125000}, {0x00C, 9600}, {0x03C, 9600}, {0x194, 38400}};
-constexpr Fixed16 Fixed_16[] = {{0x010, 8},     {0x034, 10000}, {0x036, 10001}, {0x038, 10001},
+constexpr Fixed32 Fixed32Values[] = {{0x000, 125000}, {0x00C, 9600}, {0x03C, 9600}, {0x194, 38400}};
+constexpr Fixed16 Fixed16Values[] = {{0x010, 8},     {0x034, 10000}, {0x036, 10001}, {0x038, 10001},
                                 {0x040, 8},     {0x1CC, 3671},  {0x1D4, 50000}, {0x1D6, 50001},
                                 {0x1D8, 50002}, {0x1DE, 512}};
-constexpr int Fixed_Byte_1 = 0x1AF;      // holds 1
-constexpr int Fixed_Eights_Begin = 0x1B4; // 0x1B4 to 0x1BB hold 8 each
-constexpr int Fixed_Eights_End = 0x1BC;
+constexpr int FixedByte1 = 0x1AF;      // holds 1
+constexpr int FixedEightsBegin = 0x1B4; // 0x1B4 to 0x1BB hold 8 each
+constexpr int FixedEightsEnd = 0x1BC;
 
 // Integer-or-default of an element: the If-missing value when the element is absent
 // or holds elements, the default when its text is no decimal integer.
 qint32 elementValue(pugi::xml_node root, const char *name, qint32 fallback, qint32 ifMissing)
 {
-    const std::optional<QString> text = Xml::Child_Text(root, name);
-    return text ? Int_Or(*text, fallback) : ifMissing;
+    const std::optional<QString> text = Xml::childText(root, name);
+    return text ? intOr(*text, fallback) : ifMissing;
 }
 
 void readOctets(pugi::xml_node root, const char *prefix, const std::array<qint32, 4> &defaults,
@@ -64,32 +64,35 @@ void Reset_General_Parameters(General_Parameters &gp)
     gp.gateway_address = {255, 255, 255, 255};
 }
 
-std::uint16_t Individual_Address_Setting(const QString &text)
+std::uint16_t individualAddressSetting(const QString &text)
 {
     const qsizetype dot = text.indexOf(QLatin1Char('.'));
     if (dot < 0)
-        return std::uint16_t(Int_Or(text, 4372));
-    const QStringView area = Strip_View(QStringView(text).left(dot));
-    const QStringView rest = Strip_View(QStringView(text).mid(dot + 1));
+        return std::uint16_t(intOr(text, 4372));
+    const QStringView area = stripView(QStringView(text).left(dot));
+    const QStringView rest = stripView(QStringView(text).mid(dot + 1));
     const qsizetype second = rest.indexOf(QLatin1Char('.'));
-    const QStringView line = second < 0 ? QStringView() : Strip_View(rest.left(second));
-    const QStringView device = second < 0 ? rest : Strip_View(rest.mid(second + 1));
-    return std::uint16_t(Int_Or(area, 1) * 4096 + Int_Or(line, 1) * 256 + Int_Or(device, 20));
+    const QStringView line = second < 0 ? QStringView() : stripView(rest.left(second));
+    const QStringView device = second < 0 ? rest : stripView(rest.mid(second + 1));
+    // Unsigned arithmetic wraps where a signed one would be undefined; the low 16
+    // bits are those of the plain sum for every part the conversion admits.
+    return std::uint16_t(std::uint32_t(intOr(area, 1)) * 4096u + std::uint32_t(intOr(line, 1)) * 256u
+                         + std::uint32_t(intOr(device, 20)));
 }
 
 void Read_General_Parameters(General_Parameters &gp, const QString &parGenPath)
 {
-    gp.modbus_table_location = Image_Layout::Modbus_Table_Location;
-    gp.knx_in_read_location = Image_Layout::KNX_Table_Location;
-    gp.knx_in_write_location = Image_Layout::KNX_Table_Location;
+    gp.modbus_table_location = ImageLayout::ModbusTableLocation;
+    gp.knx_in_read_location = ImageLayout::KnxTableLocation;
+    gp.knx_in_write_location = ImageLayout::KnxTableLocation;
     if (!QFileInfo::exists(parGenPath))
         return;
     pugi::xml_document doc;
-    Xml::Load_File(doc, parGenPath);
-    const pugi::xml_node root = Xml::First_Node(doc);
+    Xml::loadFile(doc, parGenPath);
+    const pugi::xml_node root = Xml::firstNode(doc);
 
-    const std::optional<QString> knxId = Xml::Child_Text(root, "KNX_ID_DEV");
-    gp.knx_individual_address = knxId ? Individual_Address_Setting(*knxId) : 4552; // 1.1.200
+    const std::optional<QString> knxId = Xml::childText(root, "KNX_ID_DEV");
+    gp.knx_individual_address = knxId ? individualAddressSetting(*knxId) : 4552; // 1.1.200
     gp.timeout_ms = std::uint32_t(elementValue(root, "Modbus_TCP_Master_TimeOut", 1000, 1000));
     gp.cyclic_delay_ms = std::uint32_t(elementValue(root, "Modbus_TCP_Master_Cyclic", 100, 100));
     readOctets(root, "Modbus_TCP_Master_IP", {192, 168, 0, 5}, gp.ip_address);
@@ -97,59 +100,59 @@ void Read_General_Parameters(General_Parameters &gp, const QString &parGenPath)
     readOctets(root, "Modbus_TCP_Master_GAT", {192, 168, 0, 1}, gp.gateway_address);
     // Only the exact text "1" enables the default gateway; the gateway reads
     // 255.255.255.255 as "none".
-    if (Xml::Child_Text(root, "Modbus_TCP_Master_EN_GAT") != QStringLiteral("1"))
+    if (Xml::childText(root, "Modbus_TCP_Master_EN_GAT") != QStringLiteral("1"))
         gp.gateway_address = {255, 255, 255, 255};
 }
 
 void Put_General_Block(const General_Parameters &gp, std::uint8_t *image)
 {
     std::uint8_t *const block = image;
-    std::memset(block, 0, Image_Layout::General_Block_Size);
-    for (const Fixed32 &f : Fixed_32)
+    std::memset(block, 0, ImageLayout::GeneralBlockSize);
+    for (const Fixed32 &f : Fixed32Values)
         qToLittleEndian<std::uint32_t>(f.value, block + f.offset);
-    for (const Fixed16 &f : Fixed_16)
+    for (const Fixed16 &f : Fixed16Values)
         qToLittleEndian<std::uint16_t>(f.value, block + f.offset);
-    block[Fixed_Byte_1] = 1;
-    std::memset(block + Fixed_Eights_Begin, 8, Fixed_Eights_End - Fixed_Eights_Begin);
+    block[FixedByte1] = 1;
+    std::memset(block + FixedEightsBegin, 8, FixedEightsEnd - FixedEightsBegin);
 
     qToLittleEndian<std::uint32_t>(gp.timeout_ms, block + Timeout);
-    qToLittleEndian<std::uint32_t>(gp.cyclic_delay_ms, block + Cyclic_Delay);
-    std::memcpy(block + Ip_Address, gp.ip_address.data(), 4);
-    std::memcpy(block + Subnet_Mask, gp.subnet_mask.data(), 4);
-    std::memcpy(block + Gateway_Address, gp.gateway_address.data(), 4);
-    qToLittleEndian<std::uint32_t>(gp.modbus_record_count, block + Modbus_Record_Count);
-    qToLittleEndian<std::uint32_t>(gp.modbus_table_location, block + Modbus_Table_Location);
-    qToLittleEndian<std::uint32_t>(gp.knx_in_read_location, block + KNX_In_Read_Location);
-    qToLittleEndian<std::uint32_t>(gp.knx_in_write_location, block + KNX_In_Write_Location);
-    qToLittleEndian<std::uint32_t>(gp.knx_in_read_count, block + KNX_In_Read_Count);
-    qToLittleEndian<std::uint32_t>(gp.knx_in_write_count, block + KNX_In_Write_Count);
-    qToLittleEndian<std::uint16_t>(gp.knx_individual_address, block + KNX_Individual_Address);
+    qToLittleEndian<std::uint32_t>(gp.cyclic_delay_ms, block + CyclicDelay);
+    std::memcpy(block + IpAddress, gp.ip_address.data(), 4);
+    std::memcpy(block + SubnetMask, gp.subnet_mask.data(), 4);
+    std::memcpy(block + GatewayAddress, gp.gateway_address.data(), 4);
+    qToLittleEndian<std::uint32_t>(gp.modbus_record_count, block + ModbusRecordCount);
+    qToLittleEndian<std::uint32_t>(gp.modbus_table_location, block + ModbusTableLocation);
+    qToLittleEndian<std::uint32_t>(gp.knx_in_read_location, block + KnxInReadLocation);
+    qToLittleEndian<std::uint32_t>(gp.knx_in_write_location, block + KnxInWriteLocation);
+    qToLittleEndian<std::uint32_t>(gp.knx_in_read_count, block + KnxInReadCount);
+    qToLittleEndian<std::uint32_t>(gp.knx_in_write_count, block + KnxInWriteCount);
+    qToLittleEndian<std::uint16_t>(gp.knx_individual_address, block + KnxIndividualAddress);
 
-    qToLittleEndian<std::uint32_t>(General_Block_Sum(block), block + Image_Layout::General_Block_Size);
+    qToLittleEndian<std::uint32_t>(generalBlockSum(block), block + ImageLayout::GeneralBlockSize);
 }
 
-std::uint32_t General_Block_Sum(const std::uint8_t *image)
+std::uint32_t generalBlockSum(const std::uint8_t *image)
 {
     std::uint32_t sum = 0;
-    for (int i = 0; i < Image_Layout::General_Block_Size; ++i)
+    for (int i = 0; i < ImageLayout::GeneralBlockSize; ++i)
         sum += image[i];
     return sum;
 }
 
-General_Parameters Get_General_Block(const std::uint8_t *image)
+General_Parameters getGeneralBlock(const std::uint8_t *image)
 {
     General_Parameters gp{};
     gp.timeout_ms = qFromLittleEndian<std::uint32_t>(image + Timeout);
-    gp.cyclic_delay_ms = qFromLittleEndian<std::uint32_t>(image + Cyclic_Delay);
-    std::memcpy(gp.ip_address.data(), image + Ip_Address, 4);
-    std::memcpy(gp.subnet_mask.data(), image + Subnet_Mask, 4);
-    std::memcpy(gp.gateway_address.data(), image + Gateway_Address, 4);
-    gp.modbus_record_count = qFromLittleEndian<std::uint32_t>(image + Modbus_Record_Count);
-    gp.modbus_table_location = qFromLittleEndian<std::uint32_t>(image + Modbus_Table_Location);
-    gp.knx_in_read_location = qFromLittleEndian<std::uint32_t>(image + KNX_In_Read_Location);
-    gp.knx_in_write_location = qFromLittleEndian<std::uint32_t>(image + KNX_In_Write_Location);
-    gp.knx_in_read_count = qFromLittleEndian<std::uint32_t>(image + KNX_In_Read_Count);
-    gp.knx_in_write_count = qFromLittleEndian<std::uint32_t>(image + KNX_In_Write_Count);
-    gp.knx_individual_address = qFromLittleEndian<std::uint16_t>(image + KNX_Individual_Address);
+    gp.cyclic_delay_ms = qFromLittleEndian<std::uint32_t>(image + CyclicDelay);
+    std::memcpy(gp.ip_address.data(), image + IpAddress, 4);
+    std::memcpy(gp.subnet_mask.data(), image + SubnetMask, 4);
+    std::memcpy(gp.gateway_address.data(), image + GatewayAddress, 4);
+    gp.modbus_record_count = qFromLittleEndian<std::uint32_t>(image + ModbusRecordCount);
+    gp.modbus_table_location = qFromLittleEndian<std::uint32_t>(image + ModbusTableLocation);
+    gp.knx_in_read_location = qFromLittleEndian<std::uint32_t>(image + KnxInReadLocation);
+    gp.knx_in_write_location = qFromLittleEndian<std::uint32_t>(image + KnxInWriteLocation);
+    gp.knx_in_read_count = qFromLittleEndian<std::uint32_t>(image + KnxInReadCount);
+    gp.knx_in_write_count = qFromLittleEndian<std::uint32_t>(image + KnxInWriteCount);
+    gp.knx_individual_address = qFromLittleEndian<std::uint16_t>(image + KnxIndividualAddress);
     return gp;
 }

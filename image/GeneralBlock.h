@@ -35,11 +35,11 @@ void Read_General_Parameters(General_Parameters &gp, const QString &parGenPath);
 void Put_General_Block(const General_Parameters &gp, std::uint8_t *image);
 
 // The fields back from a stored block (for reading an image).
-General_Parameters Get_General_Block(const std::uint8_t *image);
+General_Parameters getGeneralBlock(const std::uint8_t *image);
 
 // The sum of the 2,044 bytes of a stored block.
-std::uint32_t General_Block_Sum(const std::uint8_t *image);
+std::uint32_t generalBlockSum(const std::uint8_t *image);
 
 // KNX_ID_DEV to its 16-bit value: area.line.device with the parts unmasked, or a
 // plain integer; unreadable parts take 1, 1 and 20, a plain text 4372.
-std::uint16_t Individual_Address_Setting(const QString &text);
+std::uint16_t individualAddressSetting(const QString &text);

@@ -6,18 +6,23 @@
 
 #include <QByteArrayView>
 #include <QList>
+#include <QString>
 #include <cstdint>
 
 // An image read back into its records, for showing it to a person.
-struct Decoded_Image
+struct DecodedImage
 {
     General_Parameters General;
-    std::uint32_t Stored_Sum;
-    std::uint32_t Computed_Sum;
+    std::uint32_t storedSum;
+    std::uint32_t computedSum;
     // The filled records: as many as the counters of the general block say, at most 1024 each.
     QList<Modbus_Record> Modbus;
     QList<KNX_Record> KNX;
 };
 
 // Throws GatewrightError when the bytes are not an image of 59,392 bytes.
-Decoded_Image Decode_Image(QByteArrayView image);
+DecodedImage decodeImage(QByteArrayView image);
+
+// Reads and decodes an image file. Throws GatewrightError when it is not a regular
+// file of 59,392 bytes (checked before reading) or cannot be read.
+DecodedImage Read_Image_File(const QString &path);

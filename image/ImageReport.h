@@ -3,11 +3,11 @@
 #include <QByteArray>
 #include <QString>
 
-struct Decoded_Image;
+struct DecodedImage;
 
 // A decoded image for a person: the general parameters by name, the checksum with
 // its verdict, then one line per filled Modbus and KNX record.
-QString Image_Report_Text(const Decoded_Image &image);
+QString imageReportText(const DecodedImage &image);
 
 // The same content as one JSON document, for tools.
-QByteArray Image_Report_Json(const Decoded_Image &image);
+QByteArray imageReportJson(const DecodedImage &image);

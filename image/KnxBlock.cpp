@@ -16,9 +16,9 @@
 #include <algorithm>
 #include <cstring>
 
-static_assert(sizeof(KNX_Record) == Image_Layout::KNX_Record_Size, "natural layout has no padding");
+static_assert(sizeof(KNX_Record) == ImageLayout::KnxRecordSize, "natural layout has no padding");
 
-void Reset_KNX_Table(KNX_Table &table)
+void Reset_KNX_Table(KnxTable &table)
 {
     table.fill(KNX_Record{0, 0, 0, 0, 0, 0, 0, 0, 0, 1.0f});
 }
@@ -27,7 +27,7 @@ namespace {
 
 std::uint16_t part(QUtf8StringView text)
 {
-    return std::uint16_t(Int_Or(Strip_View(text), 0));
+    return std::uint16_t(intOr(stripView(text), 0));
 }
 
 qsizetype indexOf(QUtf8StringView text, char c)
@@ -36,73 +36,75 @@ qsizetype indexOf(QUtf8StringView text, char c)
     return found == text.data() + text.size() ? -1 : found - text.data();
 }
 
-void fillRecord(KNX_Record &r, Row_Reader &row)
+void fillRecord(KNX_Record &r, RowReader &row)
 {
     using namespace Knx;
     r.apci = std::uint16_t(APCI_Value(row.Text(APCI)));
     r.priority = std::uint8_t(Priority_Value(row.Text(Priority)));
     r.options = 0;
     if (row.Flag(Extended))
-        r.options |= KNX_Option::Extended;
+        r.options |= KnxOption::Extended;
     const QUtf8StringView destination = row.Text(Destination_Address);
     const bool group = Is_Group_Address(destination);
     if (group)
-        r.options |= KNX_Option::Group_Destination;
+        r.options |= KnxOption::GroupDestination;
     if (row.Flag(ReTest))
-        r.options |= KNX_Option::ReTest;
-    r.source_address = Individual_Address_Code(row.Text(Source_Address));
-    r.destination_address = group ? Group_Address_Code(destination) : Individual_Address_Code(destination);
-    if (row.Optional_Flag(On_Command))
-        r.options |= KNX_Option::On_Command;
+        r.options |= KnxOption::ReTest;
+    r.source_address = individualAddressCode(row.Text(Source_Address));
+    r.destination_address = group ? groupAddressCode(destination) : individualAddressCode(destination);
+    if (row.optionalFlag(On_Command))
+        r.options |= KnxOption::On_Command;
     if (row.Flag(On_Change))
-        r.options |= KNX_Option::On_Change;
+        r.options |= KnxOption::On_Change;
 
     r.poll_time = 0;
-    if (row.Optional_Flag(On_Timer)) {
-        const std::optional<QUtf8StringView> poll = row.Optional_Text(Poll_Time);
-        r.poll_time = poll ? std::uint32_t(Int_Or(*poll, 1000)) : 0;
+    if (row.optionalFlag(On_Timer)) {
+        const std::optional<QUtf8StringView> poll = row.optionalText(Poll_Time);
+        r.poll_time = poll ? std::uint32_t(intOr(*poll, 1000)) : 0;
     }
-    if (const std::optional<QUtf8StringView> format = row.Optional_Text(Format))
-        r.options |= std::uint16_t(Format_Flags(*format)) & KNX_Option::Format_Mask;
-    r.factor = Factor_Value(row.Wide(row.Optional_Text(MultiplicationFactor).value_or(QUtf8StringView())));
+    if (const std::optional<QUtf8StringView> format = row.optionalText(Format))
+        r.options |= std::uint16_t(Format_Flags(*format)) & KnxOption::FormatMask;
+    r.factor = factorValue(row.Wide(row.optionalText(MultiplicationFactor).value_or(QUtf8StringView())));
 
     const QUtf8StringView bitMode = row.Text(Bit_Mode);
-    qint32 position = Int_Or(row.Text(Position), 0);
-    if (!Equal_Ignoring_Ascii_Case(bitMode, QLatin1StringView("NO"))) {
-        r.options |= KNX_Option::Bit_Mode;
-        position = position * 8 + Int_Or(bitMode, 0);
+    // Unsigned, so that a position of any size wraps to its low 16 bits instead of
+    // overflowing.
+    std::uint32_t position = std::uint32_t(intOr(row.Text(Position), 0));
+    if (!equalIgnoringAsciiCase(bitMode, QLatin1StringView("NO"))) {
+        r.options |= KnxOption::Bit_Mode;
+        position = position * 8u + std::uint32_t(intOr(bitMode, 0));
     }
     r.position = std::uint16_t(position);
-    r.length = std::uint8_t(Int_Or(row.Text(Length), 1));
-    const std::optional<QUtf8StringView> timeout = row.Optional_Text(TimeOut);
-    r.timeout = timeout ? std::uint32_t(Int_Or(*timeout, 0)) : 0;
+    r.length = std::uint8_t(intOr(row.Text(Length), 1));
+    const std::optional<QUtf8StringView> timeout = row.optionalText(TimeOut);
+    r.timeout = timeout ? std::uint32_t(intOr(*timeout, 0)) : 0;
 }
 
 } // namespace
 
-void Read_KNX_Table(KNX_Table &table, General_Parameters &gp, const QString &knxPath)
+void Read_KNX_Table(KnxTable &table, General_Parameters &gp, const QString &knxPath)
 {
     gp.knx_in_read_count = 0;
     gp.knx_in_write_count = 0;
     if (!QFileInfo::exists(knxPath))
         return;
     pugi::xml_document doc;
-    Xml::Load_File(doc, knxPath);
-    const pugi::xml_node section = Required_Section(Xml::First_Node(doc), "KNX_in_Write", knxPath);
+    Xml::loadFile(doc, knxPath);
+    const pugi::xml_node section = requiredSection(Xml::firstNode(doc), "KNX_in_Write", knxPath);
 
-    Row_Reader row(knxPath, "KNX_in_Write", Knx::Layout);
+    RowReader row(knxPath, "KNX_in_Write", Knx::Layout);
     std::uint32_t count = 0;
     int number = 0;
     for (pugi::xml_node node = section.first_child(); node; node = node.next_sibling()) {
-        row.Start_Row(node, ++number);
+        row.startRow(node, ++number);
         if (!row.Taken())
             continue;
         // Only a hand-made file can hold more; the gateway's table cannot.
-        if (count == Image_Layout::Table_Entries) {
+        if (count == ImageLayout::TableEntries) {
             throw GatewrightError(
                 QStringLiteral("%1: more than %2 enabled rows in KNX_in_Write; the KNX table holds at most %2")
                     .arg(QDir::toNativeSeparators(knxPath))
-                    .arg(Image_Layout::Table_Entries));
+                    .arg(ImageLayout::TableEntries));
         }
         fillRecord(table[count], row);
         ++count;
@@ -110,7 +112,7 @@ void Read_KNX_Table(KNX_Table &table, General_Parameters &gp, const QString &knx
     gp.knx_in_write_count = count;
 }
 
-std::uint8_t *Put_KNX_Table(const KNX_Table &table, std::uint8_t *image)
+std::uint8_t *Put_KNX_Table(const KnxTable &table, std::uint8_t *image)
 {
     for (const KNX_Record &r : table) {
         qToLittleEndian<std::uint32_t>(r.poll_time, image + 0);
@@ -125,12 +127,12 @@ std::uint8_t *Put_KNX_Table(const KNX_Table &table, std::uint8_t *image)
         std::uint32_t bits;
         std::memcpy(&bits, &r.factor, 4);
         qToLittleEndian<std::uint32_t>(bits, image + 20);
-        image += Image_Layout::KNX_Record_Size;
+        image += ImageLayout::KnxRecordSize;
     }
     return image;
 }
 
-KNX_Record Get_KNX_Record(const std::uint8_t *at)
+KNX_Record getKnxRecord(const std::uint8_t *at)
 {
     KNX_Record r;
     r.poll_time = qFromLittleEndian<std::uint32_t>(at + 0);
@@ -147,9 +149,9 @@ KNX_Record Get_KNX_Record(const std::uint8_t *at)
     return r;
 }
 
-std::uint16_t Individual_Address_Code(QUtf8StringView text)
+std::uint16_t individualAddressCode(QUtf8StringView text)
 {
-    const QUtf8StringView address = Strip_View(text);
+    const QUtf8StringView address = stripView(text);
     const qsizetype dot = indexOf(address, '.');
     if (dot < 0)
         return part(address);
@@ -161,9 +163,9 @@ std::uint16_t Individual_Address_Code(QUtf8StringView text)
     return std::uint16_t((part(area) & 0x0F) << 12 | (part(line) & 0x0F) << 8 | (part(device) & 0xFF));
 }
 
-std::uint16_t Group_Address_Code(QUtf8StringView text)
+std::uint16_t groupAddressCode(QUtf8StringView text)
 {
-    const QUtf8StringView address = Strip_View(text);
+    const QUtf8StringView address = stripView(text);
     const qsizetype slash = indexOf(address, '/');
     if (slash < 0)
         return part(address);
@@ -175,9 +177,9 @@ std::uint16_t Group_Address_Code(QUtf8StringView text)
     return std::uint16_t(main | (part(rest.left(second)) & 0x07) << 8 | (part(rest.mid(second + 1)) & 0xFF));
 }
 
-float Factor_Value(QStringView text)
+float factorValue(QStringView text)
 {
-    const QStringView factor = Strip_View(text);
+    const QStringView factor = stripView(text);
     if (factor.isEmpty())
         return 1.0f;
     // Text_To_Float takes "," and "." alike whatever the separator, so the

@@ -14,14 +14,14 @@
 #include <algorithm>
 #include <cstring>
 
-static_assert(sizeof(Modbus_Record) == Image_Layout::Modbus_Record_Size, "natural layout has no padding");
+static_assert(sizeof(Modbus_Record) == ImageLayout::ModbusRecordSize, "natural layout has no padding");
 
-void Reset_Modbus_Table(Modbus_Table &table)
+void Reset_Modbus_Table(ModbusTable &table)
 {
     table.fill(Modbus_Record{});
 }
 
-std::optional<std::uint32_t> Slave_Address_Value(QUtf8StringView text)
+std::optional<std::uint32_t> slaveAddressValue(QUtf8StringView text)
 {
     std::uint32_t value = 0;
     QUtf8StringView rest = text;
@@ -37,7 +37,7 @@ std::optional<std::uint32_t> Slave_Address_Value(QUtf8StringView text)
         } else if (dot >= 0) {
             part = rest.mid(dot + 1); // a surplus dot: the part after it is the fourth octet
         }
-        const std::optional<qint32> n = Int_Value(Strip_View(part));
+        const std::optional<qint32> n = intValue(stripView(part));
         if (!n)
             return std::nullopt;
         value = value << 8 | std::uint8_t(*n);
@@ -45,25 +45,51 @@ std::optional<std::uint32_t> Slave_Address_Value(QUtf8StringView text)
     return value;
 }
 
+std::uint8_t Read_Function_Code(QUtf8StringView type)
+{
+    if (equalIgnoringAsciiCase(type, QLatin1StringView("COIL STATUS")))
+        return 1;
+    if (equalIgnoringAsciiCase(type, QLatin1StringView("INPUT STATUS")))
+        return 2;
+    if (equalIgnoringAsciiCase(type, QLatin1StringView("HOLDING REGISTER")))
+        return 3;
+    if (equalIgnoringAsciiCase(type, QLatin1StringView("INPUT REGISTER")))
+        return 4;
+    return 0;
+}
+
+std::uint8_t Write_Function_Code(QUtf8StringView type, std::uint16_t points, bool useMultiple)
+{
+    std::uint8_t single = 0;
+    if (equalIgnoringAsciiCase(type, QLatin1StringView("COIL STATUS")))
+        single = 5;
+    else if (equalIgnoringAsciiCase(type, QLatin1StringView("HOLDING REGISTER")))
+        single = 6;
+    else
+        return 0;
+    const std::uint8_t multiple = single == 5 ? 15 : 16;
+    return useMultiple || points != 1 ? multiple : single;
+}
+
 namespace {
 
 // Where the columns the compiler reads lie in the read and in the write table.
-struct Modbus_Columns
+struct ModbusColumns
 {
     const char *Section;
-    const Table_Layout &Layout;
+    const TableLayout &Layout;
     bool Write;
     int IP_Address, Port, Slave_ID, Type, Address, NPoint, PollTime, MaxError, Position, Bit, Swap;
     int UseFC1516, OnChange, OnCMD; // write table only
 };
 
-const Modbus_Columns Read_Columns{"Modbus_Read", Modbus::Read_Layout, false,
+const ModbusColumns ReadColumns{"Modbus_Read", Modbus::ReadLayout, false,
                                   Modbus::Read::IP_Address, Modbus::Read::Port, Modbus::Read::Slave_ID,
                                   Modbus::Read::Type, Modbus::Read::Address, Modbus::Read::NPoint,
                                   Modbus::Read::PollTime, Modbus::Read::MaxError, Modbus::Read::Position,
                                   Modbus::Read::Bit, Modbus::Read::Swap, 0, 0, 0};
 
-const Modbus_Columns Write_Columns{"Modbus_Write", Modbus::Write_Layout, true,
+const ModbusColumns WriteColumns{"Modbus_Write", Modbus::WriteLayout, true,
                                    Modbus::Write::IP_Address, Modbus::Write::Port, Modbus::Write::Slave_ID,
                                    Modbus::Write::Type, Modbus::Write::Address, Modbus::Write::NPoint,
                                    Modbus::Write::PollTime, Modbus::Write::MaxError, Modbus::Write::Position,
@@ -77,106 +103,78 @@ std::uint8_t byteCount(std::uint8_t functionCode, std::uint16_t points)
     return std::uint8_t(bits ? (points + 7) / 8 : 2 * points);
 }
 
-std::uint8_t readFunctionCode(QUtf8StringView type)
-{
-    if (Equal_Ignoring_Ascii_Case(type, QLatin1StringView("COIL STATUS")))
-        return 1;
-    if (Equal_Ignoring_Ascii_Case(type, QLatin1StringView("INPUT STATUS")))
-        return 2;
-    if (Equal_Ignoring_Ascii_Case(type, QLatin1StringView("HOLDING REGISTER")))
-        return 3;
-    if (Equal_Ignoring_Ascii_Case(type, QLatin1StringView("INPUT REGISTER")))
-        return 4;
-    return 0;
-}
-
-// Single or multiple write by the number of points, or multiple when UseFC1516 asks.
-std::uint8_t writeFunctionCode(Row_Reader &row, const Modbus_Columns &c, std::uint16_t points)
-{
-    const QUtf8StringView type = row.Text(c.Type);
-    std::uint8_t single = 0;
-    if (Equal_Ignoring_Ascii_Case(type, QLatin1StringView("COIL STATUS")))
-        single = 5;
-    else if (Equal_Ignoring_Ascii_Case(type, QLatin1StringView("HOLDING REGISTER")))
-        single = 6;
-    else
-        return 0;
-    const std::uint8_t multiple = single == 5 ? 15 : 16;
-    const std::optional<QUtf8StringView> useMultiple = row.Optional_Text(c.UseFC1516);
-    if (useMultiple && Equal_Ignoring_Ascii_Case(Strip_View(*useMultiple), QLatin1StringView("Y")))
-        return multiple;
-    return points == 1 ? single : multiple;
-}
-
 // The register types leave Start Bit empty in the editor, which counts it as bit 0;
 // any other text that is no integer stops the run.
-std::uint16_t startBit(Row_Reader &row, const Modbus_Columns &c)
+std::uint16_t startBit(RowReader &row, const ModbusColumns &c)
 {
     if (row.Text(c.Bit).isEmpty())
         return 0;
     return std::uint16_t(row.Int(c.Bit));
 }
 
-void fillRecord(Modbus_Record &r, Row_Reader &row, const Modbus_Columns &c)
+void fillRecord(Modbus_Record &r, RowReader &row, const ModbusColumns &c)
 {
     const QUtf8StringView ip = row.Text(c.IP_Address);
-    const std::optional<std::uint32_t> slave = Slave_Address_Value(ip);
+    const std::optional<std::uint32_t> slave = slaveAddressValue(ip);
     if (!slave) {
         row.Fail(c.IP_Address,
                  QStringLiteral("is not an IPv4 address: \"%1\"").arg(QString::fromUtf8(ip.data(), ip.size())));
     }
     r.slave_ip_address = *slave;
-    const std::optional<QUtf8StringView> port = row.Optional_Text(c.Port);
-    r.port = std::uint16_t(port ? Int_Or(*port, 502) : 502);
+    const std::optional<QUtf8StringView> port = row.optionalText(c.Port);
+    r.port = std::uint16_t(port ? intOr(*port, 502) : 502);
     r.slave_id = std::uint8_t(row.Int(c.Slave_ID));
     if (!c.Write) {
-        r.function_code = readFunctionCode(row.Text(c.Type));
+        r.function_code = Read_Function_Code(row.Text(c.Type));
         r.point_count = std::uint16_t(row.Int(c.NPoint));
     } else {
         r.point_count = std::uint16_t(row.Int(c.NPoint));
-        r.function_code = writeFunctionCode(row, c, r.point_count);
+        const std::optional<QUtf8StringView> useMultiple = row.optionalText(c.UseFC1516);
+        r.function_code = Write_Function_Code(row.Text(c.Type), r.point_count,
+                                              useMultiple && equalIgnoringAsciiCase(stripView(*useMultiple),
+                                                                                       QLatin1StringView("Y")));
     }
     r.byte_count = byteCount(r.function_code, r.point_count);
     r.address = std::uint16_t(row.Int(c.Address));
     r.poll_time = std::uint32_t(row.Int64(c.PollTime));
-    const std::optional<QUtf8StringView> maxError = row.Optional_Text(c.MaxError);
-    r.max_error = maxError ? std::uint32_t(Int64_Value(*maxError).value_or(0)) : 0;
+    const std::optional<QUtf8StringView> maxError = row.optionalText(c.MaxError);
+    r.max_error = maxError ? std::uint32_t(int64Value(*maxError).value_or(0)) : 0;
 
     r.options = 0;
     if (!c.Write) {
         r.position = std::uint16_t(row.Int(c.Position));
         r.start_bit = startBit(row, c);
         // Read requests take only the exact "Y".
-        const std::optional<QUtf8StringView> swap = row.Optional_Text(c.Swap);
+        const std::optional<QUtf8StringView> swap = row.optionalText(c.Swap);
         if (swap && swap->size() == 1 && swap->front() == 'Y')
-            r.options |= Modbus_Option::Swap;
+            r.options |= ModbusOption::Swap;
     } else {
         if (row.Flag(c.OnChange))
-            r.options |= Modbus_Option::On_Change;
-        if (row.Optional_Flag(c.OnCMD))
-            r.options |= Modbus_Option::On_Command;
+            r.options |= ModbusOption::On_Change;
+        if (row.optionalFlag(c.OnCMD))
+            r.options |= ModbusOption::On_Command;
         r.position = std::uint16_t(row.Int(c.Position));
         r.start_bit = startBit(row, c);
-        if (row.Optional_Flag(c.Swap))
-            r.options |= Modbus_Option::Swap;
+        if (row.optionalFlag(c.Swap))
+            r.options |= ModbusOption::Swap;
     }
 }
 
-void readSection(Modbus_Table &table, std::uint32_t &count, const pugi::xml_node section,
-                 const QString &path, const Modbus_Columns &c)
+void readSection(ModbusTable &table, std::uint32_t &count, const pugi::xml_node section,
+                 const QString &path, const ModbusColumns &c)
 {
-    Row_Reader row(path, c.Section, c.Layout);
+    RowReader row(path, c.Section, c.Layout);
     int number = 0;
     for (pugi::xml_node node = section.first_child(); node; node = node.next_sibling()) {
-        row.Start_Row(node, ++number);
+        row.startRow(node, ++number);
         if (!row.Taken())
             continue;
         // Only a hand-made file can hold more; the gateway's table cannot.
-        if (count == Image_Layout::Table_Entries) {
+        if (count == ImageLayout::TableEntries) {
             throw GatewrightError(QStringLiteral("%1: more than %2 enabled rows in Modbus_Read and "
                                                  "Modbus_Write together; the Modbus table holds at most %2")
                                       .arg(QDir::toNativeSeparators(path))
-                                      .arg(Image_Layout::Table_Entries));
+                                      .arg(ImageLayout::TableEntries));
         }
         fillRecord(table[count], row, c);
         ++count;
@@ -185,22 +183,22 @@ void readSection(Modbus_Table &table, std::uint32_t &count, const pugi::xml_node
 
 } // namespace
 
-void Read_Modbus_Table(Modbus_Table &table, General_Parameters &gp, const QString &modbusPath)
+void Read_Modbus_Table(ModbusTable &table, General_Parameters &gp, const QString &modbusPath)
 {
     gp.modbus_record_count = 0;
     if (!QFileInfo::exists(modbusPath))
         return;
     pugi::xml_document doc;
-    Xml::Load_File(doc, modbusPath);
-    const pugi::xml_node reads = Required_Section(Xml::First_Node(doc), Read_Columns.Section, modbusPath);
-    const pugi::xml_node writes = Required_Section(Xml::First_Node(doc), Write_Columns.Section, modbusPath);
+    Xml::loadFile(doc, modbusPath);
+    const pugi::xml_node reads = requiredSection(Xml::firstNode(doc), ReadColumns.Section, modbusPath);
+    const pugi::xml_node writes = requiredSection(Xml::firstNode(doc), WriteColumns.Section, modbusPath);
     std::uint32_t count = 0;
-    readSection(table, count, reads, modbusPath, Read_Columns);
-    readSection(table, count, writes, modbusPath, Write_Columns);
+    readSection(table, count, reads, modbusPath, ReadColumns);
+    readSection(table, count, writes, modbusPath, WriteColumns);
     gp.modbus_record_count = count;
 }
 
-std::uint8_t *Put_Modbus_Table(const Modbus_Table &table, std::uint8_t *image)
+std::uint8_t *Put_Modbus_Table(const ModbusTable &table, std::uint8_t *image)
 {
     for (const Modbus_Record &r : table) {
         qToLittleEndian<std::uint16_t>(r.position, image + 0);
@@ -212,17 +210,17 @@ std::uint8_t *Put_Modbus_Table(const Modbus_Table &table, std::uint8_t *image)
         qToLittleEndian<std::uint16_t>(r.point_count, image + 12);
         qToLittleEndian<std::uint16_t>(r.port, image + 14);
         qToLittleEndian<std::uint32_t>(r.slave_ip_address, image + 16);
-        std::memcpy(image + 20, r.reserved_20, 4);
+        std::memcpy(image + 20, r.reserved20, 4);
         qToLittleEndian<std::uint32_t>(r.max_error, image + 24);
-        std::memcpy(image + 28, r.reserved_28, 2);
+        std::memcpy(image + 28, r.reserved28, 2);
         image[30] = r.byte_count;
         image[31] = r.options;
-        image += Image_Layout::Modbus_Record_Size;
+        image += ImageLayout::ModbusRecordSize;
     }
     return image;
 }
 
-Modbus_Record Get_Modbus_Record(const std::uint8_t *at)
+Modbus_Record getModbusRecord(const std::uint8_t *at)
 {
     Modbus_Record r{};
     r.position = qFromLittleEndian<std::uint16_t>(at + 0);
@@ -234,9 +232,9 @@ Modbus_Record Get_Modbus_Record(const std::uint8_t *at)
     r.point_count = qFromLittleEndian<std::uint16_t>(at + 12);
     r.port = qFromLittleEndian<std::uint16_t>(at + 14);
     r.slave_ip_address = qFromLittleEndian<std::uint32_t>(at + 16);
-    std::memcpy(r.reserved_20, at + 20, 4);
+    std::memcpy(r.reserved20, at + 20, 4);
     r.max_error = qFromLittleEndian<std::uint32_t>(at + 24);
-    std::memcpy(r.reserved_28, at + 28, 2);
+    std::memcpy(r.reserved28, at + 28, 2);
     r.byte_count = at[30];
     r.options = at[31];
     return r;

@@ -16,13 +16,13 @@
 // attributes of a row in one pass over them and hands out their values as views
 // into the parsed document (UTF-8), copying nothing. Columns are those of the
 // table's layout.
-class Row_Reader
+class RowReader
 {
 public:
-    Row_Reader(const QString &path, const char *section, const Table_Layout &layout);
+    RowReader(const QString &path, const char *section, const TableLayout &layout);
 
     // The row element visited next and its number in the section, from 1.
-    void Start_Row(pugi::xml_node row, int number);
+    void startRow(pugi::xml_node row, int number);
 
     // A row is taken when Enable (column 1 of every table), stripped and
     // upper-cased, is "Y", or when it is absent.
@@ -31,15 +31,15 @@ public:
     // The column's text; an absent attribute stops the run.
     QUtf8StringView Text(int col) const
     {
-        const char *value = m_Value[size_t(col)];
+        const char *value = m_value[size_t(col)];
         if (!value)
             Fail(col, QStringLiteral("is missing"));
         return QUtf8StringView(value, qsizetype(std::strlen(value)));
     }
     // The column's text, or nullopt when its attribute is absent.
-    std::optional<QUtf8StringView> Optional_Text(int col) const
+    std::optional<QUtf8StringView> optionalText(int col) const
     {
-        const char *value = m_Value[size_t(col)];
+        const char *value = m_value[size_t(col)];
         if (!value)
             return std::nullopt;
         return QUtf8StringView(value, qsizetype(std::strlen(value)));
@@ -48,25 +48,25 @@ public:
     // A text in UTF-16, for the conversions that take it; valid until the next call.
     QStringView Wide(QUtf8StringView text);
 
-    // The column as a decimal integer (Int_Value); absence or another text stops the run.
+    // The column as a decimal integer (intValue); absence or another text stops the run.
     qint32 Int(int col);
     qint64 Int64(int col);
 
     // True when the column, upper-cased, is "Y"; an absent attribute stops the run.
     bool Flag(int col);
     // The same with an absent attribute counting as not set.
-    bool Optional_Flag(int col);
+    bool optionalFlag(int col);
 
     // Stops the run: the error names the file, the row and the attribute.
     [[noreturn]] void Fail(int col, const QString &problem) const;
 
 private:
-    static constexpr int Max_Columns = 18;
+    static constexpr int MaxColumns = 18;
 
-    QString m_Path;
-    const char *m_Section;
-    const Table_Layout &m_Layout;
-    int m_Number = 0;
-    std::array<const char *, Max_Columns + 1> m_Value; // by column, 1 to the column count; nullptr: absent
-    QVarLengthArray<char16_t, 64> m_Buffer;
+    QString m_path;
+    const char *m_section;
+    const TableLayout &m_layout;
+    int m_number = 0;
+    std::array<const char *, MaxColumns + 1> m_value; // by column, 1 to the column count; nullptr: absent
+    QVarLengthArray<char16_t, 64> m_buffer;
 };

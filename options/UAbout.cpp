@@ -11,16 +11,16 @@
 
 namespace {
 
-const QColor Dark_Grey(51, 51, 51);
+const QColor darkGrey(51, 51, 51);
 
 // The product's identity as the program is built, whatever the state holds.
 const AppState Product;
 
-QLabel *Fixed_Label(QWidget *parent, const QString &name, int left, int top, const QString &text = QString())
+QLabel *fixedLabel(QWidget *parent, const QString &name, int left, int top, const QString &text = QString())
 {
     QLabel *l = Look::Label(parent, name, left, top);
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, Dark_Grey);
+    p.setColor(QPalette::WindowText, darkGrey);
     l->setPalette(p);
     l->setText(text);
     l->adjustSize();
@@ -39,22 +39,22 @@ TFAbout::TFAbout(QWidget *parent) : QDialog(parent)
     Image2->setGeometry(32, 24, 81, 81);
     Image2->setPixmap(Pictures::Logo(81));
 
-    QLabel *label1 = Fixed_Label(this, QStringLiteral("Label1"), 128, 24, QStringLiteral("Software Gatewright "));
+    QLabel *label1 = fixedLabel(this, QStringLiteral("Label1"), 128, 24, QStringLiteral("Software Gatewright "));
     QFont bold = label1->font();
     bold.setBold(true);
     label1->setFont(bold);
     label1->adjustSize();
-    Label2 = Fixed_Label(this, QStringLiteral("Label2"), 128, 39);
-    Fixed_Label(this, QStringLiteral("Label6"), 128, 62, QStringLiteral("Software Code : "));
-    Label9 = Fixed_Label(this, QStringLiteral("Label9"), 240, 62);
-    Fixed_Label(this, QStringLiteral("Label3"), 128, 77, QStringLiteral("Version :"));
-    Label10 = Fixed_Label(this, QStringLiteral("Label10"), 240, 77);
-    Fixed_Label(this, QStringLiteral("Label8"), 128, 93, QStringLiteral("Document Code :"));
-    Label12 = Fixed_Label(this, QStringLiteral("Label12"), 240, 93);
+    Label2 = fixedLabel(this, QStringLiteral("Label2"), 128, 39);
+    fixedLabel(this, QStringLiteral("Label6"), 128, 62, QStringLiteral("Software Code : "));
+    Label9 = fixedLabel(this, QStringLiteral("Label9"), 240, 62);
+    fixedLabel(this, QStringLiteral("Label3"), 128, 77, QStringLiteral("Version :"));
+    Label10 = fixedLabel(this, QStringLiteral("Label10"), 240, 77);
+    fixedLabel(this, QStringLiteral("Label8"), 128, 93, QStringLiteral("Document Code :"));
+    Label12 = fixedLabel(this, QStringLiteral("Label12"), 240, 93);
 
     Label4 = new ClickLabel(this);
     Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setText(Maker::Web_Domain);
+    Label4->setText(Maker::WebDomain);
     QFont link = Label4->font();
     link.setUnderline(true);
     Label4->setFont(link);
@@ -74,20 +74,20 @@ TFAbout::TFAbout(QWidget *parent) : QDialog(parent)
     connect(Label4, &ClickLabel::clicked, this, &TFAbout::Label4Click);
     connect(LbButton1, &QPushButton::clicked, this, &QDialog::accept);
 
-    Look::Fix_Client_Size(this, 406, 148);
+    Look::fixClientSize(this, 406, 148);
 }
 
 void TFAbout::FormShow()
 {
     Label2->setText(Product.SW_Desc);
     Label9->setText(Product.SW_Code);
-    Label10->setText(SW_Version);
+    Label10->setText(SwVersion);
     Label12->setText(QStringLiteral("TGM520"));
     for (QLabel *l : {Label2, Label9, Label10, Label12})
         l->adjustSize();
     Image2->show();
     Label4->show();
-    Look::Fix_Client_Size(this, 406, 148);
+    Look::fixClientSize(this, 406, 148);
 }
 
 int TFAbout::exec()
@@ -98,5 +98,5 @@ int TFAbout::exec()
 
 void TFAbout::Label4Click()
 {
-    Open_Url(Maker::Product_Page_Url(Product.SW_Code));
+    openUrl(Maker::productPageUrl(Product.SW_Code));
 }

@@ -4,6 +4,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/Look.h"
 #include "ui/Pictures.h"
+#include "shell/LanguageFolders.h"
 #include "shell/UpdateLink.h"
 #include "options/LanguageList.h"
 #include "platform/OpenUrl.h"
@@ -17,11 +18,11 @@
 namespace {
 
 // Picture (left, top) and name label (left, top) of the six slots.
-struct Slot_Place
+struct SlotPlace
 {
-    int image_left, image_top, label_left, label_top;
+    int imageLeft, imageTop, labelLeft, labelTop;
 };
-constexpr std::array<Slot_Place, 6> Slot_Places = {{
+constexpr std::array<SlotPlace, 6> slotPlaces = {{
     {24, 40, 80, 56},
     {26, 94, 80, 110},
     {24, 148, 80, 164},
@@ -37,8 +38,8 @@ TFSoftOptions::TFSoftOptions(Application &app, Prompter &prompter, std::function
     : QDialog(parent), m_app(app), m_prompter(prompter), m_checkVersion(std::move(checkVersion))
 {
     setObjectName(QStringLiteral("TFSoftOptions"));
-    Look::Code_Label(this, app.State.SW_Code);
-    L_SW_Desc = Look::Desc_Label(this, QStringLiteral("L_SW_Desc"));
+    Look::codeLabel(this, app.State.SW_Code);
+    L_SW_Desc = Look::descLabel(this, QStringLiteral("L_SW_Desc"));
 
     PC_Options = new QTabWidget(this);
     PC_Options->setObjectName(QStringLiteral("PC_Options"));
@@ -49,8 +50,8 @@ TFSoftOptions::TFSoftOptions(Application &app, Prompter &prompter, std::function
     TS_Con_Options->setObjectName(QStringLiteral("TS_Con_Options"));
     PC_Options->addTab(TS_Language, QString());
     PC_Options->addTab(TS_Con_Options, QString());
-    Build_Language_Tab(TS_Language);
-    Build_Connection_Tab(TS_Con_Options);
+    buildLanguageTab(TS_Language);
+    buildConnectionTab(TS_Con_Options);
 
     Btn_OK = new PictureButton(this, QStringLiteral("Btn_OK"), Pictures::Ok());
     Btn_OK->setGeometry(323, 339, 86, 26);
@@ -59,24 +60,24 @@ TFSoftOptions::TFSoftOptions(Application &app, Prompter &prompter, std::function
     connect(Btn_OK, &QPushButton::clicked, this, &TFSoftOptions::Btn_OKClick);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    Look::Fix_Client_Size(this, 509, 373);
+    Look::fixClientSize(this, 509, 373);
     Set_Lang();
 }
 
-void TFSoftOptions::Build_Language_Tab(QWidget *tab)
+void TFSoftOptions::buildLanguageTab(QWidget *tab)
 {
     L_Sel_Lang = Look::Label(tab, QStringLiteral("L_Sel_Lang"), 12, 11);
     for (int k = 0; k < 6; ++k) {
-        const Slot_Place &place = Slot_Places[size_t(k)];
+        const SlotPlace &place = slotPlaces[size_t(k)];
         ClickLabel *image = new ClickLabel(tab);
         image->setObjectName(QStringLiteral("I_L%1").arg(k + 1));
-        image->setGeometry(place.image_left, place.image_top, 48, 48);
+        image->setGeometry(place.imageLeft, place.imageTop, 48, 48);
         image->setScaledContents(true);
         ClickLabel *name = new ClickLabel(tab);
         name->setObjectName(QStringLiteral("L_L%1").arg(k + 1));
-        name->move(place.label_left, place.label_top);
+        name->move(place.labelLeft, place.labelTop);
         QPalette p = name->palette();
-        p.setColor(QPalette::WindowText, Look::Label_Grey);
+        p.setColor(QPalette::WindowText, Look::labelGrey);
         name->setPalette(p);
         connect(image, &ClickLabel::clicked, this, [this, k] { LangClick(k + 1); });
         connect(name, &ClickLabel::clicked, this, [this, k] { LangClick(k + 1); });
@@ -92,7 +93,7 @@ void TFSoftOptions::Build_Language_Tab(QWidget *tab)
     connect(Btn_Next, &QPushButton::clicked, this, [this] { Btn_NextClick(Btn_Next); });
 }
 
-void TFSoftOptions::Build_Connection_Tab(QWidget *tab)
+void TFSoftOptions::buildConnectionTab(QWidget *tab)
 {
     CB_En_Con = new QCheckBox(tab);
     CB_En_Con->setObjectName(QStringLiteral("CB_En_Con"));
@@ -108,7 +109,7 @@ void TFSoftOptions::Build_Connection_Tab(QWidget *tab)
     connect(CB_En_Con, &QCheckBox::toggled, this, &TFSoftOptions::Update_CheckBox);
     connect(CB_Update, &QCheckBox::toggled, this, &TFSoftOptions::Update_CheckBox);
     connect(Btn_Check_Update, &QPushButton::clicked, this, &TFSoftOptions::Btn_Check_UpdateClick);
-    connect(LL_Check_Update, &QLabel::linkActivated, this, [](const QString &link) { Open_Url(QUrl(link)); });
+    connect(LL_Check_Update, &QLabel::linkActivated, this, [](const QString &link) { openUrl(QUrl(link)); });
 }
 
 void TFSoftOptions::Set_Lang()
@@ -129,10 +130,10 @@ void TFSoftOptions::Set_Lang()
     Btn_Check_Update->resize(std::max(200, Btn_Check_Update->sizeHint().width()), 26);
     Btn_OK->setText(m[50]);
     Btn_Cancel->setText(m[51]);
-    Show_Page_Labels();
+    showPageLabels();
 }
 
-void TFSoftOptions::Show_Page_Labels()
+void TFSoftOptions::showPageLabels()
 {
     const MessageTable &m = m_app.Messages;
     L_Sel_Lang->setText(m[42] + Language_In_Use);
@@ -160,18 +161,18 @@ int TFSoftOptions::exec()
 
 void TFSoftOptions::Create_Lang_List()
 {
-    SL_Languages = Language_List::Files(m_app.State.Language_Dir);
-    m_pageCount = Language_List::Page_Count(int(SL_Languages.size()));
+    SL_Languages = LanguageList::Files(languageDirs(m_app.State));
+    m_pageCount = LanguageList::pageCount(int(SL_Languages.size()));
     Show_Page = 1;
     Update_Lang_Page(1);
 }
 
 void TFSoftOptions::Update_Lang_Page(int Num_Page)
 {
-    Show_Page_Labels();
+    showPageLabels();
     Btn_Prev->setVisible(Num_Page != 1);
     Btn_Next->setVisible(Num_Page != m_pageCount);
-    const int shown = Language_List::On_Page(int(SL_Languages.size()), Num_Page);
+    const int shown = LanguageList::onPage(int(SL_Languages.size()), Num_Page);
     for (int k = 0; k < 6; ++k) {
         ClickLabel *image = I_L[size_t(k)];
         ClickLabel *name = L_L[size_t(k)];
@@ -181,12 +182,12 @@ void TFSoftOptions::Update_Lang_Page(int Num_Page)
             continue;
         }
         const QString language =
-            Language_List::Name(SL_Languages[Language_List::Slots_Per_Page * (Num_Page - 1) + k]);
+            LanguageList::Name(SL_Languages[LanguageList::SlotsPerPage * (Num_Page - 1) + k]);
         name->setText(language);
         name->adjustSize();
         name->show();
         // A flag that is missing or cannot be read leaves the name alone.
-        const QString flag = Language_List::Flag_Path(m_app.State.Language_Dir, language);
+        const QString flag = LanguageList::flagPath(languageDirs(m_app.State), language);
         const QPixmap picture = flag.isEmpty() ? QPixmap() : QPixmap(flag);
         image->setPixmap(picture);
         image->setVisible(!picture.isNull());
@@ -204,10 +205,10 @@ void TFSoftOptions::Btn_NextClick(QObject *Sender)
 
 void TFSoftOptions::LangClick(int slot)
 {
-    const int entry = Language_List::Slots_Per_Page * (Show_Page - 1) + slot - 1;
+    const int entry = LanguageList::SlotsPerPage * (Show_Page - 1) + slot - 1;
     if (entry < 0 || entry >= SL_Languages.size())
         return;
-    const QString name = Language_List::Name(SL_Languages[entry]);
+    const QString name = LanguageList::Name(SL_Languages[entry]);
     const MessageTable &m = m_app.Messages;
     if (!m_prompter.ask(m[54] + Language_In_Use + m[55] + name + m[56]))
         return;
@@ -231,7 +232,7 @@ void TFSoftOptions::Update_CheckBox()
 void TFSoftOptions::Btn_Check_UpdateClick()
 {
     if (m_checkVersion && m_checkVersion())
-        LL_Check_Update->setText(Update_Link(m_app.Messages[52]));
+        LL_Check_Update->setText(updateLink(m_app.Messages[52]));
     else
         LL_Check_Update->setText(m_app.Messages[53].toHtmlEscaped());
     LL_Check_Update->adjustSize();

@@ -44,9 +44,9 @@ public:
     int Show_Page = 1;
 
 private:
-    void Build_Language_Tab(QWidget *tab);
-    void Build_Connection_Tab(QWidget *tab);
-    void Show_Page_Labels();
+    void buildLanguageTab(QWidget *tab);
+    void buildConnectionTab(QWidget *tab);
+    void showPageLabels();
 
     Application &m_app;
     Prompter &m_prompter;

@@ -16,12 +16,12 @@ int Conv_Version(const QString &Ver_str)
     if (kept.size() < 5)
         return -1;
     const QString digits = QString(kept[0]) + kept[2] + kept[3] + kept[4];
-    return Int_Or(digits, -1);
+    return intOr(digits, -1);
 }
 
-bool Is_Newer_Version(const QString &answer, const QString &builtIn)
+bool isNewerVersion(const QString &answer, const QString &builtIn)
 {
-    const QString r = Upper_Ascii(Strip(answer));
+    const QString r = upperAscii(Strip(answer));
     if (r.isEmpty() || r == QLatin1String("VER. 0.000"))
         return false;
     const int a = Conv_Version(builtIn);
@@ -29,7 +29,7 @@ bool Is_Newer_Version(const QString &answer, const QString &builtIn)
     return a != -1 && b != -1 && b > a;
 }
 
-QString Fetch_Answer(const QUrl &url, const Version_Query_Limits &limits)
+QString fetchAnswer(const QUrl &url, const VersionQueryLimits &limits)
 {
     QNetworkRequest request(url);
     request.setRawHeader("Accept",
@@ -46,13 +46,13 @@ QString Fetch_Answer(const QUrl &url, const Version_Query_Limits &limits)
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
         body += reply->readAll();
-        if (body.size() > limits.Max_Answer_Bytes) {
+        if (body.size() > limits.maxAnswerBytes) {
             refused = true;
             reply->abort();
         }
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(limits.Timeout_Ms, &loop, [&] {
+    QTimer::singleShot(limits.timeoutMs, &loop, [&] {
         refused = true;
         reply->abort();
     });
@@ -62,13 +62,13 @@ QString Fetch_Answer(const QUrl &url, const Version_Query_Limits &limits)
     body += reply->readAll();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool ok = !refused && reply->error() == QNetworkReply::NoError && status >= 200
-                    && status < 300 && body.size() <= limits.Max_Answer_Bytes;
+                    && status < 300 && body.size() <= limits.maxAnswerBytes;
     delete reply;
     return ok ? QString::fromUtf8(body) : QString();
 }
 
-bool Check_Version(const QString &swCode, const QUrl &server, const Version_Query_Limits &limits)
+bool Check_Version(const QString &swCode, const QUrl &server, const VersionQueryLimits &limits)
 {
-    return Is_Newer_Version(Fetch_Answer(Maker::Version_Query_Url(swCode, server), limits),
-                            SW_Version);
+    return isNewerVersion(fetchAnswer(Maker::versionQueryUrl(swCode, server), limits),
+                            SwVersion);
 }

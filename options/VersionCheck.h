@@ -12,21 +12,21 @@ int Conv_Version(const QString &Ver_str);
 
 // True when the server's answer ("VER. 1.105") names a version newer than builtIn.
 // An empty answer and "VER. 0.000" name none.
-bool Is_Newer_Version(const QString &answer, const QString &builtIn);
+bool isNewerVersion(const QString &answer, const QString &builtIn);
 
 // Limits of the one HTTP request of the version check.
-struct Version_Query_Limits
+struct VersionQueryLimits
 {
-    int Timeout_Ms = 10000;           // the whole exchange
-    qint64 Max_Answer_Bytes = 65536;  // a longer answer is refused
+    int timeoutMs = 10000;           // the whole exchange
+    qint64 maxAnswerBytes = 65536;  // a longer answer is refused
 };
 
 // The answer body of one HTTP GET of url (cookies off, no redirects followed), or an
 // empty text on any failure: no connection, an error status, the time-out, an answer
 // over the size limit. Waits in a local event loop that takes no user input.
-QString Fetch_Answer(const QUrl &url, const Version_Query_Limits &limits = {});
+QString fetchAnswer(const QUrl &url, const VersionQueryLimits &limits = {});
 
 // Asks the server whether a version of the configurator swCode newer than the
-// built-in SW_Version exists. Every failure counts as no newer version.
-bool Check_Version(const QString &swCode, const QUrl &server = Maker::Server_Url(),
-                   const Version_Query_Limits &limits = {});
+// built-in SwVersion exists. Every failure counts as no newer version.
+bool Check_Version(const QString &swCode, const QUrl &server = Maker::serverUrl(),
+                   const VersionQueryLimits &limits = {});

@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-QChar Decimal_Separator_Of(QStringView regionalValue)
+QChar decimalSeparatorOf(QStringView regionalValue)
 {
     if (!regionalValue.isEmpty()
         && (regionalValue.front() == QLatin1Char(',') || regionalValue.front() == QLatin1Char('.')))
@@ -12,5 +12,5 @@ QChar Decimal_Separator_Of(QStringView regionalValue)
 
 QChar Decimal_Separator()
 {
-    return Decimal_Separator_Of(QLocale::system().decimalPoint());
+    return decimalSeparatorOf(QLocale::system().decimalPoint());
 }

@@ -4,7 +4,7 @@
 #include <QStringView>
 
 // The decimal separator of the user's regional settings, as "," or ".".
-// The system locale's decimal point is the source; Decimal_Separator_Of applies the
+// The system locale's decimal point is the source; decimalSeparatorOf applies the
 // rule to it: its first character when that is "," or ".", otherwise ",".
 QChar Decimal_Separator();
-QChar Decimal_Separator_Of(QStringView regionalValue);
+QChar decimalSeparatorOf(QStringView regionalValue);

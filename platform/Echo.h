@@ -17,7 +17,7 @@ public:
 };
 
 // The platform's echo client.
-std::unique_ptr<EchoClient> Make_System_Echo_Client();
+std::unique_ptr<EchoClient> makeSystemEchoClient();
 
 // True when this machine lets the program open an ICMP socket at all.
-bool System_Echo_Available();
+bool systemEchoAvailable();

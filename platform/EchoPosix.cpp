@@ -21,9 +21,9 @@
 
 namespace {
 
-constexpr quint8 Echo_Request = 8;
-constexpr quint8 Echo_Reply = 0;
-constexpr int Icmp_Header_Size = 8;
+constexpr quint8 EchoRequest = 8;
+constexpr quint8 EchoReply = 0;
+constexpr int IcmpHeaderSize = 8;
 
 class Socket
 {
@@ -88,16 +88,16 @@ quint16 Checksum(const QByteArray &bytes)
     return quint16(~sum);
 }
 
-QByteArray Echo_Packet(quint16 id, quint16 sequence, int dataSize)
+QByteArray echoPacket(quint16 id, quint16 sequence, int dataSize)
 {
-    QByteArray p(Icmp_Header_Size + dataSize, '\0');
-    p[0] = char(Echo_Request);
+    QByteArray p(IcmpHeaderSize + dataSize, '\0');
+    p[0] = char(EchoRequest);
     p[4] = char(id >> 8);
     p[5] = char(id & 0xFF);
     p[6] = char(sequence >> 8);
     p[7] = char(sequence & 0xFF);
     for (int i = 0; i < dataSize; ++i)
-        p[Icmp_Header_Size + i] = char('a' + i % 23);
+        p[IcmpHeaderSize + i] = char('a' + i % 23);
     const quint16 sum = Checksum(p);
     p[2] = char(sum >> 8);
     p[3] = char(sum & 0xFF);
@@ -118,16 +118,16 @@ public:
         // replies carrying it; a raw socket receives every ICMP packet of the host.
         const quint16 id = quint16(::getpid());
         const quint16 sequence = ++m_sequence;
-        const QByteArray packet = Echo_Packet(id, sequence, dataSize);
+        const QByteArray packet = echoPacket(id, sequence, dataSize);
         if (::sendto(s.fd(), packet.constData(), size_t(packet.size()), 0,
                      reinterpret_cast<const sockaddr *>(&target), sizeof target) < 0) {
             Fail(QStringLiteral("Cannot send the echo request to %1").arg(host), errno);
         }
-        return Await_Reply(s, target, id, sequence, timeoutMs);
+        return awaitReply(s, target, id, sequence, timeoutMs);
     }
 
 private:
-    static int Await_Reply(const Socket &s, const sockaddr_in &target, quint16 id,
+    static int awaitReply(const Socket &s, const sockaddr_in &target, quint16 id,
                            quint16 sequence, int timeoutMs)
     {
         using Clock = std::chrono::steady_clock;
@@ -159,13 +159,13 @@ private:
             }
             // Only the reply to this request counts: not our own request seen on the
             // loopback, not another program's echo, not an ICMP error message.
-            if (size < Icmp_Header_Size || quint8(icmp[0]) != Echo_Reply
+            if (size < IcmpHeaderSize || quint8(icmp[0]) != EchoReply
                 || from.sin_addr.s_addr != target.sin_addr.s_addr
                 || (quint16(quint8(icmp[6]) << 8 | quint8(icmp[7]))) != sequence
                 || (s.raw() && (quint16(quint8(icmp[4]) << 8 | quint8(icmp[5]))) != id)) {
                 continue;
             }
-            return int(size - Icmp_Header_Size);
+            return int(size - IcmpHeaderSize);
         }
     }
 
@@ -174,12 +174,12 @@ private:
 
 } // namespace
 
-std::unique_ptr<EchoClient> Make_System_Echo_Client()
+std::unique_ptr<EchoClient> makeSystemEchoClient()
 {
     return std::make_unique<PosixEchoClient>();
 }
 
-bool System_Echo_Available()
+bool systemEchoAvailable()
 {
     return Socket().is_open();
 }

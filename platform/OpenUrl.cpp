@@ -2,7 +2,7 @@
 
 #include <QDesktopServices>
 
-bool Open_Url(const QUrl &url)
+bool openUrl(const QUrl &url)
 {
     return QDesktopServices::openUrl(url);
 }

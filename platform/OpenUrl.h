@@ -4,4 +4,4 @@
 
 // Opens a web address with the desktop's default handler. A page that cannot be
 // opened is not reported: the result only tells whether a handler took it.
-bool Open_Url(const QUrl &url);
+bool openUrl(const QUrl &url);

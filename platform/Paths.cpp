@@ -3,17 +3,17 @@
 #include <QCoreApplication>
 #include <QDir>
 
-QString Path_Join(const QString &dir, const QString &name)
+QString pathJoin(const QString &dir, const QString &name)
 {
     return QDir::toNativeSeparators(dir + QLatin1Char('/') + name);
 }
 
-QString Executable_Dir()
+QString executableDir()
 {
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
 }
 
-bool Is_Safe_Name(const QString &name)
+bool isSafeName(const QString &name)
 {
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return false;

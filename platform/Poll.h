@@ -6,8 +6,8 @@
 // A routine that waits on the user-interface thread in small steps asks these hooks
 // for the time and for each pause, so the window can keep painting during the
 // pauses and tests can run on a clock of their own.
-struct Poll_Hooks
+struct PollHooks
 {
-    std::function<qint64()> now_ms;     // a monotonic clock in milliseconds
+    std::function<qint64()> nowMs;     // a monotonic clock in milliseconds
     std::function<void(int ms)> pause;  // waits about ms milliseconds
 };

@@ -19,16 +19,16 @@
 
 namespace {
 
-constexpr int Poll_Ms = 10;
+constexpr int PollMs = 10;
 
-QString System_Text(int error)
+QString systemText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
 // Reads the exec error the child reports; 0 when the exec succeeded (the pipe
 // closed on exec without a word).
-int Exec_Error(int fd)
+int readExecError(int fd)
 {
     int error = 0;
     ssize_t n;
@@ -38,17 +38,32 @@ int Exec_Error(int fd)
     return n == ssize_t(sizeof error) ? error : 0;
 }
 
-// True once the child has ended and been collected (or was collected by the system).
-bool Ended(pid_t pid)
+// Whether the child has ended and been collected (or was collected by the system,
+// which leaves no status), and how it ended.
+struct Poll_Result
 {
+    bool ended;
+    std::optional<int> status;
+};
+
+Poll_Result Poll(pid_t pid)
+{
+    int status = 0;
     pid_t r;
     do {
-        r = ::waitpid(pid, nullptr, WNOHANG);
+        r = ::waitpid(pid, &status, WNOHANG);
     } while (r < 0 && errno == EINTR);
-    return r == pid || (r < 0 && errno == ECHILD);
+    if (r == pid) {
+        if (WIFEXITED(status))
+            return {true, WEXITSTATUS(status)};
+        if (WIFSIGNALED(status))
+            return {true, 128 + WTERMSIG(status)};
+        return {true, std::nullopt};
+    }
+    return {r < 0 && errno == ECHILD, std::nullopt};
 }
 
-void Collect_Later(pid_t pid)
+void collectLater(pid_t pid)
 {
     std::thread([pid] {
         while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
@@ -58,17 +73,17 @@ void Collect_Later(pid_t pid)
 
 } // namespace
 
-Launch_Result Start_Program(const QString &program, qint64 limitMs, const Poll_Hooks &hooks)
+LaunchResult Start_Program(const QString &program, qint64 limitMs, const PollHooks &hooks)
 {
-    using Outcome = Launch_Result::Outcome;
+    using Outcome = LaunchResult::Outcome;
     if (!QFileInfo(program).isFile())
-        return {Outcome::Not_Found, System_Text(ENOENT)};
+        return {Outcome::NotFound, systemText(ENOENT)};
 
     const QByteArray path = QFile::encodeName(program);
     char *const argv[] = {const_cast<char *>(path.constData()), nullptr};
     int report[2];
     if (::pipe(report) < 0)
-        return {Outcome::Not_Started, System_Text(errno)};
+        return {Outcome::NotStarted, systemText(errno)};
     ::fcntl(report[0], F_SETFD, FD_CLOEXEC);
     ::fcntl(report[1], F_SETFD, FD_CLOEXEC);
 
@@ -89,24 +104,24 @@ Launch_Result Start_Program(const QString &program, qint64 limitMs, const Poll_H
     ::close(report[1]);
     if (pid < 0) {
         ::close(report[0]);
-        return {Outcome::Not_Started, System_Text(forkError)};
+        return {Outcome::NotStarted, systemText(forkError)};
     }
-    const int execError = Exec_Error(report[0]);
+    const int execError = readExecError(report[0]);
     ::close(report[0]);
     if (execError != 0) {
         while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
         }
-        return {Outcome::Not_Started, System_Text(execError)};
+        return {Outcome::NotStarted, systemText(execError)};
     }
 
-    const qint64 t0 = hooks.now_ms();
+    const qint64 t0 = hooks.nowMs();
     for (;;) {
-        if (Ended(pid))
-            return {Outcome::Ended, {}};
-        if (hooks.now_ms() - t0 >= limitMs) {
-            Collect_Later(pid);
-            return {Outcome::Still_Running, {}};
+        if (const Poll_Result p = Poll(pid); p.ended)
+            return {Outcome::Ended, {}, p.status};
+        if (hooks.nowMs() - t0 >= limitMs) {
+            collectLater(pid);
+            return {Outcome::StillRunning, {}};
         }
-        hooks.pause(Poll_Ms);
+        hooks.pause(PollMs);
     }
 }

@@ -34,19 +34,19 @@ View stripView(View text)
 
 } // namespace
 
-QStringView Strip_View(QStringView text)
+QStringView stripView(QStringView text)
 {
     return stripView(text);
 }
 
-QUtf8StringView Strip_View(QUtf8StringView text)
+QUtf8StringView stripView(QUtf8StringView text)
 {
     return stripView(text);
 }
 
 QString Strip(QStringView text)
 {
-    return Strip_View(text).toString();
+    return stripView(text).toString();
 }
 
 namespace {
@@ -89,37 +89,37 @@ std::optional<T> parseDecimal(View text)
 
 } // namespace
 
-std::optional<qint32> Int_Value(QStringView text)
+std::optional<qint32> intValue(QStringView text)
 {
     return parseDecimal<qint32>(text);
 }
 
-std::optional<qint64> Int64_Value(QStringView text)
+std::optional<qint64> int64Value(QStringView text)
 {
     return parseDecimal<qint64>(text);
 }
 
-qint32 Int_Or(QStringView text, qint32 fallback)
+qint32 intOr(QStringView text, qint32 fallback)
 {
-    return Int_Value(text).value_or(fallback);
+    return intValue(text).value_or(fallback);
 }
 
-std::optional<qint32> Int_Value(QUtf8StringView text)
+std::optional<qint32> intValue(QUtf8StringView text)
 {
     return parseDecimal<qint32>(text);
 }
 
-std::optional<qint64> Int64_Value(QUtf8StringView text)
+std::optional<qint64> int64Value(QUtf8StringView text)
 {
     return parseDecimal<qint64>(text);
 }
 
-qint32 Int_Or(QUtf8StringView text, qint32 fallback)
+qint32 intOr(QUtf8StringView text, qint32 fallback)
 {
-    return Int_Value(text).value_or(fallback);
+    return intValue(text).value_or(fallback);
 }
 
-QString Upper_Ascii(QStringView text)
+QString upperAscii(QStringView text)
 {
     QString out = text.toString();
     for (QChar &c : out) {
@@ -151,17 +151,17 @@ bool equalIgnoringAsciiCase(A a, B b)
 
 } // namespace
 
-bool Equal_Ignoring_Ascii_Case(QStringView a, QStringView b)
+bool equalIgnoringAsciiCase(QStringView a, QStringView b)
 {
     return equalIgnoringAsciiCase(a, b);
 }
 
-bool Equal_Ignoring_Ascii_Case(QStringView a, QLatin1StringView asciiB)
+bool equalIgnoringAsciiCase(QStringView a, QLatin1StringView asciiB)
 {
     return equalIgnoringAsciiCase(a, asciiB);
 }
 
-bool Equal_Ignoring_Ascii_Case(QUtf8StringView a, QLatin1StringView asciiB)
+bool equalIgnoringAsciiCase(QUtf8StringView a, QLatin1StringView asciiB)
 {
     return equalIgnoringAsciiCase(a, asciiB);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/GatewrightError.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,9 +14,9 @@ namespace Xml {
 
 namespace {
 
-constexpr qint64 Max_File_Size = 64 * 1024 * 1024;
+constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
 
-constexpr unsigned Parse_Options = pugi::parse_default | pugi::parse_declaration
+constexpr unsigned ParseOptions = pugi::parse_default | pugi::parse_declaration
                                    | pugi::parse_comments | pugi::parse_pi | pugi::parse_doctype;
 
 // 1-based line and column of a byte offset.
@@ -57,30 +58,25 @@ void checkLoaded(const pugi::xml_document &doc, const pugi::xml_parse_result &re
 
 } // namespace
 
-void Load_Buffer(pugi::xml_document &doc, const QByteArray &bytes, const QString &name)
+void loadBuffer(pugi::xml_document &doc, const QByteArray &bytes, const QString &name)
 {
     doc.reset();
     const pugi::xml_parse_result result =
-        doc.load_buffer(bytes.constData(), size_t(bytes.size()), Parse_Options, pugi::encoding_auto);
+        doc.load_buffer(bytes.constData(), size_t(bytes.size()), ParseOptions, pugi::encoding_auto);
     checkLoaded(doc, result, name, [&bytes] { return bytes; });
 }
 
-void Load_File(pugi::xml_document &doc, const QString &path)
+void loadFile(pugi::xml_document &doc, const QString &path)
 {
-    QFile file(path);
-    const auto fail = [&] {
-        throw GatewrightError(QStringLiteral("Cannot read %1: %2")
-                                  .arg(QDir::toNativeSeparators(path), file.errorString()));
-    };
-    if (!file.open(QIODevice::ReadOnly))
-        fail();
+    QFile file;
+    Open_Regular_File(file, path);
     // The largest file the program writes is well under a megabyte; a file far beyond
     // that is not a configuration and is refused before memory is spent on it.
-    if (file.size() > Max_File_Size) {
+    if (file.size() > MaxFileSize) {
         throw GatewrightError(QStringLiteral("Cannot read %1: the file is too large (%2 bytes; at most %3)")
                                   .arg(QDir::toNativeSeparators(path))
                                   .arg(file.size())
-                                  .arg(Max_File_Size));
+                                  .arg(MaxFileSize));
     }
     // The file is read into a buffer the document takes over and parsed in place:
     // no second copy of a large table file.
@@ -91,11 +87,12 @@ void Load_File(pugi::xml_document &doc, const QString &path)
     const qint64 read = file.read(buffer, size);
     if (read < 0) {
         pugi::get_memory_deallocation_function()(buffer);
-        fail();
+        throw GatewrightError(QStringLiteral("Cannot read %1: %2")
+                                  .arg(QDir::toNativeSeparators(path), file.errorString()));
     }
     doc.reset();
     const pugi::xml_parse_result result =
-        doc.load_buffer_inplace_own(buffer, size_t(read), Parse_Options, pugi::encoding_auto);
+        doc.load_buffer_inplace_own(buffer, size_t(read), ParseOptions, pugi::encoding_auto);
     // Parsing in place changed the buffer, so line and column are counted on the file.
     checkLoaded(doc, result, path, [&file] {
         file.seek(0);
@@ -128,7 +125,7 @@ std::optional<QString> Text(pugi::xml_node element)
     return text;
 }
 
-std::optional<QString> Child_Text(pugi::xml_node parent, const char *name)
+std::optional<QString> childText(pugi::xml_node parent, const char *name)
 {
     return Text(Child(parent, name));
 }
@@ -141,7 +138,7 @@ std::optional<QString> Attribute(pugi::xml_node element, const char *name)
     return QString::fromUtf8(a.value());
 }
 
-pugi::xml_node Add_Text_Element(pugi::xml_node parent, const char *name, const QString &text)
+pugi::xml_node addTextElement(pugi::xml_node parent, const char *name, const QString &text)
 {
     pugi::xml_node e = parent.append_child(name);
     if (!text.isEmpty())
@@ -149,12 +146,12 @@ pugi::xml_node Add_Text_Element(pugi::xml_node parent, const char *name, const Q
     return e;
 }
 
-void Add_Attribute(pugi::xml_node element, const char *name, const QString &value)
+void addAttribute(pugi::xml_node element, const char *name, const QString &value)
 {
     element.append_attribute(name).set_value(value.toUtf8().constData());
 }
 
-QByteArray To_Bytes(const pugi::xml_document &doc)
+QByteArray toBytes(const pugi::xml_document &doc)
 {
     std::ostringstream out;
     doc.save(out, "  ", pugi::format_default | pugi::format_no_declaration, pugi::encoding_utf8);
@@ -162,9 +159,9 @@ QByteArray To_Bytes(const pugi::xml_document &doc)
     return QByteArray(s.data(), qsizetype(s.size()));
 }
 
-void Save_File(const pugi::xml_document &doc, const QString &path)
+void saveFile(const pugi::xml_document &doc, const QString &path)
 {
-    Write_File_Atomic(path, To_Bytes(doc));
+    writeFileAtomic(path, toBytes(doc));
 }
 
 } // namespace Xml

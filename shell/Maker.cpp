@@ -13,7 +13,7 @@ QUrl Page(const QUrl &server, const QString &path)
     return url;
 }
 
-QUrl With_Query(QUrl url, const QString &key, const QString &value)
+QUrl withQuery(QUrl url, const QString &key, const QString &value)
 {
     QUrlQuery query;
     query.addQueryItem(key, value);
@@ -23,7 +23,7 @@ QUrl With_Query(QUrl url, const QString &key, const QString &value)
 
 } // namespace
 
-QUrl Server_Url()
+QUrl serverUrl()
 {
     QUrl url;
     url.setScheme(QStringLiteral("http"));
@@ -31,22 +31,22 @@ QUrl Server_Url()
     return url;
 }
 
-QUrl Download_Page_Url()
+QUrl downloadPageUrl()
 {
-    QUrl url = Page(Server_Url(), QStringLiteral("/Home/download/download.asp"));
-    url.setFragment(Device_Code);
+    QUrl url = Page(serverUrl(), QStringLiteral("/Home/download/download.asp"));
+    url.setFragment(DeviceCode);
     return url;
 }
 
-QUrl Product_Page_Url(const QString &swCode)
+QUrl productPageUrl(const QString &swCode)
 {
-    return With_Query(Page(Server_Url(), QStringLiteral("/HOME/default.asp")),
+    return withQuery(Page(serverUrl(), QStringLiteral("/HOME/default.asp")),
                       QStringLiteral("frompg"), swCode);
 }
 
-QUrl Version_Query_Url(const QString &swCode, const QUrl &server)
+QUrl versionQueryUrl(const QString &swCode, const QUrl &server)
 {
-    return With_Query(Page(server, QStringLiteral("/home/download/GetversionSW.asp")),
+    return withQuery(Page(server, QStringLiteral("/home/download/GetversionSW.asp")),
                       QStringLiteral("nomesw"), swCode);
 }
 

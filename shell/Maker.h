@@ -9,21 +9,21 @@
 namespace Maker {
 
 inline const QString Host = QStringLiteral("gatewright.example");
-inline const QString Web_Domain = QStringLiteral("www.gatewright.example");
+inline const QString WebDomain = QStringLiteral("www.gatewright.example");
 
 // The device this configurator serves, as the maker's pages and the update dialog name it.
-inline const QString Device_Code = QStringLiteral("TGH520");
+inline const QString DeviceCode = QStringLiteral("TGH520");
 
 // http://<Host>: the server asked for the latest version.
-QUrl Server_Url();
+QUrl serverUrl();
 
 // The download page of the device: /Home/download/download.asp#TGH520.
-QUrl Download_Page_Url();
+QUrl downloadPageUrl();
 
 // The product page of the configurator: /HOME/default.asp?frompg=<swCode>.
-QUrl Product_Page_Url(const QString &swCode);
+QUrl productPageUrl(const QString &swCode);
 
 // The version query on the given server: /home/download/GetversionSW.asp?nomesw=<swCode>.
-QUrl Version_Query_Url(const QString &swCode, const QUrl &server = Server_Url());
+QUrl versionQueryUrl(const QString &swCode, const QUrl &server = serverUrl());
 
 } // namespace Maker

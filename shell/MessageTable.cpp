@@ -2,16 +2,18 @@
 
 #include "shell/AppState.h"
 #include "shell/DefaultMessages.h"
+#include "shell/LanguageFolders.h"
+#include "platform/GatewrightError.h"
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
 #include "platform/Text.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace {
 
-const QChar Quote_Mark(0x00B6); // the pilcrow that quotes a text with outer blanks
+const QChar quoteMark(0x00B6); // the pilcrow that quotes a text with outer blanks
 
 } // namespace
 
@@ -23,13 +25,13 @@ MessageTable::MessageTable()
 void MessageTable::Load_Default_Messages()
 {
     m_rows.clear();
-    m_rows.fill(QStringLiteral(" "), Message_Count);
+    m_rows.fill(QStringLiteral(" "), MessageCount);
     for (std::span<const DefaultMessage> block : defaultMessageBlocks())
         for (const DefaultMessage &m : block)
             m_rows[m.index] = QString::fromUtf16(m.text);
 }
 
-void MessageTable::Apply_Lng_Line(QStringView rawLine)
+void MessageTable::applyLngLine(QStringView rawLine)
 {
     const QString line = Strip(rawLine);
     if (!line.startsWith(QLatin1String("STR")))
@@ -42,8 +44,8 @@ void MessageTable::Apply_Lng_Line(QStringView rawLine)
     const qsizetype indexEnd = eq - 1;
     if (indexEnd < 3)
         return;
-    const std::optional<qint32> index = Int_Value(Strip(QStringView(line).mid(3, indexEnd - 3)));
-    if (!index || *index < 0 || *index >= Message_Count)
+    const std::optional<qint32> index = intValue(Strip(QStringView(line).mid(3, indexEnd - 3)));
+    if (!index || *index < 0 || *index >= MessageCount)
         return;
     QString text = Strip(QStringView(line).mid(eq + 1));
     if (text.isEmpty())
@@ -54,9 +56,9 @@ void MessageTable::Apply_Lng_Line(QStringView rawLine)
         if (text.isEmpty())
             return;
     }
-    if (text.startsWith(Quote_Mark))
+    if (text.startsWith(quoteMark))
         text.remove(0, 1);
-    const qsizetype close = text.indexOf(Quote_Mark);
+    const qsizetype close = text.indexOf(quoteMark);
     if (close >= 0)
         text.truncate(close);
     m_rows[*index] = text;
@@ -75,7 +77,7 @@ std::optional<QString> decodeStrictly(QStringDecoder::Encoding encoding, const Q
 
 } // namespace
 
-std::optional<QString> Decode_Lng_Bytes(const QByteArray &bytes)
+std::optional<QString> decodeLngBytes(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return decodeStrictly(QStringDecoder::Utf8, bytes.mid(3));
@@ -94,13 +96,23 @@ std::optional<QString> Decode_Lng_Bytes(const QByteArray &bytes)
 
 bool MessageTable::Load_Lng_File(const QString &path)
 {
-    QFile file(path);
+    QFile file;
+    try {
+        Open_Regular_File(file, path);
+    } catch (const GatewrightError &) {
+        return false;
+    }
     // 1900 lines of text take a few hundred kilobytes; anything far larger is not a
     // language file and is not read into memory.
-    constexpr qint64 Max_Lng_Size = 16 * 1024 * 1024;
-    if (!file.open(QIODevice::ReadOnly) || file.size() > Max_Lng_Size)
+    constexpr qint64 MaxLngSize = 16 * 1024 * 1024;
+    if (file.size() > MaxLngSize)
         return false;
-    const std::optional<QString> decoded = Decode_Lng_Bytes(file.readAll());
+    return Load_Lng_Bytes(file.readAll());
+}
+
+bool MessageTable::Load_Lng_Bytes(const QByteArray &bytes)
+{
+    const std::optional<QString> decoded = decodeLngBytes(bytes);
     if (!decoded)
         return false;
     const QString &text = *decoded;
@@ -110,7 +122,7 @@ bool MessageTable::Load_Lng_File(const QString &path)
         qsizetype end = start;
         while (end < n && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))
             ++end;
-        Apply_Lng_Line(QStringView(text).mid(start, end - start));
+        applyLngLine(QStringView(text).mid(start, end - start));
         if (end < n && text[end] == QLatin1Char('\r') && end + 1 < n && text[end + 1] == QLatin1Char('\n'))
             ++end;
         start = end + 1;
@@ -121,19 +133,20 @@ bool MessageTable::Load_Lng_File(const QString &path)
 void Load_Language(MessageTable &table, AppState &state)
 {
     table.Load_Default_Messages();
-    if (Is_Safe_Name(state.Language)) {
-        const QString path = Path_Join(state.Language_Dir, state.Language + QLatin1String(".lng"));
+    const QStringList dirs = languageDirs(state);
+    if (isSafeName(state.Language)) {
+        const QString path = findLanguageFile(dirs, state.Language + QLatin1String(".lng"));
         // A file that cannot be read or decoded falls back like a missing one.
-        if (QFileInfo(path).isFile() && table.Load_Lng_File(path))
+        if (!path.isEmpty() && table.Load_Lng_File(path))
             return;
     }
     state.Language = QStringLiteral("English");
-    const QString english = Path_Join(state.Language_Dir, QStringLiteral("English.lng"));
-    if (QFileInfo(english).isFile())
+    const QString english = findLanguageFile(dirs, QStringLiteral("English.lng"));
+    if (!english.isEmpty())
         table.Load_Lng_File(english);
 }
 
-QByteArray Lng_Template()
+QByteArray lngTemplate()
 {
     MessageTable table;
     table.Load_Default_Messages();
@@ -141,11 +154,11 @@ QByteArray Lng_Template()
     out += QStringLiteral("/#/ Gatewright TGS520 - Modbus TCP Master / KNX - Converter\r\n");
     out += QStringLiteral("/#/ Language file: one line per text, STR<index> = <text>.\r\n");
     out += QStringLiteral("/#/ A text that is empty or begins or ends with a blank is enclosed in \u00B6 marks.\r\n");
-    for (int i = 0; i < MessageTable::Message_Count; ++i) {
+    for (int i = 0; i < MessageTable::MessageCount; ++i) {
         const QString &t = table[i];
         const bool quote = t.isEmpty() || t.front().unicode() <= 0x20 || t.back().unicode() <= 0x20;
         out += QStringLiteral("STR%1 = ").arg(i);
-        out += quote ? Quote_Mark + t + Quote_Mark : t;
+        out += quote ? quoteMark + t + quoteMark : t;
         out += QStringLiteral("\r\n");
     }
     return QByteArray("\xEF\xBB\xBF") + out.toUtf8();

@@ -7,13 +7,13 @@
 
 struct AppState;
 
-// The numbered texts every window shows. Exactly Message_Count rows; a language
+// The numbered texts every window shows. Exactly MessageCount rows; a language
 // file overrides rows by index.
 class MessageTable
 {
 public:
     // Rows 0-1899 are the family's; 2000-2499 hold our own texts, a block per feature.
-    static constexpr int Message_Count = 2500;
+    static constexpr int MessageCount = 2500;
 
     // Starts with the built-in texts, so every index is always valid.
     MessageTable();
@@ -29,21 +29,25 @@ public:
     // be read or decoded changes nothing and gives false.
     bool Load_Lng_File(const QString &path);
 
+    // The same for the bytes of a language file already in memory.
+    bool Load_Lng_Bytes(const QByteArray &bytes);
+
     // Applies one language file line (exposed for the file decoder and tests).
-    void Apply_Lng_Line(QStringView line);
+    void applyLngLine(QStringView line);
 
 private:
     QStringList m_rows;
 };
 
-// Rebuilds the table for state.Language; sets it to "English" when the language
+// Rebuilds the table for state.Language, whose file is looked for in the user's
+// language folder, then in the shipped one; sets it to "English" when the language
 // has no file (or its name could leave the language folder).
 void Load_Language(MessageTable &table, AppState &state);
 
 // Decodes a language file: a byte-order mark selects UTF-8, UTF-16 LE or BE;
 // without one, UTF-8 when the bytes are valid UTF-8, else Windows-1252.
 // nullopt when the bytes are not valid in the encoding their mark announces.
-std::optional<QString> Decode_Lng_Bytes(const QByteArray &bytes);
+std::optional<QString> decodeLngBytes(const QByteArray &bytes);
 
 // The built-in table as a language file a translator can start from.
-QByteArray Lng_Template();
+QByteArray lngTemplate();

@@ -2,8 +2,8 @@
 
 #include "shell/Maker.h"
 
-QString Update_Link(const QString &message)
+QString updateLink(const QString &message)
 {
-    return QStringLiteral("<a href=\"") + Maker::Download_Page_Url().toString() + QStringLiteral("\">")
+    return QStringLiteral("<a href=\"") + Maker::downloadPageUrl().toString() + QStringLiteral("\">")
            + message.toHtmlEscaped() + QStringLiteral("</a>");
 }

@@ -4,4 +4,4 @@
 
 // The link to the maker's download page shown when a newer version exists:
 // an anchor element whose shown text is the given message.
-QString Update_Link(const QString &message);
+QString updateLink(const QString &message);

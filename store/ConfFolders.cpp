@@ -9,35 +9,40 @@
 
 void Set_Files(AppState &s)
 {
-    s.File_ParGen = Path_Join(s.Active_Conf_Dir, QStringLiteral("ParGen.xml"));
-    s.File_KNX_Access = Path_Join(s.Active_Conf_Dir, QStringLiteral("KNX_SetAccess.xml"));
-    s.File_ModbusTCPM_Access = Path_Join(s.Active_Conf_Dir, QStringLiteral("ModbusTCPM_SetAccess.xml"));
+    s.File_ParGen = pathJoin(s.Active_Conf_Dir, QStringLiteral("ParGen.xml"));
+    s.File_KNX_Access = pathJoin(s.Active_Conf_Dir, QStringLiteral("KNX_SetAccess.xml"));
+    s.File_ModbusTCPM_Access = pathJoin(s.Active_Conf_Dir, QStringLiteral("ModbusTCPM_SetAccess.xml"));
 }
 
-QString Image_Path(const AppState &s)
+QString Bin_Folder(const AppState &s)
 {
-    return Path_Join(Path_Join(s.Active_Conf_Dir, QStringLiteral("bin")), QStringLiteral("bank.bin"));
+    return pathJoin(s.Active_Conf_Dir, QStringLiteral("bin"));
 }
 
-int Create_Configuration(AppState &s, const QString &name)
+QString imagePath(const AppState &s)
+{
+    return pathJoin(Bin_Folder(s), QStringLiteral("bank.bin"));
+}
+
+int createConfiguration(AppState &s, const QString &name)
 {
     if (name.isEmpty())
         return 32;
     // The name goes to the file system only when it is a plain folder name that
     // every supported system accepts, so a configuration can move between systems.
-    if (!Is_Safe_Name(name))
+    if (!isSafeName(name))
         return 30;
-    const QString dir = Path_Join(s.Projects_Dir, name);
+    const QString dir = pathJoin(s.Projects_Dir, name);
     if (QFileInfo::exists(dir))
         return 31;
     for (const QString &existing : Load_Existing_Configuration(s.Projects_Dir)) {
-        if (Equal_Ignoring_Ascii_Case(existing, name))
+        if (equalIgnoringAsciiCase(existing, name))
             return 31;
     }
     if (!QDir().mkdir(dir))
         return 30;
     // A failed bin folder is not reported here: writing the image reports it.
-    QDir().mkpath(Path_Join(dir, QStringLiteral("bin")));
+    QDir().mkpath(pathJoin(dir, QStringLiteral("bin")));
     s.Active_Conf_Name = name;
     s.Active_Conf_Dir = dir;
     Set_Files(s);
@@ -54,30 +59,30 @@ QStringList Load_Existing_Configuration(const QString &projectsDir)
 int Search_Open_Conf(const QStringList &list, const QString &name)
 {
     for (int i = 0; i < list.size(); ++i) {
-        if (Equal_Ignoring_Ascii_Case(list[i], name))
+        if (equalIgnoringAsciiCase(list[i], name))
             return i;
     }
     return -1;
 }
 
-QString Active_Folder_Name(const AppState &s)
+QString activeFolderName(const AppState &s)
 {
     if (s.Active_Conf_Dir.isEmpty())
         return QString();
     return s.Active_Conf_Dir.mid(s.Projects_Dir.size() + 1);
 }
 
-void Open_Configuration(AppState &s, const QString &name)
+void openConfiguration(AppState &s, const QString &name)
 {
     s.Active_Conf_Name = name;
-    s.Active_Conf_Dir = name.isEmpty() ? QString() : Path_Join(s.Projects_Dir, name);
+    s.Active_Conf_Dir = name.isEmpty() ? QString() : pathJoin(s.Projects_Dir, name);
     Set_Files(s);
 }
 
-void Reopen_Last_Configuration(AppState &s)
+void reopenLastConfiguration(AppState &s)
 {
-    const QString dir = Path_Join(s.Projects_Dir, s.Active_Conf_Name);
-    if (!s.Active_Conf_Name.isEmpty() && Is_Safe_Name(s.Active_Conf_Name) && QFileInfo(dir).isDir())
+    const QString dir = pathJoin(s.Projects_Dir, s.Active_Conf_Name);
+    if (!s.Active_Conf_Name.isEmpty() && isSafeName(s.Active_Conf_Name) && QFileInfo(dir).isDir())
         s.Active_Conf_Dir = dir;
     else
         s.Active_Conf_Dir.clear();

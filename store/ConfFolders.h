@@ -11,14 +11,17 @@ struct AppState;
 // Recomputes File_ParGen, File_KNX_Access and File_ModbusTCPM_Access from Active_Conf_Dir.
 void Set_Files(AppState &state);
 
+// <Active_Conf_Dir>/bin
+QString Bin_Folder(const AppState &state);
+
 // <Active_Conf_Dir>/bin/bank.bin
-QString Image_Path(const AppState &state);
+QString imagePath(const AppState &state);
 
 // Creates the configuration folder and its bin folder and makes it active.
 // Returns 0 on success, else the message index to show: 32 empty name, 31 a folder
 // of that name exists (letter case ignored, so folders stay distinct on every file
 // system), 30 the name is not a plain folder name or the folder cannot be created.
-int Create_Configuration(AppState &state, const QString &name);
+int createConfiguration(AppState &state, const QString &name);
 
 // Names of the folders in Projects_Dir, sorted without regard to case.
 QStringList Load_Existing_Configuration(const QString &projectsDir);
@@ -29,11 +32,11 @@ int Search_Open_Conf(const QStringList &list, const QString &name);
 
 // The active configuration's folder name: Active_Conf_Dir after Projects_Dir and
 // its separator; empty when none is active.
-QString Active_Folder_Name(const AppState &state);
+QString activeFolderName(const AppState &state);
 
 // Makes name the active configuration (empty: none is active) and recomputes the file set.
-void Open_Configuration(AppState &state, const QString &name);
+void openConfiguration(AppState &state, const QString &name);
 
 // Start-up: Active_Conf_Dir becomes the folder of Active_Conf_Name when the name is
 // a plain folder name and the folder exists; otherwise it is cleared and the name kept.
-void Reopen_Last_Configuration(AppState &state);
+void reopenLastConfiguration(AppState &state);

@@ -13,8 +13,8 @@ TFNew_Project::TFNew_Project(Application &app, Prompter &prompter, QWidget *pare
     : QDialog(parent), m_app(app), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("TFNew_Project"));
-    Look::Code_Label(this, app.State.SW_Code);
-    L_SW_Desc = Look::Desc_Label(this, QStringLiteral("L_SW_Desc"));
+    Look::codeLabel(this, app.State.SW_Code);
+    L_SW_Desc = Look::descLabel(this, QStringLiteral("L_SW_Desc"));
     Label1 = Look::Label(this, QStringLiteral("Label1"), 16, 74);
 
     E_New_Proj = new QLineEdit(this);
@@ -26,12 +26,15 @@ TFNew_Project::TFNew_Project(Application &app, Prompter &prompter, QWidget *pare
     Btn_Cancel = new PictureButton(this, QStringLiteral("Btn_Cancel"), Pictures::Cancel());
     Btn_Cancel->setGeometry(233, 126, 82, 26);
 
-    // Enter in the name field confirms, like the OK button.
+    // Enter in the name field confirms, like the OK button. No button is a default
+    // one: the dialog would press it too with the same Enter, a second error box.
+    Btn_OK->setAutoDefault(false);
+    Btn_Cancel->setAutoDefault(false);
     connect(E_New_Proj, &QLineEdit::returnPressed, this, &TFNew_Project::Btn_OKClick);
     connect(Btn_OK, &QPushButton::clicked, this, &TFNew_Project::Btn_OKClick);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    Look::Fix_Client_Size(this, 331, 162);
+    Look::fixClientSize(this, 331, 162);
     Set_Lang();
 }
 
@@ -63,7 +66,7 @@ void TFNew_Project::Btn_OKClick()
 {
     // The name goes to the folder rules exactly as typed; an error leaves it in
     // the field so the user can correct it.
-    const int message = Create_Configuration(m_app.State, E_New_Proj->text());
+    const int message = createConfiguration(m_app.State, E_New_Proj->text());
     if (message != 0) {
         m_prompter.error(m_app.Messages[message]);
         return;

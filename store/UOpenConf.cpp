@@ -11,8 +11,8 @@
 TFOpenConf::TFOpenConf(Application &app, QWidget *parent) : QDialog(parent), m_app(app)
 {
     setObjectName(QStringLiteral("TFOpenConf"));
-    Look::Code_Label(this, app.State.SW_Code);
-    L_SW_Desc = Look::Desc_Label(this, QStringLiteral("L_SW_Desc"));
+    Look::codeLabel(this, app.State.SW_Code);
+    L_SW_Desc = Look::descLabel(this, QStringLiteral("L_SW_Desc"));
     Label1 = Look::Label(this, QStringLiteral("Label1"), 16, 74);
 
     ListBox1 = new QListWidget(this);
@@ -28,7 +28,7 @@ TFOpenConf::TFOpenConf(Application &app, QWidget *parent) : QDialog(parent), m_a
     connect(Btn_OK, &QPushButton::clicked, this, &QDialog::accept);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    Look::Fix_Client_Size(this, 377, 351);
+    Look::fixClientSize(this, 377, 351);
     Set_Lang();
 }
 
@@ -51,7 +51,7 @@ void TFOpenConf::FormShow()
     ListBox1->addItems(SL);
     // The active configuration is chosen again, else the first entry; with an
     // empty list the previous choice stays.
-    int row = Search_Open_Conf(SL, Active_Folder_Name(m_app.State));
+    int row = Search_Open_Conf(SL, activeFolderName(m_app.State));
     if (row < 0 && !SL.isEmpty())
         row = 0;
     if (row >= 0) {

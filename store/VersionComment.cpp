@@ -2,8 +2,8 @@
 
 #include "shell/AppState.h"
 
-void Append_Version_Comment(pugi::xml_document &doc)
+void appendVersionComment(pugi::xml_document &doc)
 {
-    const QByteArray text = QStringLiteral("SW_VERSION = %1").arg(SW_Version).toUtf8();
+    const QByteArray text = QStringLiteral("SW_VERSION = %1").arg(SwVersion).toUtf8();
     doc.append_child(pugi::node_comment).set_value(text.constData());
 }

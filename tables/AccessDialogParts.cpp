@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int Title_Height = 69;
+constexpr int TitleHeight = 69;
 
 QWidget *Panel(QDialog *dialog, QBoxLayout *layout, const QString &name, int height)
 {
@@ -28,13 +28,13 @@ QWidget *Panel(QDialog *dialog, QBoxLayout *layout, const QString &name, int hei
 
 } // namespace
 
-Title_Panel Add_Title_Panel(QDialog *dialog, QBoxLayout *layout, const QString &swCode)
+TitlePanel addTitlePanel(QDialog *dialog, QBoxLayout *layout, const QString &swCode)
 {
-    QWidget *panel = Panel(dialog, layout, QStringLiteral("P_Title"), Title_Height);
-    return {Look::Code_Label(panel, swCode), Look::Desc_Label(panel, QStringLiteral("L_SW_Desc"))};
+    QWidget *panel = Panel(dialog, layout, QStringLiteral("P_Title"), TitleHeight);
+    return {Look::codeLabel(panel, swCode), Look::descLabel(panel, QStringLiteral("L_SW_Desc"))};
 }
 
-Access_Buttons Add_Button_Panel(QDialog *dialog, QBoxLayout *layout, const std::array<int, 6> &lefts)
+AccessButtons addButtonPanel(QDialog *dialog, QBoxLayout *layout, const std::array<int, 6> &lefts)
 {
     auto *bar = new ButtonBar(dialog);
     layout->addWidget(bar);
@@ -49,20 +49,20 @@ Access_Buttons Add_Button_Panel(QDialog *dialog, QBoxLayout *layout, const std::
     return {bar, b[0], b[1], b[2], b[3], b[4], b[5]};
 }
 
-int Grid_Dialog_Height(const QWidget *dialog, int minimum, int chrome)
+int gridDialogHeight(const QWidget *dialog, int minimum, int chrome)
 {
     constexpr int Rows = 20;
-    constexpr int Row_Height = 20;
-    constexpr int Header_And_Frame = 22 + 4;
-    constexpr int Button_Panel_Height = 40;
-    constexpr int Window_Frame = 60; // title bar and borders the screen must also hold
-    const int wanted = Title_Height + Header_And_Frame + Rows * Row_Height + Button_Panel_Height + chrome;
+    constexpr int RowHeight = 20;
+    constexpr int HeaderAndFrame = 22 + 4;
+    constexpr int ButtonPanelHeight = 40;
+    constexpr int WindowFrame = 60; // title bar and borders the screen must also hold
+    const int wanted = TitleHeight + HeaderAndFrame + Rows * RowHeight + ButtonPanelHeight + chrome;
     const QScreen *screen = dialog->screen();
-    const int room = screen ? screen->availableGeometry().height() - Window_Frame : wanted;
+    const int room = screen ? screen->availableGeometry().height() - WindowFrame : wanted;
     return std::max(minimum, std::min(wanted, room));
 }
 
-const QStringList &Position_Items(int memorySize)
+const QStringList &positionItems(int memorySize)
 {
     // Every showing refills the Position lists with the same texts: build them once.
     static QStringList items;
@@ -75,9 +75,10 @@ const QStringList &Position_Items(int memorySize)
     return items;
 }
 
-bool Confirm_Rows_Below_End(const Table &table, Prompter &prompter, const QString &tableName)
+bool confirmRowsBelowEnd(const Table &table, const MessageTable &messages, Prompter &prompter,
+                            const QString &tableName)
 {
-    const Table_End end = Rows_Below_End_With_Data(table);
-    return end.Rows_With_Data_Below == 0
-        || prompter.ask(Rows_Below_End_Question(end.Rows_With_Data_Below, end.End_Row, tableName));
+    const TableEnd end = rowsBelowEndWithData(table);
+    return end.rowsWithDataBelow == 0
+        || prompter.ask(rowsBelowEndQuestion(messages, end.rowsWithDataBelow, end.endRow, tableName));
 }

@@ -10,6 +10,7 @@ class QDialog;
 class QLabel;
 class QWidget;
 class PictureButton;
+class MessageTable;
 class Prompter;
 class Table;
 
@@ -17,17 +18,17 @@ class Table;
 // Position items and the question before saving drops rows.
 
 // P_Title, 69 high: L_SW_Code and L_SW_Desc.
-struct Title_Panel
+struct TitlePanel
 {
     QLabel *L_SW_Code;
     QLabel *L_SW_Desc;
 };
-Title_Panel Add_Title_Panel(QDialog *dialog, QBoxLayout *layout, const QString &swCode);
+TitlePanel addTitlePanel(QDialog *dialog, QBoxLayout *layout, const QString &swCode);
 
 // P_Button, 40 high: six buttons 110 x 28 at top 6 and the given lefts, in
 // the order OK, Cancel, Delete Row, Insert Row, Copy Row, Paste Row; later
 // buttons and the tool menu follow them on the bar.
-struct Access_Buttons
+struct AccessButtons
 {
     ButtonBar *Bar;
     PictureButton *Btn_OK;
@@ -37,17 +38,18 @@ struct Access_Buttons
     PictureButton *Btn_CopyRow;
     PictureButton *Btn_PasteRow;
 };
-Access_Buttons Add_Button_Panel(QDialog *dialog, QBoxLayout *layout, const std::array<int, 6> &lefts);
+AccessButtons addButtonPanel(QDialog *dialog, QBoxLayout *layout, const std::array<int, 6> &lefts);
 
 // The client height of a table dialog that shows about 20 grid rows: at least
 // minimum, at most what the screen offers. chrome: the height of what the
 // dialog holds besides its title panel, button panel and grid (a tab bar).
-int Grid_Dialog_Height(const QWidget *dialog, int minimum, int chrome = 0);
+int gridDialogHeight(const QWidget *dialog, int minimum, int chrome = 0);
 
 // The items of a Position column: "0" to memorySize - 1.
-const QStringList &Position_Items(int memorySize);
+const QStringList &positionItems(int memorySize);
 
 // When rows below the end of the table still hold data, asks whether to save
 // anyway (tableName, if any, names the table in the question). True when there
 // is nothing to lose or the answer is Yes.
-bool Confirm_Rows_Below_End(const Table &table, Prompter &prompter, const QString &tableName = {});
+bool confirmRowsBelowEnd(const Table &table, const MessageTable &messages, Prompter &prompter,
+                            const QString &tableName = {});

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int Header_Height = 22;
-constexpr int Row_Height = 20;
+constexpr int HeaderHeight = 22;
+constexpr int RowHeight = 20;
 
 } // namespace
 
@@ -35,22 +35,22 @@ AccessGrid::AccessGrid(AccessTableModel *model, const QString &objectName, QWidg
     // Every row has the same height, so the view never measures 1024 rows.
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(Row_Height);
-    verticalHeader()->setMinimumSectionSize(Row_Height);
+    verticalHeader()->setDefaultSectionSize(RowHeight);
+    verticalHeader()->setMinimumSectionSize(RowHeight);
 
     QHeaderView *header = horizontalHeader();
-    header->setFixedHeight(Header_Height);
+    header->setFixedHeight(HeaderHeight);
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setHighlightSections(false);
     header->setSectionsClickable(false);
     header->setMinimumSectionSize(10);
     header->setDefaultAlignment(Qt::AlignCenter);
-    Fit_Columns();
+    fitColumns();
 
     connect(this, &QTableView::clicked, this, &AccessGrid::ClickCell);
 }
 
-int AccessGrid::Current_Row() const
+int AccessGrid::currentRow() const
 {
     const QModelIndex current = currentIndex();
     return current.isValid() ? current.row() + 1 : 1;
@@ -66,7 +66,7 @@ std::vector<int> AccessGrid::selectedRows() const
     std::ranges::sort(rows);
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     if (rows.empty())
-        rows.push_back(Current_Row());
+        rows.push_back(currentRow());
     return rows;
 }
 
@@ -78,7 +78,7 @@ void AccessGrid::selectCell(int row, int column)
     scrollTo(cell, QAbstractItemView::PositionAtCenter);
 }
 
-void AccessGrid::Fit_Columns()
+void AccessGrid::fitColumns()
 {
     const QHeaderView *header = horizontalHeader();
     // The header draws its text inside a margin on either side, next to a grid line.
@@ -90,13 +90,13 @@ void AccessGrid::Fit_Columns()
     }
 }
 
-int AccessGrid::Full_Width() const
+int AccessGrid::fullWidth() const
 {
     return horizontalHeader()->length() + 2 * frameWidth()
         + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
 }
 
-void AccessGrid::Go_To_Start()
+void AccessGrid::goToStart()
 {
     clearSelection();
     setCurrentIndex(m_model->index(0, 1));
@@ -112,13 +112,13 @@ void AccessGrid::ClickCell(const QModelIndex &index)
 bool AccessGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
 {
     const bool opened = QTableView::edit(index, trigger, event);
-    // F2 and a double click edit in place; typing (Type_Over) replaces.
+    // F2 and a double click edit in place; typing (typeOver) replaces.
     if (opened && (trigger == EditKeyPressed || trigger == DoubleClicked))
         m_delegate->editInPlace();
     return opened;
 }
 
-bool AccessGrid::Type_Over(QKeyEvent *event)
+bool AccessGrid::typeOver(QKeyEvent *event)
 {
     const QModelIndex current = currentIndex();
     if (!current.isValid() || !(m_model->flags(current) & Qt::ItemIsEditable))
@@ -139,7 +139,7 @@ void AccessGrid::keyPressEvent(QKeyEvent *event)
     const bool typed = !text.isEmpty() && text.at(0).isPrint()
         && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (state() != EditingState && typed) {
-        if (Type_Over(event)) {
+        if (typeOver(event)) {
             event->accept();
             return;
         }
@@ -151,7 +151,7 @@ void AccessGrid::keyPressEvent(QKeyEvent *event)
     }
     if (state() != EditingState && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         && event->modifiers() == Qt::NoModifier) {
-        Step(1, 0);
+        step(1, 0);
         event->accept();
         return;
     }
@@ -183,10 +183,10 @@ void AccessGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint
         return;
     }
     QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
-    Step(rows, columns);
+    step(rows, columns);
 }
 
-void AccessGrid::Step(int rows, int columns)
+void AccessGrid::step(int rows, int columns)
 {
     const QModelIndex current = currentIndex();
     if (!current.isValid())

@@ -25,7 +25,7 @@ public:
     GridDelegate *delegate() const { return m_delegate; }
 
     // The table row (1-based) of the current cell.
-    int Current_Row() const;
+    int currentRow() const;
     // The table rows (1-based, ascending) holding a selected cell; the current
     // row when nothing is selected.
     std::vector<int> selectedRows() const;
@@ -33,11 +33,11 @@ public:
     void selectCell(int row, int column);
     // Back to the initial widths, widened where a header text needs more room
     // (translations can be longer than the English texts the widths were made for).
-    void Fit_Columns();
+    void fitColumns();
     // The width that shows every column at its width beside the vertical scroll bar.
-    int Full_Width() const;
+    int fullWidth() const;
     // Back to the top: row 1, column 1 current, nothing selected.
-    void Go_To_Start();
+    void goToStart();
 
 protected:
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
@@ -47,9 +47,9 @@ protected:
 private:
     void ClickCell(const QModelIndex &index);
     // Makes the cell beside the current one current (rows, columns: -1, 0 or 1).
-    void Step(int rows, int columns);
+    void step(int rows, int columns);
     // Opens the current cell's editor empty and types the key into it.
-    bool Type_Over(QKeyEvent *event);
+    bool typeOver(QKeyEvent *event);
 
     AccessTableModel *m_model;
     GridDelegate *m_delegate;

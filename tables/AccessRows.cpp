@@ -27,23 +27,23 @@ pugi::xml_attribute findAttribute(pugi::xml_node element, pugi::xml_attribute &n
 
 } // namespace
 
-void Load_Rows(Table &table, pugi::xml_node section, const QString &path, Cell_Adjust adjust)
+void loadRows(Table &table, pugi::xml_node section, const QString &path, CellAdjust adjust)
 {
     int row = 1;
-    for (pugi::xml_node element = section.first_child(); element && row <= table.Row_Count();
+    for (pugi::xml_node element = section.first_child(); element && row <= table.rowCount();
          element = element.next_sibling(), ++row) {
         pugi::xml_attribute next = element.first_attribute();
-        for (int col = 1; col <= table.Column_Count(); ++col) {
+        for (int col = 1; col <= table.columnCount(); ++col) {
             const Column &column = table.column(col);
             const pugi::xml_attribute attribute = findAttribute(element, next, column.Attribute);
             if (attribute) {
-                table.Set_Cell_Utf8(row, col, attribute.value());
-            } else if (column.Load_Default) {
-                table.Set_Cell_Utf8(row, col, column.Load_Default);
+                table.setCellUtf8(row, col, attribute.value());
+            } else if (column.loadDefault) {
+                table.setCellUtf8(row, col, column.loadDefault);
             } else {
                 // The cells read so far stay; everything after them is as Reset leaves it.
                 const std::vector<QString> read(table.Row(row).begin(), table.Row(row).begin() + (col - 1));
-                table.Reset_Rows(row);
+                table.resetRows(row);
                 std::ranges::copy(read, table.Row(row).begin());
                 throw GatewrightError(QStringLiteral("%1: row %2 has no attribute \"%3\"")
                                           .arg(QDir::toNativeSeparators(path))
@@ -54,10 +54,10 @@ void Load_Rows(Table &table, pugi::xml_node section, const QString &path, Cell_A
                 adjust(table, row, col);
         }
     }
-    table.Reset_Rows(row);
+    table.resetRows(row);
 }
 
-pugi::xml_node Required_Section(pugi::xml_node parent, const char *name, const QString &path)
+pugi::xml_node requiredSection(pugi::xml_node parent, const char *name, const QString &path)
 {
     const pugi::xml_node section = Xml::Child(parent, name);
     if (!section) {
@@ -67,12 +67,12 @@ pugi::xml_node Required_Section(pugi::xml_node parent, const char *name, const Q
     return section;
 }
 
-void Append_Rows(pugi::xml_node section, const Table &table)
+void appendRows(pugi::xml_node section, const Table &table)
 {
-    const int end = End_Row(table);
+    const int end = endRow(table);
     for (int row = 1; row < end; ++row) {
         pugi::xml_node element = section.append_child("row");
-        for (int col = 1; col <= table.Column_Count(); ++col)
-            Xml::Add_Attribute(element, table.column(col).Attribute, table.cell(row, col));
+        for (int col = 1; col <= table.columnCount(); ++col)
+            Xml::addAttribute(element, table.column(col).Attribute, table.cell(row, col));
     }
 }

@@ -16,33 +16,33 @@ const QString Unchecked = QStringLiteral("N");
 } // namespace
 
 AccessTableModel::AccessTableModel(Table &table, const MessageTable &messages,
-                                   std::span<const Grid_Column> columns, QObject *parent)
+                                   std::span<const GridColumn> columns, QObject *parent)
     : QAbstractTableModel(parent), m_table(table), m_messages(messages), m_columns(columns),
-      m_numbers(size_t(table.Row_Count())), m_items(columns.size(), nullptr)
+      m_numbers(size_t(table.rowCount())), m_items(columns.size(), nullptr)
 {
-    Q_ASSERT(int(columns.size()) == table.Column_Count() + 1);
-    for (int row = 1; row <= table.Row_Count(); ++row)
+    Q_ASSERT(int(columns.size()) == table.columnCount() + 1);
+    for (int row = 1; row <= table.rowCount(); ++row)
         m_numbers[size_t(row - 1)] = row;
-    for (int col = 1; col <= table.Column_Count(); ++col) {
-        const Column_Kind kind = table.column(col).Kind;
-        if (kind == Column_Kind::Drop_Down || kind == Column_Kind::Editable_Drop_Down)
+    for (int col = 1; col <= table.columnCount(); ++col) {
+        const ColumnKind kind = table.column(col).Kind;
+        if (kind == ColumnKind::DropDown || kind == ColumnKind::EditableDropDown)
             m_items[size_t(col)] = new QStringListModel(table.column(col).Items, this);
     }
 }
 
 int AccessTableModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_table.Row_Count();
+    return parent.isValid() ? 0 : m_table.rowCount();
 }
 
 int AccessTableModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_table.Column_Count() + 1;
+    return parent.isValid() ? 0 : m_table.columnCount() + 1;
 }
 
-Column_Kind AccessTableModel::Kind(int gridColumn) const
+ColumnKind AccessTableModel::Kind(int gridColumn) const
 {
-    return gridColumn == 0 ? Column_Kind::Text : m_table.column(gridColumn).Kind;
+    return gridColumn == 0 ? ColumnKind::Text : m_table.column(gridColumn).Kind;
 }
 
 QStringListModel *AccessTableModel::Items(int gridColumn) const
@@ -50,7 +50,7 @@ QStringListModel *AccessTableModel::Items(int gridColumn) const
     return m_items[size_t(gridColumn)];
 }
 
-void AccessTableModel::Set_Items(int gridColumn, const QStringList &items)
+void AccessTableModel::setItems(int gridColumn, const QStringList &items)
 {
     m_items[size_t(gridColumn)]->setStringList(items);
 }
@@ -71,7 +71,7 @@ QVariant AccessTableModel::data(const QModelIndex &index, int role) const
             return QString::number(number);
         return {};
     }
-    if (Kind(col) == Column_Kind::Check_Box) {
+    if (Kind(col) == ColumnKind::CheckBox) {
         if (role == Qt::CheckStateRole)
             return m_table.cell(row, col) == Checked ? Qt::Checked : Qt::Unchecked;
         if (role == Qt::TextAlignmentRole)
@@ -91,7 +91,7 @@ bool AccessTableModel::setData(const QModelIndex &index, const QVariant &value, 
     const int col = index.column();
     if (col == 0)
         return false;
-    const bool check = Kind(col) == Column_Kind::Check_Box;
+    const bool check = Kind(col) == ColumnKind::CheckBox;
     QString text;
     if (check && role == Qt::CheckStateRole)
         text = value.value<Qt::CheckState>() == Qt::Checked ? Checked : Unchecked;
@@ -111,13 +111,13 @@ void AccessTableModel::setCells(std::span<const CellChange> changes, const QStri
     before.reserve(changes.size());
     after.reserve(changes.size());
     for (const CellChange &c : changes) {
-        Q_ASSERT(c.row >= 1 && c.row <= m_table.Row_Count() && c.column >= 1 && c.column <= m_table.Column_Count());
+        Q_ASSERT(c.row >= 1 && c.row <= m_table.rowCount() && c.column >= 1 && c.column <= m_table.columnCount());
         const QString &old = m_table.cell(c.row, c.column);
         if (old == c.text)
             continue;
         before.push_back({c.row, c.column, old});
         after.push_back(c);
-        m_table.Set_Cell(c.row, c.column, c.text);
+        m_table.setCell(c.row, c.column, c.text);
     }
     if (after.empty())
         return;
@@ -139,10 +139,10 @@ void AccessTableModel::applyStep(std::span<const CellChange> changes, bool rever
 {
     if (reverse) {
         for (auto c = changes.rbegin(); c != changes.rend(); ++c)
-            m_table.Set_Cell(c->row, c->column, c->text);
+            m_table.setCell(c->row, c->column, c->text);
     } else {
         for (const CellChange &c : changes)
-            m_table.Set_Cell(c.row, c.column, c.text);
+            m_table.setCell(c.row, c.column, c.text);
     }
     emitChanged(changes, cellStep);
 }
@@ -151,22 +151,22 @@ void AccessTableModel::emitChanged(std::span<const CellChange> changes, bool cel
 {
     if (changes.empty())
         return;
-    int top = m_table.Row_Count(), bottom = 1, left = m_table.Column_Count(), right = 1;
-    std::vector<int> checkRows(size_t(m_table.Column_Count()) + 1, 0); // first changed row per check column
+    int top = m_table.rowCount(), bottom = 1, left = m_table.columnCount(), right = 1;
+    std::vector<int> checkRows(size_t(m_table.columnCount()) + 1, 0); // first changed row per check column
     for (const CellChange &c : changes) {
         top = std::min(top, c.row);
         bottom = std::max(bottom, c.row);
         left = std::min(left, c.column);
         right = std::max(right, c.column);
         int &first = checkRows[size_t(c.column)];
-        if (cellStep && Kind(c.column) == Column_Kind::Check_Box && (first == 0 || c.row < first))
+        if (cellStep && Kind(c.column) == ColumnKind::CheckBox && (first == 0 || c.row < first))
             first = c.row;
     }
     emit dataChanged(index(top - 1, left), index(bottom - 1, right));
     emit stepApplied(top, left, bottom, right);
-    for (int col = 1; col <= m_table.Column_Count(); ++col) {
+    for (int col = 1; col <= m_table.columnCount(); ++col) {
         if (checkRows[size_t(col)] > 0)
-            emit Check_Box_Changed(checkRows[size_t(col)], col);
+            emit checkBoxChanged(checkRows[size_t(col)], col);
     }
 }
 
@@ -174,8 +174,8 @@ template<typename Operation>
 void AccessTableModel::rowStep(int first, const QString &undoText, Operation operation)
 {
     // The rows from the first one touched to the end, as they were.
-    const int last = m_table.Row_Count();
-    const int columns = m_table.Column_Count();
+    const int last = m_table.rowCount();
+    const int columns = m_table.columnCount();
     std::vector<QString> old;
     old.reserve(size_t(last - first + 1) * size_t(columns));
     for (int row = first; row <= last; ++row)
@@ -223,12 +223,12 @@ void AccessTableModel::deleteRows(std::vector<int> rows)
 
 int AccessTableModel::pasteRows(int row, const std::vector<QStringList> &rows)
 {
-    const int fit = std::clamp(m_table.Row_Count() - row + 1, 0, int(rows.size()));
+    const int fit = std::clamp(m_table.rowCount() - row + 1, 0, int(rows.size()));
     std::vector<CellChange> changes;
-    changes.reserve(size_t(fit) * size_t(m_table.Column_Count()));
+    changes.reserve(size_t(fit) * size_t(m_table.columnCount()));
     for (int k = 0; k < fit; ++k) {
         const QStringList &cells = rows[size_t(k)];
-        for (int col = 1; col <= std::min(m_table.Column_Count(), int(cells.size())); ++col)
+        for (int col = 1; col <= std::min(m_table.columnCount(), int(cells.size())); ++col)
             changes.push_back({row + k, col, cells[col - 1]});
     }
     setCells(changes, m_messages[Msg::PasteRows]);
@@ -249,7 +249,7 @@ Qt::ItemFlags AccessTableModel::flags(const QModelIndex &index) const
     const Qt::ItemFlags base = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (index.column() == 0)
         return base;
-    if (Kind(index.column()) == Column_Kind::Check_Box)
+    if (Kind(index.column()) == ColumnKind::CheckBox)
         return base | Qt::ItemIsUserCheckable;
     return base | Qt::ItemIsEditable;
 }
@@ -265,21 +265,21 @@ QVariant AccessTableModel::headerData(int section, Qt::Orientation orientation, 
     return m_messages[m_columns[size_t(section)].Header];
 }
 
-void AccessTableModel::Set_Row_Numbers(std::vector<int> numbers)
+void AccessTableModel::setRowNumbers(std::vector<int> numbers)
 {
     Q_ASSERT(numbers.size() == m_numbers.size());
     m_numbers = std::move(numbers);
     emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::DisplayRole});
 }
 
-void AccessTableModel::Rows_Changed(int first, int last)
+void AccessTableModel::rowsChanged(int first, int last)
 {
     if (first > last)
         return;
     emit dataChanged(index(first - 1, 0), index(last - 1, columnCount() - 1));
 }
 
-void AccessTableModel::Headers_Changed()
+void AccessTableModel::headersChanged()
 {
     emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }

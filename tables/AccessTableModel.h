@@ -14,7 +14,7 @@ class MessageTable;
 class QUndoStack;
 
 // How one grid column looks: header message, initial width, background.
-struct Grid_Column
+struct GridColumn
 {
     int Header;        // message number of the header text
     int Width;         // initial width in pixels
@@ -34,8 +34,8 @@ class AccessTableModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    // columns: the look of grid columns 0..table.Column_Count().
-    AccessTableModel(Table &table, const MessageTable &messages, std::span<const Grid_Column> columns,
+    // columns: the look of grid columns 0..table.columnCount().
+    AccessTableModel(Table &table, const MessageTable &messages, std::span<const GridColumn> columns,
                      QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -68,30 +68,30 @@ public:
     // Writes the cells of an undo step (in reverse order for an undo) and tells the
     // views; cellStep tells a cell change (check-box signals) from a row operation.
     void applyStep(std::span<const CellChange> changes, bool reverse, bool cellStep);
-    std::span<const Grid_Column> Columns() const { return m_columns; }
+    std::span<const GridColumn> Columns() const { return m_columns; }
 
     // The editor kind of a grid column (column 0 counts as text).
-    Column_Kind Kind(int gridColumn) const;
+    ColumnKind Kind(int gridColumn) const;
     // The item list of a drop-down column, shared by every editor of the column.
     QStringListModel *Items(int gridColumn) const;
     // Refills a drop-down column's item list.
-    void Set_Items(int gridColumn, const QStringList &items);
+    void setItems(int gridColumn, const QStringList &items);
 
     // The numbers shown in column 0, one per data row; 0 shows nothing.
     // A new model shows the plain row numbers.
-    void Set_Row_Numbers(std::vector<int> numbers);
-    int Row_Number(int row) const { return m_numbers[size_t(row - 1)]; }
+    void setRowNumbers(std::vector<int> numbers);
+    int rowNumber(int row) const { return m_numbers[size_t(row - 1)]; }
 
     // The core table changed behind the model (load, row operation): repaint the
     // data rows first..last (1-based), all columns.
-    void Rows_Changed(int first, int last);
+    void rowsChanged(int first, int last);
     // The message table changed: repaint the headers.
-    void Headers_Changed();
+    void headersChanged();
 
 signals:
     // A check box changed by a cell change or its undo (row: the first one
     // changed in that column, 1-based; table column). Row operations do not send it.
-    void Check_Box_Changed(int row, int column);
+    void checkBoxChanged(int row, int column);
     // A change or its undo or redo wrote cells inside rows top..bottom, columns left..right.
     void stepApplied(int top, int left, int bottom, int right);
 
@@ -105,7 +105,7 @@ private:
     Table &m_table;
     QUndoStack *m_undo = nullptr;
     const MessageTable &m_messages;
-    std::span<const Grid_Column> m_columns;
+    std::span<const GridColumn> m_columns;
     std::vector<int> m_numbers;
     std::vector<QStringListModel *> m_items; // per grid column; nullptr unless a drop-down
 };

@@ -5,5 +5,5 @@
 void applyCellChanges(Table &table, std::span<const CellChange> changes)
 {
     for (const CellChange &c : changes)
-        table.Set_Cell(c.row, c.column, c.text);
+        table.setCell(c.row, c.column, c.text);
 }

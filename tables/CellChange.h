@@ -7,7 +7,7 @@
 class Table;
 
 // One cell's new text: the unit every bulk change of a table is made of (range
-// paste, fill, clear, replace, imports). row 1..Row_Count(), column 1..Column_Count().
+// paste, fill, clear, replace, imports). row 1..rowCount(), column 1..columnCount().
 struct CellChange
 {
     int row;

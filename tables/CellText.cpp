@@ -4,7 +4,7 @@
 
 namespace {
 
-const QString *Matching_Item(const QStringList &items, QStringView text)
+const QString *matchingItem(const QStringList &items, QStringView text)
 {
     for (const QString &item : items) {
         if (item.compare(text, Qt::CaseInsensitive) == 0)
@@ -13,7 +13,7 @@ const QString *Matching_Item(const QStringList &items, QStringView text)
     return nullptr;
 }
 
-std::optional<QString> Check_Box_Text(QStringView text)
+std::optional<QString> checkBoxText(QStringView text)
 {
     static const std::array<QStringView, 5> On = {u"y", u"yes", u"true", u"1", u"x"};
     static const std::array<QStringView, 5> Off = {u"n", u"no", u"false", u"0", u""};
@@ -30,22 +30,22 @@ std::optional<QString> Check_Box_Text(QStringView text)
 
 } // namespace
 
-std::optional<QString> Accepted_Text(Column_Kind kind, const QStringList &items, const QString &text)
+std::optional<QString> acceptedText(ColumnKind kind, const QStringList &items, const QString &text)
 {
     const QStringView trimmed = QStringView(text).trimmed();
     switch (kind) {
-    case Column_Kind::Text:
+    case ColumnKind::Text:
         return text;
-    case Column_Kind::Check_Box:
-        return Check_Box_Text(trimmed);
-    case Column_Kind::Drop_Down:
+    case ColumnKind::CheckBox:
+        return checkBoxText(trimmed);
+    case ColumnKind::DropDown:
         if (trimmed.isEmpty())
             return QString();
-        if (const QString *item = Matching_Item(items, trimmed))
+        if (const QString *item = matchingItem(items, trimmed))
             return *item;
         return std::nullopt;
-    case Column_Kind::Editable_Drop_Down:
-        if (const QString *item = Matching_Item(items, trimmed); item && !trimmed.isEmpty())
+    case ColumnKind::EditableDropDown:
+        if (const QString *item = matchingItem(items, trimmed); item && !trimmed.isEmpty())
             return *item;
         return text;
     }

@@ -16,4 +16,4 @@
 //  - a check box stores "Y" for Y, yes, true, 1, x and "N" for N, no, false, 0
 //    and empty (any case, edge blanks ignored), and refuses any other text.
 // items: the column's drop-down items.
-std::optional<QString> Accepted_Text(Column_Kind kind, const QStringList &items, const QString &text);
+std::optional<QString> acceptedText(ColumnKind kind, const QStringList &items, const QString &text);

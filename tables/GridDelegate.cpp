@@ -14,16 +14,16 @@
 namespace {
 
 // Rows a drop-down's popup shows at once; more scroll.
-constexpr int Visible_Items = 15;
+constexpr int VisibleItems = 15;
 
-constexpr const char *Enter_Pressed = "enterPressed";
+constexpr const char *EnterPressed = "enterPressed";
 
-const QStyle *Style_Of(const QStyleOptionViewItem &option)
+const QStyle *styleOf(const QStyleOptionViewItem &option)
 {
     return option.widget ? option.widget->style() : QApplication::style();
 }
 
-bool Is_Current(const QStyleOptionViewItem &option, const QModelIndex &index)
+bool isCurrent(const QStyleOptionViewItem &option, const QModelIndex &index)
 {
     const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
     return view && view->currentIndex() == index;
@@ -36,14 +36,14 @@ GridDelegate::GridDelegate(const AccessTableModel &model, QObject *parent)
 {
 }
 
-bool GridDelegate::Is_Check(const QModelIndex &index) const
+bool GridDelegate::isCheck(const QModelIndex &index) const
 {
-    return m_model.Kind(index.column()) == Column_Kind::Check_Box;
+    return m_model.Kind(index.column()) == ColumnKind::CheckBox;
 }
 
-QRect GridDelegate::Check_Rect(const QStyleOptionViewItem &option) const
+QRect GridDelegate::checkRect(const QStyleOptionViewItem &option) const
 {
-    const QStyle *style = Style_Of(option);
+    const QStyle *style = styleOf(option);
     const QSize size(style->pixelMetric(QStyle::PM_IndicatorWidth, &option, option.widget),
                      style->pixelMetric(QStyle::PM_IndicatorHeight, &option, option.widget));
     return QStyle::alignedRect(option.direction, Qt::AlignCenter, size, option.rect);
@@ -53,13 +53,13 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
 {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
-    if (Is_Current(option, index)) {
+    if (isCurrent(option, index)) {
         opt.font.setBold(true);
-        opt.backgroundBrush = Focus_Colour;
+        opt.backgroundBrush = FocusColour;
         opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
     }
-    const QStyle *style = Style_Of(opt);
-    if (!Is_Check(index)) {
+    const QStyle *style = styleOf(opt);
+    if (!isCheck(index)) {
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
         return;
     }
@@ -68,7 +68,7 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     const Qt::CheckState state = opt.checkState;
     opt.features &= ~QStyleOptionViewItem::HasCheckIndicator;
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
-    opt.rect = Check_Rect(opt);
+    opt.rect = checkRect(opt);
     opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
     opt.state |= state == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
     style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &opt, painter, opt.widget);
@@ -77,7 +77,7 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
 bool GridDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                                const QModelIndex &index)
 {
-    if (!Is_Check(index))
+    if (!isCheck(index))
         return QStyledItemDelegate::editorEvent(event, model, option, index);
     if (!(model->flags(index) & Qt::ItemIsUserCheckable) || !(model->flags(index) & Qt::ItemIsEnabled))
         return false;
@@ -86,7 +86,7 @@ bool GridDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const Q
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() != Qt::LeftButton || !Check_Rect(option).contains(mouse->position().toPoint()))
+        if (mouse->button() != Qt::LeftButton || !checkRect(option).contains(mouse->position().toPoint()))
             return false;
         if (event->type() != QEvent::MouseButtonRelease)
             return true; // the press and the double click only belong to the toggle
@@ -108,8 +108,8 @@ bool GridDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const Q
 QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                                     const QModelIndex &index) const
 {
-    const Column_Kind kind = m_model.Kind(index.column());
-    if (kind != Column_Kind::Drop_Down && kind != Column_Kind::Editable_Drop_Down) {
+    const ColumnKind kind = m_model.Kind(index.column());
+    if (kind != ColumnKind::DropDown && kind != ColumnKind::EditableDropDown) {
         m_editor = QStyledItemDelegate::createEditor(parent, option, index);
         return m_editor;
     }
@@ -121,11 +121,11 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
     // its visible items with a scroll bar in every style).
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setMaxVisibleItems(Visible_Items);
+    combo->setMaxVisibleItems(VisibleItems);
     // Choosing an item in the popup ends the edit, as in a plain drop-down list.
     // Enter also activates an item, but its edit ends as every editor's Enter does.
-    connect(combo->lineEdit(), &QLineEdit::returnPressed, combo, [combo] { combo->setProperty(Enter_Pressed, true); });
-    connect(combo, &QComboBox::activated, this, &GridDelegate::Commit_And_Close);
+    connect(combo->lineEdit(), &QLineEdit::returnPressed, combo, [combo] { combo->setProperty(EnterPressed, true); });
+    connect(combo, &QComboBox::activated, this, &GridDelegate::commitAndClose);
     m_editor = combo;
     return combo;
 }
@@ -152,11 +152,11 @@ void GridDelegate::editInPlace() const
     }
 }
 
-void GridDelegate::Commit_And_Close()
+void GridDelegate::commitAndClose()
 {
     auto *editor = qobject_cast<QWidget *>(sender());
-    if (editor->property(Enter_Pressed).toBool()) {
-        editor->setProperty(Enter_Pressed, false);
+    if (editor->property(EnterPressed).toBool()) {
+        editor->setProperty(EnterPressed, false);
         return;
     }
     emit commitData(editor);
@@ -184,7 +184,7 @@ void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, cons
     }
     const QString typed = combo->currentText();
     const std::optional<QString> text =
-        Accepted_Text(m_model.Kind(index.column()), m_model.Items(index.column())->stringList(), typed);
+        acceptedText(m_model.Kind(index.column()), m_model.Items(index.column())->stringList(), typed);
     if (!text) {
         emit textRefused(typed);
         return;

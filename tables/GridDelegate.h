@@ -9,7 +9,7 @@ class AccessTableModel;
 // check boxes centred and toggled in place, drop-down and editable drop-down
 // cells edited with a combo box over the column's shared item list, whose line
 // takes the whole typed text. A drop-down stores a typed text only when it is
-// one of the items (Accepted_Text); otherwise the cell keeps its value and
+// one of the items (acceptedText); otherwise the cell keeps its value and
 // textRefused tells why. An editor exists only while a cell is being edited.
 class GridDelegate : public QStyledItemDelegate
 {
@@ -17,7 +17,7 @@ class GridDelegate : public QStyledItemDelegate
 public:
     GridDelegate(const AccessTableModel &model, QObject *parent);
 
-    static inline const QColor Focus_Colour{0xB6, 0xCA, 0xEA};
+    static inline const QColor FocusColour{0xB6, 0xCA, 0xEA};
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
@@ -44,9 +44,9 @@ protected:
                      const QModelIndex &index) override;
 
 private:
-    void Commit_And_Close();
-    bool Is_Check(const QModelIndex &index) const;
-    QRect Check_Rect(const QStyleOptionViewItem &option) const;
+    void commitAndClose();
+    bool isCheck(const QModelIndex &index) const;
+    QRect checkRect(const QStyleOptionViewItem &option) const;
 
     const AccessTableModel &m_model;
     mutable QPointer<QWidget> m_editor;

@@ -33,27 +33,27 @@ enum Col {
 };
 
 constexpr int Rows = 1024;
-constexpr int Memory_Bytes = 1439; // gateway memory addressed by Position (Max_Num_Byte)
-constexpr int Error_Row_Message = 207;
+constexpr int MemoryBytes = 1439; // gateway memory addressed by Position (Max_Num_Byte)
+constexpr int ErrorRowMessage = 207;
 
-extern const Table_Layout Layout; // key column: Source_Address
+extern const TableLayout Layout; // key column: Source_Address
 
 } // namespace Knx
 
 // Resets the table, then fills it from the file when it exists: rows from the
 // children of KNX_in_Write, at most 1024. An absent attribute takes its column's
-// Load_Default; a Priority other than the four items becomes "Normal". Throws
+// loadDefault; a Priority other than the four items becomes "Normal". Throws
 // GatewrightError for a malformed file, a missing KNX_in_Write, or an absent
 // attribute without a default; the rows and cells filled so far are kept.
 void Load_KNX_Access(Table &table, const QString &path);
 
-// Writes rows 1..End_Row-1 with all 18 attributes, replacing the file atomically.
+// Writes rows 1..endRow-1 with all 18 attributes, replacing the file atomically.
 // Throws GatewrightError.
 void Save_KNX_Access(const Table &table, const QString &path);
 
 // The failing checks of the enabled rows before the end of the table, in row and
 // check order: all of them, or only the first (what the OK button reports).
-QList<Row_Failure> KNX_Failures(const Table &table, Failures_Wanted wanted);
+QList<RowFailure> knxFailures(const Table &table, FailuresWanted wanted);
 
 // The text of the first failing check ("Error row " + row + message [+ number]),
 // or an empty text when the table passes.

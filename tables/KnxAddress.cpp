@@ -8,7 +8,7 @@ namespace {
 
 bool inRange(QStringView part, int low, int high, int &value)
 {
-    const auto v = Int_Value(Strip(part));
+    const auto v = intValue(Strip(part));
     if (!v || *v < low || *v > high)
         return false;
     value = *v;
@@ -17,7 +17,7 @@ bool inRange(QStringView part, int low, int high, int &value)
 
 bool plainAddress(QStringView text)
 {
-    const auto v = Int_Value(text);
+    const auto v = intValue(text);
     return v && *v >= 1 && *v <= 65535;
 }
 

@@ -24,11 +24,11 @@ enum Col {
 }
 
 constexpr int Rows = 512;
-constexpr int Memory_Bytes = 1439; // NByte_IN and NByte_OUT
-constexpr int Error_Row_Message = 314;
+constexpr int MemoryBytes = 1439; // NByte_IN and NByte_OUT
+constexpr int ErrorRowMessage = 314;
 
-extern const Table_Layout Read_Layout;  // key column: IP_Address
-extern const Table_Layout Write_Layout; // key column: IP_Address
+extern const TableLayout ReadLayout;  // key column: IP_Address
+extern const TableLayout WriteLayout; // key column: IP_Address
 
 } // namespace Modbus
 
@@ -38,7 +38,7 @@ bool Check_IP_Address(QStringView text);
 
 // Resets both tables, then fills them from the file when it exists: read rows from
 // the children of Modbus_Read, then write rows from Modbus_Write, at most 512 each.
-// An absent attribute takes its column's Load_Default. Throws GatewrightError for
+// An absent attribute takes its column's loadDefault. Throws GatewrightError for
 // a malformed file, a missing section, or an absent attribute without a default;
 // the rows and cells filled so far are kept.
 void Load_Modbus_Access(Table &read, Table &write, const QString &path);
@@ -49,10 +49,15 @@ void Save_Modbus_Access(const Table &read, const Table &write, const QString &pa
 
 // The failing checks of the enabled rows before the end of each table, the whole
 // read table before the write table: all of them, or only the first.
-// Row_Failure::Column is a column of the read table for read messages (315..325)
+// RowFailure::Column is a column of the read table for read messages (315..325)
 // and of the write table for write messages (326..336).
-QList<Row_Failure> Modbus_Failures(const Table &read, const Table &write, Failures_Wanted wanted);
+QList<RowFailure> modbusFailures(const Table &read, const Table &write, FailuresWanted wanted);
 
 // The text of the first failing check ("Error row " + row + message [+ number]),
 // or an empty text when both tables pass.
 QString Controllo_dati(const Table &read, const Table &write, const MessageTable &messages);
+
+namespace Modbus {
+// True for a failure of modbusFailures that is about the write table.
+bool isWriteFailure(const RowFailure &failure);
+} // namespace Modbus

@@ -2,7 +2,7 @@
 
 #include "shell/MessageTable.h"
 
-QString Failure_Message(const Row_Failure &f, const MessageTable &messages)
+QString failureMessage(const RowFailure &f, const MessageTable &messages)
 {
     QString text = messages[f.Message];
     if (f.Number)
@@ -10,7 +10,7 @@ QString Failure_Message(const Row_Failure &f, const MessageTable &messages)
     return text;
 }
 
-QString Failure_Text(const Row_Failure &f, int errorRowMessage, const MessageTable &messages)
+QString failureText(const RowFailure &f, int errorRowMessage, const MessageTable &messages)
 {
-    return messages[errorRowMessage] + QString::number(f.Row) + Failure_Message(f, messages);
+    return messages[errorRowMessage] + QString::number(f.Row) + failureMessage(f, messages);
 }

@@ -6,7 +6,7 @@
 class MessageTable;
 
 // One failed check of a table row, as the OK validation and `check --all` report it.
-struct Row_Failure
+struct RowFailure
 {
     int Row;
     int Column;                // the grid column tested
@@ -14,13 +14,13 @@ struct Row_Failure
     int Message;               // message index of the check
     std::optional<int> Number; // the limit some messages end with
 
-    bool operator==(const Row_Failure &) const = default;
+    bool operator==(const RowFailure &) const = default;
 };
 
-enum class Failures_Wanted { First, All };
+enum class FailuresWanted { First, All };
 
 // "Error row " (message errorRowMessage) + row + the check's message [+ number].
-QString Failure_Text(const Row_Failure &failure, int errorRowMessage, const MessageTable &messages);
+QString failureText(const RowFailure &failure, int errorRowMessage, const MessageTable &messages);
 
 // The check's message [+ number], without the row prefix.
-QString Failure_Message(const Row_Failure &failure, const MessageTable &messages);
+QString failureMessage(const RowFailure &failure, const MessageTable &messages);

@@ -34,7 +34,7 @@ QString sharedText(const Table &table, int row, int col, QLatin1StringView text)
 
 } // namespace
 
-Table::Table(const Table_Layout &layout)
+Table::Table(const TableLayout &layout)
     : m_layout(&layout), m_cells(size_t(layout.Rows) * layout.Columns.size())
 {
     Reset();
@@ -42,19 +42,19 @@ Table::Table(const Table_Layout &layout)
 
 void Table::Reset()
 {
-    Reset_Rows(1);
+    resetRows(1);
 }
 
-void Table::Reset_Rows(int first)
+void Table::resetRows(int first)
 {
-    for (int row = first; row <= Row_Count(); ++row) {
+    for (int row = first; row <= rowCount(); ++row) {
         for (QString &cell : Row(row))
             clearKeepingBuffer(cell);
-        Set_Cell(row, 1, Checked);
+        setCell(row, 1, Checked);
     }
 }
 
-void Table::Set_Cell_Utf8(int row, int col, const char *utf8)
+void Table::setCellUtf8(int row, int col, const char *utf8)
 {
     QString &cell = m_cells[index(row, col)];
     qsizetype length = 0;
@@ -79,7 +79,7 @@ void Table::Set_Cell_Utf8(int row, int col, const char *utf8)
 
 void Insert_Row(Table &table, int row)
 {
-    const int last = table.Row_Count();
+    const int last = table.rowCount();
     for (int k = last - 1; k >= row; --k)
         std::ranges::move(table.Row(k), table.Row(k + 1).begin());
     std::ranges::fill(table.Row(row), QString());
@@ -87,7 +87,7 @@ void Insert_Row(Table &table, int row)
 
 void Delete_Row(Table &table, int row)
 {
-    const int last = table.Row_Count();
+    const int last = table.rowCount();
     for (int k = row; k < last; ++k)
         std::ranges::move(table.Row(k + 1), table.Row(k).begin());
     std::ranges::fill(table.Row(last), QString());
@@ -100,10 +100,10 @@ void Copy_Row(const Table &table, int row, QStringList &Row_Clipboard)
         Row_Clipboard.append(cell);
 }
 
-bool Row_In_Use(const Table &table, int row)
+bool rowInUse(const Table &table, int row)
 {
-    for (int col = 1; col <= table.Column_Count(); ++col) {
-        if (table.column(col).Kind != Column_Kind::Check_Box && !Strip(table.cell(row, col)).isEmpty())
+    for (int col = 1; col <= table.columnCount(); ++col) {
+        if (table.column(col).Kind != ColumnKind::CheckBox && !Strip(table.cell(row, col)).isEmpty())
             return true;
     }
     return false;
@@ -113,34 +113,34 @@ int Paste_Row_Error(const Table &table, bool copied, const QStringList &Row_Clip
 {
     if (!copied || Row_Clipboard.isEmpty())
         return 348;
-    return Row_Clipboard.size() % table.Column_Count() == 0 ? 0 : 347;
+    return Row_Clipboard.size() % table.columnCount() == 0 ? 0 : 347;
 }
 
 bool Paste_Overwrites(const Table &table, int row, int count)
 {
-    for (int k = row; k < row + count && k <= table.Row_Count(); ++k) {
-        if (Row_In_Use(table, k))
+    for (int k = row; k < row + count && k <= table.rowCount(); ++k) {
+        if (rowInUse(table, k))
             return true;
     }
     return false;
 }
 
-int End_Row(const Table &table)
+int endRow(const Table &table)
 {
     const int key = table.layout().Key_Column;
-    for (int row = 1; row <= table.Row_Count(); ++row) {
+    for (int row = 1; row <= table.rowCount(); ++row) {
         if (Strip(table.cell(row, key)).isEmpty())
             return row;
     }
-    return table.Row_Count() + 1;
+    return table.rowCount() + 1;
 }
 
-Table_End Rows_Below_End_With_Data(const Table &table)
+TableEnd rowsBelowEndWithData(const Table &table)
 {
-    const int end = End_Row(table);
+    const int end = endRow(table);
     int count = 0;
-    for (int row = end + 1; row <= table.Row_Count(); ++row) {
-        if (Row_In_Use(table, row))
+    for (int row = end + 1; row <= table.rowCount(); ++row) {
+        if (rowInUse(table, row))
             ++count;
     }
     return {end, count};

@@ -7,24 +7,24 @@
 #include <vector>
 
 // The core of an access table, as its grid shows it:
-//  - rows 1..Row_Count() are the data rows (grid row 0 is the header);
-//  - columns 1..Column_Count() hold the row's cells (grid column 0 is the row
+//  - rows 1..rowCount() are the data rows (grid row 0 is the header);
+//  - columns 1..columnCount() hold the row's cells (grid column 0 is the row
 //    number, which is neither stored here nor written to the file);
 //  - every cell is a text exactly as typed; a check-box cell holds "Y", "N" or "".
 // Cells live in one contiguous array; reading one returns a reference (no copy).
 
-enum class Column_Kind { Text, Check_Box, Drop_Down, Editable_Drop_Down };
+enum class ColumnKind { Text, CheckBox, DropDown, EditableDropDown };
 
 struct Column
 {
     const char *Attribute;   // the row element's attribute in the file
-    Column_Kind Kind;
-    const char *Load_Default; // value when the attribute is absent; nullptr: absence ends loading
+    ColumnKind Kind;
+    const char *loadDefault; // value when the attribute is absent; nullptr: absence ends loading
     QStringList Items;        // fixed drop-down items; empty for Position, which the dialog fills
 };
 
 // The fixed shape of one table; the instances are the tables' own definitions.
-struct Table_Layout
+struct TableLayout
 {
     std::span<const Column> Columns; // grid columns 1..n, in file order
     int Rows;                        // number of data rows
@@ -34,45 +34,45 @@ struct Table_Layout
 class Table
 {
 public:
-    explicit Table(const Table_Layout &layout);
+    explicit Table(const TableLayout &layout);
 
-    const Table_Layout &layout() const { return *m_layout; }
-    int Row_Count() const { return m_layout->Rows; }
-    int Column_Count() const { return int(m_layout->Columns.size()); }
-    // col 1..Column_Count()
+    const TableLayout &layout() const { return *m_layout; }
+    int rowCount() const { return m_layout->Rows; }
+    int columnCount() const { return int(m_layout->Columns.size()); }
+    // col 1..columnCount()
     const Column &column(int col) const { return m_layout->Columns[size_t(col - 1)]; }
 
-    // row 1..Row_Count(), col 1..Column_Count()
+    // row 1..rowCount(), col 1..columnCount()
     const QString &cell(int row, int col) const { return m_cells[index(row, col)]; }
-    void Set_Cell(int row, int col, const QString &text) { m_cells[index(row, col)] = text; }
+    void setCell(int row, int col, const QString &text) { m_cells[index(row, col)] = text; }
     // Sets a cell from UTF-8 text (a file's attribute value). The cell's own buffer is
     // reused when it can hold the text, so loading a file again into the same table
     // allocates nothing for most cells.
-    void Set_Cell_Utf8(int row, int col, const char *utf8);
+    void setCellUtf8(int row, int col, const char *utf8);
 
-    // The cells 1..Column_Count() of a row.
-    std::span<QString> Row(int row) { return {m_cells.data() + index(row, 1), size_t(Column_Count())}; }
+    // The cells 1..columnCount() of a row.
+    std::span<QString> Row(int row) { return {m_cells.data() + index(row, 1), size_t(columnCount())}; }
     std::span<const QString> Row(int row) const
     {
-        return {m_cells.data() + index(row, 1), size_t(Column_Count())};
+        return {m_cells.data() + index(row, 1), size_t(columnCount())};
     }
 
     // Every row as after a load of a missing file: column 1 (Enable in every table)
     // "Y", all other cells empty (keeping their buffers for the next load).
     void Reset();
-    // Rows first..Row_Count() as Reset leaves them.
-    void Reset_Rows(int first);
+    // Rows first..rowCount() as Reset leaves them.
+    void resetRows(int first);
 
 private:
-    size_t index(int row, int col) const { return size_t(row - 1) * size_t(Column_Count()) + size_t(col - 1); }
+    size_t index(int row, int col) const { return size_t(row - 1) * size_t(columnCount()) + size_t(col - 1); }
 
-    const Table_Layout *m_layout;
+    const TableLayout *m_layout;
     std::vector<QString> m_cells;
 };
 
 // Row operations of both table dialogs.
 
-// Moves rows row..Row_Count()-1 down by one and empties the given row; the last
+// Moves rows row..rowCount()-1 down by one and empties the given row; the last
 // row's content is lost.
 void Insert_Row(Table &table, int row);
 
@@ -92,17 +92,17 @@ int Paste_Row_Error(const Table &table, bool copied, const QStringList &Row_Clip
 bool Paste_Overwrites(const Table &table, int row, int count);
 
 // True when a cell that is not a check box holds something after stripping.
-bool Row_In_Use(const Table &table, int row);
+bool rowInUse(const Table &table, int row);
 
 // The end of the table: the first row whose key cell, stripped, is empty
-// (Row_Count() + 1 when there is none). Validation and saving stop there.
-int End_Row(const Table &table);
+// (rowCount() + 1 when there is none). Validation and saving stop there.
+int endRow(const Table &table);
 
-// Rows after the end that still hold data (Row_In_Use): saving would drop them,
+// Rows after the end that still hold data (rowInUse): saving would drop them,
 // so the dialogs ask before saving.
-struct Table_End
+struct TableEnd
 {
-    int End_Row;
-    int Rows_With_Data_Below;
+    int endRow;
+    int rowsWithDataBelow;
 };
-Table_End Rows_Below_End_With_Data(const Table &table);
+TableEnd rowsBelowEndWithData(const Table &table);

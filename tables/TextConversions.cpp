@@ -21,7 +21,7 @@ template <typename View, size_t N>
 int keywordValue(View text, const std::array<Keyword, N> &keywords, int fallback)
 {
     for (const Keyword &k : keywords) {
-        if (Equal_Ignoring_Ascii_Case(text, k.text))
+        if (equalIgnoringAsciiCase(text, k.text))
             return k.value;
     }
     return fallback;
@@ -48,11 +48,11 @@ constexpr std::array<Keyword, 8> Formats = {{
 template <typename View>
 int apciValue(View text)
 {
-    if (Equal_Ignoring_Ascii_Case(text, QLatin1StringView("WRITE")))
+    if (equalIgnoringAsciiCase(text, QLatin1StringView("WRITE")))
         return 0x080;
-    if (Equal_Ignoring_Ascii_Case(text, QLatin1StringView("READ")))
+    if (equalIgnoringAsciiCase(text, QLatin1StringView("READ")))
         return 0;
-    return Int_Or(text, 0);
+    return intOr(text, 0);
 }
 
 } // namespace
@@ -87,10 +87,10 @@ int Format_Flags(QUtf8StringView text)
     return keywordValue(text, Formats, 0);
 }
 
-Float_Result Text_To_Float(QStringView text, QChar separator)
+FloatResult Text_To_Float(QStringView text, QChar separator)
 {
     Q_UNUSED(separator) // either separator maps onto the same reading
-    constexpr Float_Result Not_A_Number{false, 1.0f};
+    constexpr FloatResult NotANumber{false, 1.0f};
     // The blanks a number may carry at both ends are those QString::trimmed removes.
     const QStringView number = text.trimmed();
     // Read in place, without allocating: the compiler converts a factor for every
@@ -105,7 +105,7 @@ Float_Result Text_To_Float(QStringView text, QChar separator)
         else if ((c >= u'0' && c <= u'9') || c == u'e' || c == u'E' || c == u'+' || c == u'-')
             chars[i] = char(c);
         else
-            return Not_A_Number;
+            return NotANumber;
     }
     const char *begin = chars.data();
     const char *end = begin + chars.size();
@@ -117,6 +117,6 @@ Float_Result Text_To_Float(QStringView text, QChar separator)
     // Out of range of a double (overflow, or a value so small it reads as zero) is refused.
     if (error != std::errc() || stop != end || !std::isfinite(value)
         || std::fabs(value) > std::numeric_limits<float>::max())
-        return Not_A_Number;
+        return NotANumber;
     return {true, float(value)};
 }

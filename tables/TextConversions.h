@@ -27,7 +27,7 @@ int APCI_Value(QUtf8StringView text);
 int Priority_Value(QUtf8StringView text);
 int Format_Flags(QUtf8StringView text);
 
-struct Float_Result
+struct FloatResult
 {
     bool Ok;
     float Value; // 1.0 when !Ok
@@ -37,4 +37,4 @@ struct Float_Result
 // "." of the text is taken as the given separator, so a number reads the same on
 // any system. A text with two separators (a thousands separator too), no number,
 // or a value beyond single precision gives {false, 1.0}.
-Float_Result Text_To_Float(QStringView text, QChar separator);
+FloatResult Text_To_Float(QStringView text, QChar separator);

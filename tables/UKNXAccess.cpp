@@ -7,6 +7,8 @@
 #include "tables/AccessGrid.h"
 #include "tables/AccessTableModel.h"
 #include "tables/ButtonBar.h"
+#include "tables/ErrorPanel.h"
+#include "tables/FindBar.h"
 #include "tables/GridActions.h"
 #include "tables/KnxAccessFile.h"
 
@@ -18,7 +20,7 @@
 namespace {
 
 // Grid columns 0..18: header message, width, background.
-const std::array<Grid_Column, 19> Grid_Columns = {{
+const std::array<GridColumn, 19> gridColumns = {{
     {191, 40, {}},
     {339, 50, QColor(0xFFD8B0)},
     {192, 70, QColor(0xE0FAFE)},
@@ -40,8 +42,8 @@ const std::array<Grid_Column, 19> Grid_Columns = {{
     {206, 96, {}},
 }};
 
-constexpr int Client_Width = 1205;
-constexpr int Client_Height = 337;
+constexpr int ClientWidth = 1205;
+constexpr int ClientHeight = 337;
 
 const QString Checked = QStringLiteral("Y");
 
@@ -56,13 +58,28 @@ TFKNXAccess::TFKNXAccess(Application &app, Prompter &prompter, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    m_title = Add_Title_Panel(this, layout, app.State.SW_Code);
-    m_model = new AccessTableModel(m_table, app.Messages, Grid_Columns, this);
+    m_title = addTitlePanel(this, layout, app.State.SW_Code);
+    m_model = new AccessTableModel(m_table, app.Messages, gridColumns, this);
     ACG_KNX_in_Write = new AccessGrid(m_model, QStringLiteral("ACG_KNX_in_Write"), this);
     m_actions = new GridActions(app.Messages, prompter, this);
-    m_actions->attach(ACG_KNX_in_Write);
+    m_findBar = new FindBar(app.Messages, this);
+    m_findBar->setGrid(ACG_KNX_in_Write);
+    m_findBar->installShortcuts(this);
+    layout->addWidget(m_findBar);
     layout->addWidget(ACG_KNX_in_Write, 1);
-    m_buttons = Add_Button_Panel(this, layout, {16, 134, 252, 370, 490, 606});
+    m_errorPanel = new ErrorPanel(app.Messages, this);
+    m_errorPanel->setCheck([this] {
+        // Rows are named by their index; the number column counts enabled rows only.
+        return failureEntries(
+            knxFailures(m_table, FailuresWanted::All), [](const RowFailure &) { return 0; },
+            [this](int, int column) { return m_model->headerData(column, Qt::Horizontal).toString(); },
+            [this](int, int row) { return m_model->rowNumber(row); }, m_app.Messages);
+    });
+    m_errorPanel->watch(m_model);
+    layout->addWidget(m_errorPanel);
+    m_buttons = addButtonPanel(this, layout, {16, 134, 252, 370, 490, 606});
+    m_actions->attach(ACG_KNX_in_Write,
+                      {m_buttons.Btn_InsRow, m_buttons.Btn_DelRow, m_buttons.Btn_CopyRow, m_buttons.Btn_PasteRow});
 
     Connect(m_buttons.Btn_OK, &TFKNXAccess::Btn_OKClick);
     connect(m_buttons.Btn_Cancel, &QPushButton::clicked, this, &TFKNXAccess::reject);
@@ -70,7 +87,10 @@ TFKNXAccess::TFKNXAccess(Application &app, Prompter &prompter, QWidget *parent)
     Connect(m_buttons.Btn_InsRow, &TFKNXAccess::Btn_InsRowClick);
     Connect(m_buttons.Btn_CopyRow, &TFKNXAccess::Btn_CopyRowClick);
     Connect(m_buttons.Btn_PasteRow, &TFKNXAccess::Btn_PasteRowClick);
-    connect(m_model, &AccessTableModel::Check_Box_Changed, this, &TFKNXAccess::ACG_KNX_in_WriteCheckBoxChange);
+    connect(m_model, &AccessTableModel::checkBoxChanged, this, &TFKNXAccess::ACG_KNX_in_WriteCheckBoxChange);
+    connect(m_findBar, &FindBar::cellRequested, this, &TFKNXAccess::selectCell);
+    connect(m_findBar, &FindBar::changesRequested, this, &TFKNXAccess::applyCellChanges);
+    connect(m_errorPanel, &ErrorPanel::cellRequested, this, [this](int, int row, int column) { selectCell(row, column); });
 
     FormCreate();
 }
@@ -84,7 +104,7 @@ void TFKNXAccess::FormCreate()
 {
     // Tall enough for about 20 rows; the size the user gives it then stays for
     // the program's life, since the dialog is created once.
-    resize(Client_Width, Grid_Dialog_Height(this, Client_Height));
+    resize(ClientWidth, gridDialogHeight(this, ClientHeight));
     Set_Lang();
 }
 
@@ -101,24 +121,29 @@ void TFKNXAccess::Set_Lang()
     m_buttons.Btn_CopyRow->setText(m[877]);
     m_buttons.Btn_PasteRow->setText(m[878]);
     m_buttons.Bar->setTexts(m);
-    m_model->Headers_Changed();
-    ACG_KNX_in_Write->Fit_Columns();
+    m_actions->setTexts();
+    m_findBar->setLang();
+    m_errorPanel->setLang();
+    m_model->headersChanged();
+    ACG_KNX_in_Write->fitColumns();
     // The columns at their widths need a little more than 1205 pixels: widen
     // the client area rather than hide the last columns.
-    resize(std::max(width(), ACG_KNX_in_Write->Full_Width()), height());
+    resize(std::max(width(), ACG_KNX_in_Write->fullWidth()), height());
 }
 
 void TFKNXAccess::FormShow()
 {
-    Max_Num_Byte = Knx::Memory_Bytes;
-    m_model->Set_Items(Knx::Position, Position_Items(Max_Num_Byte));
+    Max_Num_Byte = Knx::MemoryBytes;
+    m_model->setItems(Knx::Position, positionItems(Max_Num_Byte));
     // A load error is shown; the dialog still opens with the rows read so far.
     guarded(m_prompter, [&] { Load_KNX_Access(m_table, m_app.State.File_KNX_Access); });
-    m_model->Rows_Changed(1, m_table.Row_Count());
+    m_model->rowsChanged(1, m_table.rowCount());
     CompileRowNumber();
     Do_Copy_In_Write = false;
     m_actions->reset();
-    ACG_KNX_in_Write->Go_To_Start();
+    m_findBar->hide();
+    m_errorPanel->setEntries({});
+    ACG_KNX_in_Write->goToStart();
 }
 
 TFKNXAccess::~TFKNXAccess()
@@ -134,11 +159,11 @@ int TFKNXAccess::exec()
 
 void TFKNXAccess::CompileRowNumber()
 {
-    std::vector<int> numbers(size_t(m_table.Row_Count()));
+    std::vector<int> numbers(size_t(m_table.rowCount()));
     int counter = 1;
-    for (int row = 1; row <= m_table.Row_Count(); ++row)
-        numbers[size_t(row - 1)] = Strip_View(m_table.cell(row, Knx::Enable)) == Checked ? counter++ : 0;
-    m_model->Set_Row_Numbers(std::move(numbers));
+    for (int row = 1; row <= m_table.rowCount(); ++row)
+        numbers[size_t(row - 1)] = stripView(m_table.cell(row, Knx::Enable)) == Checked ? counter++ : 0;
+    m_model->setRowNumbers(std::move(numbers));
 }
 
 void TFKNXAccess::ACG_KNX_in_WriteCheckBoxChange(int /*row*/, int column)
@@ -171,12 +196,15 @@ void TFKNXAccess::selectCell(int row, int column)
 
 void TFKNXAccess::Btn_OKClick()
 {
-    const QString failure = Controllo_dati(m_table, m_app.Messages);
-    if (!failure.isEmpty()) {
-        m_prompter.error(failure);
+    // The save stops at the first failure, whose cell is selected; the panel lists all.
+    m_errorPanel->check();
+    const QList<RowFailure> first = knxFailures(m_table, FailuresWanted::First);
+    if (!first.isEmpty()) {
+        selectCell(first[0].Row, first[0].Column);
+        m_prompter.error(failureText(first[0], Knx::ErrorRowMessage, m_app.Messages));
         return;
     }
-    if (!Confirm_Rows_Below_End(m_table, m_prompter))
+    if (!confirmRowsBelowEnd(m_table, m_app.Messages, m_prompter))
         return;
     Save_KNX_Access(m_table, m_app.State.File_KNX_Access);
     accept();

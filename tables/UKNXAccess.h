@@ -12,6 +12,8 @@ struct Application;
 class AccessGrid;
 class AccessTableModel;
 class ButtonBar;
+class ErrorPanel;
+class FindBar;
 class GridActions;
 class Prompter;
 class QUndoStack;
@@ -56,6 +58,10 @@ public:
     // The table as the grid shows it.
     const Table &table() const { return m_table; }
     AccessGrid *grid() const { return ACG_KNX_in_Write; }
+    // The find bar over the grid (Ctrl+F, Ctrl+H, Ctrl+G) and the panel of every
+    // failing check below it, filled by OK.
+    FindBar *findBar() const { return m_findBar; }
+    ErrorPanel *errorPanel() const { return m_errorPanel; }
 
 private:
     void FormCreate();
@@ -76,7 +82,9 @@ private:
 
     AccessTableModel *m_model;
     GridActions *m_actions;
-    Title_Panel m_title;
+    TitlePanel m_title;
     AccessGrid *ACG_KNX_in_Write;
-    Access_Buttons m_buttons;
+    FindBar *m_findBar;
+    ErrorPanel *m_errorPanel;
+    AccessButtons m_buttons;
 };

@@ -7,9 +7,10 @@
 #include "tables/AccessTableModel.h"
 #include "tables/ButtonBar.h"
 #include "tables/GridActions.h"
+#include "tables/ErrorPanel.h"
+#include "tables/FindBar.h"
 #include "tables/ModbusAccessFile.h"
 
-#include <QStyle>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
@@ -19,55 +20,55 @@
 
 namespace {
 
-const QColor Address_Colour(0xE0FAFE);
-const QColor Timing_Colour(0xA8FFA8);
-const QColor Memory_Colour(0xFCD6F4);
-const QColor Swap_Colour(0xFFFFA8);
+const QColor addressColour(0xE0FAFE);
+const QColor timingColour(0xA8FFA8);
+const QColor memoryColour(0xFCD6F4);
+const QColor swapColour(0xFFFFA8);
 
 // Grid columns 0..13 of the read grid: header message, width, background.
-const std::array<Grid_Column, 14> Read_Columns = {{
+const std::array<GridColumn, 14> ReadColumns = {{
     {289, 40, {}},
     {344, 50, QColor(0xFFD8B0)},
-    {290, 101, Address_Colour},
-    {291, 45, Address_Colour},
-    {292, 55, Address_Colour},
-    {293, 100, Address_Colour},
-    {294, 55, Address_Colour},
-    {295, 45, Address_Colour},
-    {296, 60, Timing_Colour},
-    {297, 64, Timing_Colour},
-    {298, 60, Memory_Colour},
-    {299, 60, Memory_Colour},
-    {858, 40, Swap_Colour},
+    {290, 101, addressColour},
+    {291, 45, addressColour},
+    {292, 55, addressColour},
+    {293, 100, addressColour},
+    {294, 55, addressColour},
+    {295, 45, addressColour},
+    {296, 60, timingColour},
+    {297, 64, timingColour},
+    {298, 60, memoryColour},
+    {299, 60, memoryColour},
+    {858, 40, swapColour},
     {300, 285, Qt::white},
 }};
 
 // Grid columns 0..16 of the write grid.
-const std::array<Grid_Column, 17> Write_Columns = {{
+const std::array<GridColumn, 17> WriteColumns = {{
     {301, 40, {}},
     {345, 50, QColor(0xFFD8B0)},
-    {302, 101, Address_Colour},
-    {303, 45, Address_Colour},
-    {304, 55, Address_Colour},
-    {305, 100, Address_Colour},
-    {306, 55, Address_Colour},
-    {307, 45, Address_Colour},
+    {302, 101, addressColour},
+    {303, 45, addressColour},
+    {304, 55, addressColour},
+    {305, 100, addressColour},
+    {306, 55, addressColour},
+    {307, 45, addressColour},
     {1800, 85, QColor(0xD5D5FF)},
-    {308, 60, Timing_Colour},
-    {309, 66, Timing_Colour},
-    {970, 56, Timing_Colour},
-    {310, 62, Timing_Colour},
-    {311, 55, Memory_Colour},
-    {312, 55, Memory_Colour},
-    {859, 40, Swap_Colour},
+    {308, 60, timingColour},
+    {309, 66, timingColour},
+    {970, 56, timingColour},
+    {310, 62, timingColour},
+    {311, 55, memoryColour},
+    {312, 55, memoryColour},
+    {859, 40, swapColour},
     {313, 90, Qt::white},
 }};
 
-constexpr int Client_Width = 1100;
-constexpr int Client_Height = 337;
+constexpr int ClientWidth = 1100;
+constexpr int ClientHeight = 337;
 
 // The first message of the dialog's own range (captions, headers, validation).
-constexpr int First_Message = 281;
+constexpr int FirstMessage = 281;
 
 QWidget *Add_Page(QTabWidget *pages, const QString &name, AccessGrid *grid)
 {
@@ -85,7 +86,7 @@ QWidget *Add_Page(QTabWidget *pages, const QString &name, AccessGrid *grid)
 
 TFModbus_TCP_Master_Set_Access::TFModbus_TCP_Master_Set_Access(Application &app, Prompter &prompter,
                                                                QWidget *parent)
-    : QDialog(parent), m_app(app), m_prompter(prompter), m_read(Modbus::Read_Layout), m_write(Modbus::Write_Layout)
+    : QDialog(parent), m_app(app), m_prompter(prompter), m_read(Modbus::ReadLayout), m_write(Modbus::WriteLayout)
 {
     setObjectName(QStringLiteral("FModbus_TCP_Master_Set_Access"));
     setModal(true);
@@ -93,22 +94,42 @@ TFModbus_TCP_Master_Set_Access::TFModbus_TCP_Master_Set_Access(Application &app,
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    m_title = Add_Title_Panel(this, layout, app.State.SW_Code);
+    m_title = addTitlePanel(this, layout, app.State.SW_Code);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    m_readModel = new AccessTableModel(m_read, app.Messages, Read_Columns, this);
-    m_writeModel = new AccessTableModel(m_write, app.Messages, Write_Columns, this);
+    m_readModel = new AccessTableModel(m_read, app.Messages, ReadColumns, this);
+    m_writeModel = new AccessTableModel(m_write, app.Messages, WriteColumns, this);
     ACG_Modbus_Read = new AccessGrid(m_readModel, QStringLiteral("ACG_Modbus_Read"), PageControl1);
     ACG_Modbus_Write = new AccessGrid(m_writeModel, QStringLiteral("ACG_Modbus_Write"), PageControl1);
     TS_Modbus_Read = Add_Page(PageControl1, QStringLiteral("TS_Modbus_Read"), ACG_Modbus_Read);
     TS_Modbus_Write = Add_Page(PageControl1, QStringLiteral("TS_Modbus_Write"), ACG_Modbus_Write);
+    m_findBar = new FindBar(app.Messages, this);
+    m_findBar->setGrid(ACG_Modbus_Read);
+    m_findBar->installShortcuts(this);
+    layout->addWidget(m_findBar);
     layout->addWidget(PageControl1, 1);
     m_actions = new GridActions(app.Messages, prompter, this);
-    m_actions->attach(ACG_Modbus_Read);
-    m_actions->attach(ACG_Modbus_Write);
+    m_errorPanel = new ErrorPanel(app.Messages, this);
+    m_errorPanel->setCheck([this] {
+        // Entry table 1 is the write page; the number columns show the row index.
+        return failureEntries(
+            modbusFailures(m_read, m_write, FailuresWanted::All),
+            [](const RowFailure &f) { return Modbus::isWriteFailure(f) ? 1 : 0; },
+            [this](int table, int column) {
+                return (table == 0 ? m_readModel : m_writeModel)->headerData(column, Qt::Horizontal).toString();
+            },
+            {}, m_app.Messages);
+    });
+    m_errorPanel->watch(m_readModel);
+    m_errorPanel->watch(m_writeModel);
+    layout->addWidget(m_errorPanel);
 
-    m_buttons = Add_Button_Panel(this, layout, {16, 134, 252, 370, 488, 606});
+    m_buttons = addButtonPanel(this, layout, {16, 134, 252, 370, 488, 606});
+    m_actions->attach(ACG_Modbus_Read,
+                      {m_buttons.Btn_InsRow, m_buttons.Btn_DelRow, m_buttons.Btn_CopyRow, m_buttons.Btn_PasteRow});
+    m_actions->attach(ACG_Modbus_Write,
+                      {m_buttons.Btn_InsRow, m_buttons.Btn_DelRow, m_buttons.Btn_CopyRow, m_buttons.Btn_PasteRow});
 
     Connect(m_buttons.Btn_OK, &TFModbus_TCP_Master_Set_Access::Btn_OKClick);
     connect(m_buttons.Btn_Cancel, &QPushButton::clicked, this, &TFModbus_TCP_Master_Set_Access::reject);
@@ -116,6 +137,17 @@ TFModbus_TCP_Master_Set_Access::TFModbus_TCP_Master_Set_Access(Application &app,
     Connect(m_buttons.Btn_InsRow, &TFModbus_TCP_Master_Set_Access::Btn_InsRowClick);
     Connect(m_buttons.Btn_CopyRow, &TFModbus_TCP_Master_Set_Access::Btn_CopyRowClick);
     Connect(m_buttons.Btn_PasteRow, &TFModbus_TCP_Master_Set_Access::Btn_PasteRowClick);
+    // The find bar works on the page in front.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { m_findBar->setGrid(activeGrid()); });
+    connect(m_findBar, &FindBar::cellRequested, this,
+            [this](int row, int column) { selectCell(currentPage(), row, column); });
+    connect(m_findBar, &FindBar::changesRequested, this,
+            [this](const std::vector<CellChange> &changes, const QString &undoText) {
+                applyCellChanges(currentPage(), changes, undoText);
+            });
+    connect(m_errorPanel, &ErrorPanel::cellRequested, this, [this](int table, int row, int column) {
+        selectCell(table == 0 ? Page::Read : Page::Write, row, column);
+    });
 
     FormCreate();
 }
@@ -130,8 +162,8 @@ void TFModbus_TCP_Master_Set_Access::FormCreate()
 {
     // Tall enough for about 20 rows under the page tabs; the size the user gives
     // it then stays for the program's life, since the dialog is created once.
-    resize(Client_Width, Grid_Dialog_Height(this, Client_Height, PageControl1->tabBar()->sizeHint().height() + 4));
-    Ind_Lang = First_Message;
+    resize(ClientWidth, gridDialogHeight(this, ClientHeight, PageControl1->tabBar()->sizeHint().height() + 4));
+    Ind_Lang = FirstMessage;
     Set_Lang();
 }
 
@@ -149,34 +181,46 @@ void TFModbus_TCP_Master_Set_Access::Set_Lang()
     m_buttons.Btn_CopyRow->setText(QStringLiteral("Copy Row"));
     m_buttons.Btn_PasteRow->setText(QStringLiteral("Paste Row"));
     m_buttons.Bar->setTexts(m);
+    m_actions->setTexts();
+    m_findBar->setLang();
+    m_errorPanel->setLang();
     PageControl1->setTabText(PageControl1->indexOf(TS_Modbus_Read), m[Ind_Lang + 6]);
     PageControl1->setTabText(PageControl1->indexOf(TS_Modbus_Write), m[Ind_Lang + 7]);
-    m_readModel->Headers_Changed();
-    m_writeModel->Headers_Changed();
-    ACG_Modbus_Read->Fit_Columns();
-    ACG_Modbus_Write->Fit_Columns();
-    // Longer header texts can widen the columns: keep every column in view.
-    const int pane = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, PageControl1);
-    resize(std::max({width(), ACG_Modbus_Read->Full_Width() + pane, ACG_Modbus_Write->Full_Width() + pane}),
-           height());
+    m_readModel->headersChanged();
+    m_writeModel->headersChanged();
+    ACG_Modbus_Read->fitColumns();
+    ACG_Modbus_Write->fitColumns();
+    // Longer header texts can widen the columns: keep every column in view. The
+    // layout knows what the page frame and margins around a grid take. It learns of
+    // a grid's new minimum from posted events, too late for a dialog not showing:
+    // the pages' frame is told at once.
+    for (AccessGrid *grid : {ACG_Modbus_Read, ACG_Modbus_Write})
+        grid->setMinimumWidth(grid->fullWidth());
+    PageControl1->updateGeometry();
+    const int needed = minimumSizeHint().width();
+    for (AccessGrid *grid : {ACG_Modbus_Read, ACG_Modbus_Write})
+        grid->setMinimumWidth(0);
+    resize(std::max(width(), needed), height());
 }
 
 void TFModbus_TCP_Master_Set_Access::FormShow()
 {
     PageControl1->setCurrentWidget(TS_Modbus_Read);
-    NByte_IN = Modbus::Memory_Bytes;
-    NByte_OUT = Modbus::Memory_Bytes;
-    m_readModel->Set_Items(Modbus::Read::Position, Position_Items(NByte_IN));
-    m_writeModel->Set_Items(Modbus::Write::Position, Position_Items(NByte_OUT));
+    NByte_IN = Modbus::MemoryBytes;
+    NByte_OUT = Modbus::MemoryBytes;
+    m_readModel->setItems(Modbus::Read::Position, positionItems(NByte_IN));
+    m_writeModel->setItems(Modbus::Write::Position, positionItems(NByte_OUT));
     // A load error is shown; the dialog still opens with the rows read so far.
     guarded(m_prompter, [&] { Load_Modbus_Access(m_read, m_write, m_app.State.File_ModbusTCPM_Access); });
-    m_readModel->Rows_Changed(1, m_read.Row_Count());
-    m_writeModel->Rows_Changed(1, m_write.Row_Count());
+    m_readModel->rowsChanged(1, m_read.rowCount());
+    m_writeModel->rowsChanged(1, m_write.rowCount());
     Do_Copy_In_Read = false;
     Do_Copy_In_Write = false;
     m_actions->reset();
-    ACG_Modbus_Read->Go_To_Start();
-    ACG_Modbus_Write->Go_To_Start();
+    m_findBar->hide();
+    m_errorPanel->setEntries({});
+    ACG_Modbus_Read->goToStart();
+    ACG_Modbus_Write->goToStart();
 }
 
 TFModbus_TCP_Master_Set_Access::~TFModbus_TCP_Master_Set_Access()
@@ -190,7 +234,7 @@ int TFModbus_TCP_Master_Set_Access::exec()
     return QDialog::exec();
 }
 
-bool TFModbus_TCP_Master_Set_Access::Read_Active() const
+bool TFModbus_TCP_Master_Set_Access::readActive() const
 {
     return PageControl1->currentWidget() == TS_Modbus_Read;
 }
@@ -226,13 +270,19 @@ void TFModbus_TCP_Master_Set_Access::selectCell(Page page, int row, int column)
 
 void TFModbus_TCP_Master_Set_Access::Btn_OKClick()
 {
-    const QString failure = Controllo_dati(m_read, m_write, m_app.Messages);
-    if (!failure.isEmpty()) {
-        m_prompter.error(failure);
+    // The save stops at the first failure, whose cell is selected in its grid; the
+    // page in front stays (the panel's entry brings the other one); the panel lists all.
+    m_errorPanel->check();
+    const QList<RowFailure> first = modbusFailures(m_read, m_write, FailuresWanted::First);
+    if (!first.isEmpty()) {
+        grid(Modbus::isWriteFailure(first[0]) ? Page::Write : Page::Read)->selectCell(first[0].Row, first[0].Column);
+        m_prompter.error(failureText(first[0], Modbus::ErrorRowMessage, m_app.Messages));
         return;
     }
-    if (!Confirm_Rows_Below_End(m_read, m_prompter, QStringLiteral("Modbus Read"))
-        || !Confirm_Rows_Below_End(m_write, m_prompter, QStringLiteral("Modbus Write")))
+    // The question names the table by its page.
+    const MessageTable &m = m_app.Messages;
+    if (!confirmRowsBelowEnd(m_read, m, m_prompter, m[Ind_Lang + 6])
+        || !confirmRowsBelowEnd(m_write, m, m_prompter, m[Ind_Lang + 7]))
         return;
     Save_Modbus_Access(m_read, m_write, m_app.State.File_ModbusTCPM_Access);
     accept();
@@ -240,22 +290,22 @@ void TFModbus_TCP_Master_Set_Access::Btn_OKClick()
 
 void TFModbus_TCP_Master_Set_Access::Btn_DelRowClick()
 {
-    m_actions->deleteRows(Active_Grid(), 337);
+    m_actions->deleteRows(activeGrid(), 337);
 }
 
 void TFModbus_TCP_Master_Set_Access::Btn_InsRowClick()
 {
-    m_actions->insertRows(Active_Grid());
+    m_actions->insertRows(activeGrid());
 }
 
 void TFModbus_TCP_Master_Set_Access::Btn_CopyRowClick()
 {
-    m_actions->copyRows(Active_Grid(), m_app.Row_Clipboard);
-    Do_Copy_In_Read = Read_Active();
-    Do_Copy_In_Write = !Read_Active();
+    m_actions->copyRows(activeGrid(), m_app.Row_Clipboard);
+    Do_Copy_In_Read = readActive();
+    Do_Copy_In_Write = !readActive();
 }
 
 void TFModbus_TCP_Master_Set_Access::Btn_PasteRowClick()
 {
-    m_actions->pasteRows(Active_Grid(), Active_Copied(), m_app.Row_Clipboard);
+    m_actions->pasteRows(activeGrid(), activeCopied(), m_app.Row_Clipboard);
 }

@@ -12,6 +12,8 @@ struct Application;
 class AccessGrid;
 class AccessTableModel;
 class ButtonBar;
+class ErrorPanel;
+class FindBar;
 class GridActions;
 class Prompter;
 class QTabWidget;
@@ -51,7 +53,7 @@ public:
     // The dialog's undo stack (both pages), cleared at every showing.
     QUndoStack *undoStack() const;
     // The page in front.
-    Page currentPage() const { return Read_Active() ? Page::Read : Page::Write; }
+    Page currentPage() const { return readActive() ? Page::Read : Page::Write; }
     // Writes the changes into the table of the page in front (or of the given
     // page) as one undo step named undoText.
     void applyCellChanges(std::vector<CellChange> changes, const QString &undoText);
@@ -62,6 +64,10 @@ public:
     // The tables and grids as they are shown.
     const Table &table(Page page) const { return page == Page::Read ? m_read : m_write; }
     AccessGrid *grid(Page page) const { return page == Page::Read ? ACG_Modbus_Read : ACG_Modbus_Write; }
+    // The find bar over the pages (Ctrl+F, Ctrl+H, Ctrl+G), working on the page in
+    // front, and the panel of every failing check of both tables, filled by OK.
+    FindBar *findBar() const { return m_findBar; }
+    ErrorPanel *errorPanel() const { return m_errorPanel; }
 
 private:
     void FormCreate();
@@ -73,9 +79,9 @@ private:
     void Btn_PasteRowClick();
 
     // The table, grid and copied flag of the page in front.
-    bool Read_Active() const;
-    AccessGrid *Active_Grid() const { return Read_Active() ? ACG_Modbus_Read : ACG_Modbus_Write; }
-    bool &Active_Copied() { return Read_Active() ? Do_Copy_In_Read : Do_Copy_In_Write; }
+    bool readActive() const;
+    AccessGrid *activeGrid() const { return readActive() ? ACG_Modbus_Read : ACG_Modbus_Write; }
+    bool &activeCopied() { return readActive() ? Do_Copy_In_Read : Do_Copy_In_Write; }
 
     Application &m_app;
     Prompter &m_prompter;
@@ -91,11 +97,13 @@ private:
     AccessTableModel *m_readModel;
     AccessTableModel *m_writeModel;
     GridActions *m_actions;
-    Title_Panel m_title;
+    TitlePanel m_title;
     QTabWidget *PageControl1;
     QWidget *TS_Modbus_Read;
     QWidget *TS_Modbus_Write;
     AccessGrid *ACG_Modbus_Read;
     AccessGrid *ACG_Modbus_Write;
-    Access_Buttons m_buttons;
+    FindBar *m_findBar;
+    ErrorPanel *m_errorPanel;
+    AccessButtons m_buttons;
 };

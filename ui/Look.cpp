@@ -7,7 +7,7 @@
 
 namespace Look {
 
-QFont Base_Font(qreal pointSize)
+QFont baseFont(qreal pointSize)
 {
     QFont f;
     const QStringList families = QFontDatabase::families();
@@ -23,7 +23,7 @@ QFont Base_Font(qreal pointSize)
 
 void Install(QApplication &app)
 {
-    app.setFont(Base_Font());
+    app.setFont(baseFont());
     QPalette p = app.palette();
     p.setColor(QPalette::Window, Background);
     p.setColor(QPalette::Button, Background);
@@ -36,22 +36,22 @@ void Install(QApplication &app)
         "QPushButton:disabled { color: rgb(160,160,160); }"));
 }
 
-QLabel *Code_Label(QWidget *parent, const QString &code)
+QLabel *codeLabel(QWidget *parent, const QString &code)
 {
     auto *l = new QLabel(code, parent);
     l->setObjectName(QStringLiteral("L_SW_Code"));
-    QFont f = Base_Font();
+    QFont f = baseFont();
     f.setPixelSize(32);
     l->setFont(f);
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, Label_Grey);
+    p.setColor(QPalette::WindowText, labelGrey);
     l->setPalette(p);
     l->move(16, 8);
     l->adjustSize();
     return l;
 }
 
-QLabel *Desc_Label(QWidget *parent, const QString &objectName)
+QLabel *descLabel(QWidget *parent, const QString &objectName)
 {
     QLabel *l = Label(parent, objectName, 16, 42);
     QFont f = l->font();
@@ -65,13 +65,13 @@ QLabel *Label(QWidget *parent, const QString &objectName, int left, int top)
     auto *l = new QLabel(parent);
     l->setObjectName(objectName);
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, Label_Grey);
+    p.setColor(QPalette::WindowText, labelGrey);
     l->setPalette(p);
     l->move(left, top);
     return l;
 }
 
-void Fix_Client_Size(QWidget *window, int width, int height)
+void fixClientSize(QWidget *window, int width, int height)
 {
     window->setFixedSize(width, height);
 }

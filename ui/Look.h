@@ -14,25 +14,25 @@ namespace Look {
 
 inline const QColor Background(248, 247, 237);
 inline const QColor Pressed(255, 128, 0);
-inline const QColor Label_Grey(128, 128, 128);
+inline const QColor labelGrey(128, 128, 128);
 
 // Font, palette and button style for the whole program.
 void Install(QApplication &app);
 
 // The base font: Verdana, else a close substitute, at the given point size.
-QFont Base_Font(qreal pointSize = 8);
+QFont baseFont(qreal pointSize = 8);
 
 // The software code label at (16, 8): grey, 32 pixels high (24 points).
-QLabel *Code_Label(QWidget *parent, const QString &code);
+QLabel *codeLabel(QWidget *parent, const QString &code);
 
 // A grey bold description label at (16, 42).
-QLabel *Desc_Label(QWidget *parent, const QString &objectName);
+QLabel *descLabel(QWidget *parent, const QString &objectName);
 
 // A plain label with an object name, at a position.
 QLabel *Label(QWidget *parent, const QString &objectName, int left, int top);
 
 // Fixes a dialog's client size and disables resizing.
-void Fix_Client_Size(QWidget *window, int width, int height);
+void fixClientSize(QWidget *window, int width, int height);
 
 } // namespace Look
 

@@ -140,7 +140,7 @@ QIcon Communication()
     });
 }
 
-QIcon Knx_Table()
+QIcon knxTable()
 {
     return Draw([](QPainter &p) {
         Table(p);
@@ -151,13 +151,27 @@ QIcon Knx_Table()
     });
 }
 
-QIcon Modbus_Table()
+QIcon ModbusTable()
 {
     return Draw([](QPainter &p) {
         Table(p);
         p.setPen(Pen(Accent, 2.2));
         Arrow(p, QPointF(14, 13.5), QPointF(26, 13.5));
         Arrow(p, QPointF(26, 23.5), QPointF(14, 23.5));
+    });
+}
+
+QIcon MemoryMap()
+{
+    return Draw([](QPainter &p) {
+        p.setPen(Pen(Ink, 1.2));
+        for (int row = 0; row < 4; ++row) {
+            for (int col = 0; col < 4; ++col) {
+                const int n = row * 4 + col;
+                p.setBrush(n == 6 ? Accent : (n % 5 == 0 || n == 9 || n == 10) ? QColor(200, 200, 200) : Sheet);
+                p.drawRect(QRectF(4 + col * 6.2, 4 + row * 6.2, 5, 5));
+            }
+        }
     });
 }
 

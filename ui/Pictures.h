@@ -13,9 +13,10 @@ QIcon Close();         // Btn_Close: a power sign
 QIcon New();           // Btn_New: a sheet with a plus
 QIcon Open();          // Btn_Open: a folder
 QIcon Communication(); // Btn_Prm_Gen: two linked stations
-QIcon Knx_Table();     // Btn_KNX_Access: a table with a bus line
-QIcon Modbus_Table();  // Btn_ModM_SetAccess: a table with two arrows
+QIcon knxTable();     // Btn_KNX_Access: a table with a bus line
+QIcon ModbusTable();  // Btn_ModM_SetAccess: a table with two arrows
 QIcon Update();        // Btn_CreateBin: an arrow into a device
+QIcon MemoryMap();     // Btn_MemoryMap: a block of bytes, some in use, one in conflict
 QIcon Ok();            // dialog OK buttons: a tick
 QIcon Cancel();        // dialog Cancel buttons: a cross
 

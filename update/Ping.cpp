@@ -5,30 +5,30 @@
 #include "platform/Poll.h"
 
 namespace {
-constexpr int Packet_Size = 1024;
-constexpr int Reply_Wait_Ms = 400;
-constexpr int Pause_Ms = 10;
-constexpr qint64 Ping_Limit_Ms = 10000;
-constexpr int Wanted_Replies = 2;
+constexpr int PacketSize = 1024;
+constexpr int ReplyWaitMs = 400;
+constexpr int PauseMs = 10;
+constexpr qint64 PingLimitMs = 10000;
+constexpr int WantedReplies = 2;
 } // namespace
 
-Ping_Result Ping_Device(EchoClient &echo, const QString &host, const Poll_Hooks &hooks,
+PingResult pingDevice(EchoClient &echo, const QString &host, const PollHooks &hooks,
                         const std::function<bool()> &cancelled)
 {
-    const qint64 t0 = hooks.now_ms();
+    const qint64 t0 = hooks.nowMs();
     bool answered = false; // the last request's reply carried data
     int replies = 0;
     try {
         do {
-            answered = echo.Echo(host, Packet_Size, Reply_Wait_Ms) > 0;
-            hooks.pause(Pause_Ms);
+            answered = echo.Echo(host, PacketSize, ReplyWaitMs) > 0;
+            hooks.pause(PauseMs);
             if (cancelled())
-                return Ping_Result::Cancelled;
+                return PingResult::Cancelled;
             if (answered)
                 ++replies;
-        } while (replies < Wanted_Replies && hooks.now_ms() - t0 <= Ping_Limit_Ms);
+        } while (replies < WantedReplies && hooks.nowMs() - t0 <= PingLimitMs);
     } catch (const GatewrightError &) {
-        return Ping_Result::Error;
+        return PingResult::Error;
     }
-    return answered ? Ping_Result::Found : Ping_Result::Not_Found;
+    return answered ? PingResult::Found : PingResult::NotFound;
 }

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,15 +26,18 @@
 
 namespace {
 
-constexpr int Client_Width = 350;
-constexpr int Client_Height = 233;
-constexpr int Button_Row_Top = 195;
+constexpr int ClientWidth = 350;
+constexpr int ClientHeight = 233;
+constexpr int ButtonRowTop = 195;
+constexpr int Memory_Line_Height = 20;
+constexpr int Outcome_Top = ButtonRowTop + 36;
+constexpr int Outcome_Width = 318;
 
-const QColor Found_Colour(0, 128, 0);
-const QColor Failed_Colour(255, 0, 0);
+const QColor foundColour(0, 128, 0);
+const QColor failedColour(255, 0, 0);
 
 // Waits ms milliseconds while the program goes on processing its events.
-void Process_Events_For(int ms)
+void processEventsFor(int ms)
 {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
@@ -42,15 +46,15 @@ void Process_Events_For(int ms)
 
 // While it lives, the user's input reaches no window of the program and no window
 // can be closed; painting, timers and the network go on.
-class User_Input_Block : public QObject
+class UserInputBlock : public QObject
 {
 public:
-    User_Input_Block()
+    UserInputBlock()
     {
         QCoreApplication::instance()->installEventFilter(this);
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     }
-    ~User_Input_Block() override
+    ~UserInputBlock() override
     {
         QGuiApplication::restoreOverrideCursor();
         QCoreApplication::instance()->removeEventFilter(this);
@@ -89,7 +93,7 @@ protected:
     }
 };
 
-void Set_Colour(QLabel *label, const QColor &colour)
+void setColour(QLabel *label, const QColor &colour)
 {
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, colour);
@@ -108,8 +112,8 @@ TFBootTCP::TFBootTCP(Application &app, Prompter &prompter, EchoClient &echo, QWi
 
 void TFBootTCP::FormCreate()
 {
-    L_SW_Code = Look::Code_Label(this, m_app.State.SW_Code);
-    L_SW_Desc = Look::Desc_Label(this, QStringLiteral("L_SW_Desc"));
+    L_SW_Code = Look::codeLabel(this, m_app.State.SW_Code);
+    L_SW_Desc = Look::descLabel(this, QStringLiteral("L_SW_Desc"));
 
     L_IP_Address = Look::Label(this, QStringLiteral("L_IP_Address"), 16, 75);
     for (int i = 0; i < 4; ++i) {
@@ -129,10 +133,10 @@ void TFBootTCP::FormCreate()
     LPing = Look::Label(this, QStringLiteral("LPing"), 151, 163);
     Btn_Cancel = new PictureButton(this, QStringLiteral("Btn_Cancel"),
                                    style()->standardIcon(QStyle::SP_DialogCancelButton));
-    Btn_Cancel->setGeometry(128, Button_Row_Top, 100, 28);
+    Btn_Cancel->setGeometry(128, ButtonRowTop, 100, 28);
     Btn_Next = new PictureButton(this, QStringLiteral("Btn_Next"),
                                  style()->standardIcon(QStyle::SP_ArrowForward));
-    Btn_Next->setGeometry(236, Button_Row_Top, 100, 28);
+    Btn_Next->setGeometry(236, ButtonRowTop, 100, 28);
 
     L_Options = Look::Label(this, QStringLiteral("L_Options"), 16, 75);
     const auto box = [this](const char *name, int left, int top) {
@@ -148,10 +152,21 @@ void TFBootTCP::FormCreate()
     CB_Read_Conf = box("CB_Read_Conf", 56, 165);
     Btn_Update = new PictureButton(this, QStringLiteral("Btn_Update"),
                                    style()->standardIcon(QStyle::SP_ArrowUp));
-    Btn_Update->setGeometry(16, Button_Row_Top, 318, 28);
-    L_Waiting = Look::Label(this, QStringLiteral("L_Waiting"), 16, Button_Row_Top + 6);
+    Btn_Update->setGeometry(16, ButtonRowTop, 318, 28);
+    L_Waiting = Look::Label(this, QStringLiteral("L_Waiting"), 16, ButtonRowTop + 6);
     L_Waiting->resize(318, 16);
     L_Waiting->hide();
+    L_Memory_Warnings = Look::Label(this, QStringLiteral("L_Memory_Warnings"), 16, ClientHeight);
+    L_Memory_Warnings->resize(318, 16);
+    L_Memory_Warnings->setTextFormat(Qt::RichText);
+    L_Memory_Warnings->hide();
+    connect(L_Memory_Warnings, &QLabel::linkActivated, this, [this] {
+        if (m_memoryDetails)
+            m_memoryDetails();
+    });
+    L_Outcome = Look::Label(this, QStringLiteral("L_Outcome"), 16, Outcome_Top);
+    L_Outcome->setWordWrap(true);
+    L_Outcome->hide();
 
     for (PictureButton *b : {Btn_Ping, Btn_Cancel, Btn_Next, Btn_Update})
         b->setAutoDefault(false); // Enter in an address field presses nothing
@@ -167,7 +182,7 @@ void TFBootTCP::FormCreate()
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(Btn_Update, &QPushButton::clicked, this, &TFBootTCP::LbButton4Click);
 
-    Look::Fix_Client_Size(this, Client_Width, Client_Height);
+    Look::fixClientSize(this, ClientWidth, ClientHeight);
     Show_Page(false);
     Set_Lang();
 }
@@ -201,6 +216,9 @@ int TFBootTCP::exec()
 void TFBootTCP::FormShow()
 {
     Show_Page(false);
+    L_Outcome->clear();
+    L_Outcome->hide();
+    Look::fixClientSize(this, ClientWidth, ClientHeight);
     LPing->clear();
     const QString &last = m_app.State.Last_IP_Address;
     if (!last.isEmpty()) {
@@ -209,7 +227,7 @@ void TFBootTCP::FormShow()
                 E_IP[i]->setText((*parts)[i]);
         }
     }
-    L_IP_Address->setText(m_app.Messages[58] + u' ' + Maker::Device_Code);
+    L_IP_Address->setText(m_app.Messages[58] + u' ' + Maker::DeviceCode);
     L_IP_Address->adjustSize();
     Esegui_Ping = false;
     E_IP[0]->setFocus();
@@ -218,12 +236,24 @@ void TFBootTCP::FormShow()
 
 void TFBootTCP::done(int r)
 {
-    m_Ping_Cancelled = m_Pinging; // a ping still running ends unseen
+    m_pingCancelled = m_pinging; // a ping still running ends unseen
     QDialog::done(r);
+}
+
+void TFBootTCP::setMemoryWarnings(int count, std::function<void()> details)
+{
+    m_memoryWarnings = count;
+    m_memoryDetails = std::move(details);
+    L_Memory_Warnings->setText(m_app.Messages[Msg::PreFlightWarnings].arg(count) + QStringLiteral(" (<a href=\"details\">")
+                               + m_app.Messages[Msg::Details].toHtmlEscaped() + QStringLiteral("</a>)"));
+    // The line gets a row of its own below the buttons.
+    Look::fixClientSize(this, ClientWidth, count ? ClientHeight + Memory_Line_Height : ClientHeight);
+    L_Memory_Warnings->setVisible(count && !Btn_Next->isHidden());
 }
 
 void TFBootTCP::Show_Page(bool options)
 {
+    L_Memory_Warnings->setVisible(m_memoryWarnings && !options);
     for (QWidget *w : E_IP)
         w->setVisible(!options);
     for (QWidget *w : L_Dots)
@@ -257,17 +287,17 @@ bool TFBootTCP::E_IPKeyPress(int field, QKeyEvent *key)
     return true;
 }
 
-qint64 TFBootTCP::Now_Ms() const
+qint64 TFBootTCP::nowMs() const
 {
     return m_clock.elapsed();
 }
 
-std::array<QString, 4> TFBootTCP::Address_Texts() const
+std::array<QString, 4> TFBootTCP::addressTexts() const
 {
     return {E_IP[0]->text(), E_IP[1]->text(), E_IP[2]->text(), E_IP[3]->text()};
 }
 
-Update_Options TFBootTCP::Options() const
+UpdateOptions TFBootTCP::Options() const
 {
     return {CB_Firmware->isChecked(), CB_Read_Firm->isChecked(), CB_Conf->isChecked(),
             CB_Read_Conf->isChecked()};
@@ -277,23 +307,23 @@ void TFBootTCP::LbButton1Click()
 {
     guarded(m_prompter, [&] {
         Esegui_Ping = false;
-        m_Pinging = true;
-        m_Ping_Cancelled = false;
+        m_pinging = true;
+        m_pingCancelled = false;
         Btn_Ping->setEnabled(false); // one ping at a time
         const auto restore = qScopeGuard([&] {
-            m_Pinging = false;
+            m_pinging = false;
             Btn_Ping->setEnabled(true);
         });
-        const std::array<QString, 4> ip = Address_Texts();
-        const Ping_Result r = Ping_Device(
+        const std::array<QString, 4> ip = addressTexts();
+        const PingResult r = pingDevice(
             m_echo, QStringList(ip.begin(), ip.end()).join(u'.'),
-            {[this] { return Now_Ms(); }, Process_Events_For}, [this] { return m_Ping_Cancelled; });
-        if (r == Ping_Result::Cancelled)
+            {[this] { return nowMs(); }, processEventsFor}, [this] { return m_pingCancelled; });
+        if (r == PingResult::Cancelled)
             return;
         const MessageTable &m = m_app.Messages;
-        Esegui_Ping = r == Ping_Result::Found;
-        LPing->setText(r == Ping_Result::Found ? m[69] : r == Ping_Result::Not_Found ? m[70] : m[71]);
-        Set_Colour(LPing, Esegui_Ping ? Found_Colour : Failed_Colour);
+        Esegui_Ping = r == PingResult::Found;
+        LPing->setText(r == PingResult::Found ? m[69] : r == PingResult::NotFound ? m[70] : m[71]);
+        setColour(LPing, Esegui_Ping ? foundColour : failedColour);
         LPing->adjustSize();
     });
 }
@@ -305,42 +335,87 @@ void TFBootTCP::LbButton2Click()
         return;
     }
     Show_Page(true);
-    const std::array<QString, 4> ip = Address_Texts();
+    const std::array<QString, 4> ip = addressTexts();
     m_app.State.Last_IP_Address = QStringList(ip.begin(), ip.end()).join(u'.');
 }
 
 void TFBootTCP::LbButton4Click()
 {
     guarded(m_prompter, [&] {
-        Compile_XML_Parameter(Address_Texts(), Options(), m_app.State);
-        Run_Updater();
+        UpdateOptions options = Options();
+        if (!Confirm_Firmware(options))
+            return;
+        Compile_XML_Parameter(addressTexts(), options, m_app.State);
+        runUpdater();
     });
 }
 
-void TFBootTCP::Run_Updater()
+bool TFBootTCP::Confirm_Firmware(UpdateOptions &options)
+{
+    const QString image = Firmware_Image_Path(m_app.State);
+    if (!options.Firmware || QFileInfo(image).isFile())
+        return true;
+    const MessageTable &m = m_app.Messages;
+    const QString missing = m[Msg::FirmwareMissing] + image;
+    // Without the configuration there is nothing left to write.
+    if (!options.Conf) {
+        m_prompter.error(missing);
+        return false;
+    }
+    if (!m_prompter.ask(missing + QStringLiteral("\n\n") + m[Msg::ConfigurationAlone]))
+        return false;
+    options.Firmware = false;
+    return true;
+}
+
+void TFBootTCP::runUpdater()
 {
     const MessageTable &m = m_app.Messages;
-    const QString program = Updater_Program_Path(m_app.State);
-    const qint64 t0 = Now_Ms();
-    const auto show_wait = [&] {
+    const QString program = updaterProgramPath(m_app.State);
+    const qint64 t0 = nowMs();
+    const auto showWait = [&] {
         L_Waiting->setText(m[Msg::UpdaterWaiting] + QStringLiteral("%1 s / %2 s")
-                                       .arg((Now_Ms() - t0) / 1000)
-                                       .arg(Updater_Limit_Ms / 1000));
+                                       .arg((nowMs() - t0) / 1000)
+                                       .arg(UpdaterLimitMs / 1000));
     };
-    show_wait();
+    showWait();
     Btn_Update->hide();
     L_Waiting->show();
-    const Launch_Result r = [&] {
-        const User_Input_Block block;
-        return Start_Program(program, Updater_Limit_Ms, {[this] { return Now_Ms(); }, [&](int ms) {
-                                                             Process_Events_For(ms);
-                                                             show_wait();
+    L_Outcome->hide();
+    Look::fixClientSize(this, ClientWidth, ClientHeight);
+    const LaunchResult r = [&] {
+        const UserInputBlock block;
+        return Start_Program(program, UpdaterLimitMs, {[this] { return nowMs(); }, [&](int ms) {
+                                                             processEventsFor(ms);
+                                                             showWait();
                                                          }});
     }();
     L_Waiting->hide();
     Btn_Update->show();
-    if (r.outcome == Launch_Result::Outcome::Not_Found)
+    if (r.outcome == LaunchResult::Outcome::NotFound)
         m_prompter.error(m[Msg::UpdaterMissing] + program);
-    else if (r.outcome == Launch_Result::Outcome::Not_Started)
+    else if (r.outcome == LaunchResult::Outcome::NotStarted)
         m_prompter.error(m[Msg::UpdaterNotStarted] + program + QStringLiteral(" (") + r.reason + u')');
+    else
+        Show_Outcome(r);
+}
+
+void TFBootTCP::Show_Outcome(const LaunchResult &r)
+{
+    const MessageTable &m = m_app.Messages;
+    const bool success = r.outcome == LaunchResult::Outcome::Ended && r.exitStatus == 0;
+    if (r.outcome == LaunchResult::Outcome::StillRunning)
+        L_Outcome->setText(m[Msg::UpdaterStillRunning] + QStringLiteral("%1 s").arg(UpdaterLimitMs / 1000));
+    else if (!r.exitStatus)
+        L_Outcome->setText(m[Msg::UpdaterEnded]);
+    else if (success)
+        L_Outcome->setText(m[Msg::UpdaterSucceeded]);
+    else
+        L_Outcome->setText(m[Msg::UpdaterEndedStatus] + QString::number(*r.exitStatus));
+    setColour(L_Outcome, success ? foundColour : failedColour);
+    // The dialog grows below the button row to show the whole text.
+    const int height = L_Outcome->heightForWidth(Outcome_Width);
+    L_Outcome->resize(Outcome_Width, height);
+    L_Outcome->show();
+    Look::fixClientSize(this, ClientWidth, Outcome_Top + height + 10);
 }

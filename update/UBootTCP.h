@@ -5,8 +5,10 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <array>
+#include <functional>
 
 struct Application;
+struct LaunchResult;
 class EchoClient;
 class Prompter;
 class QCheckBox;
@@ -34,14 +36,18 @@ public:
     int exec() override;
     void done(int r) override;
 
+    // A line on the address page telling how many warnings about the exchange memory
+    // the configuration has, with a "details" link that calls details; 0 hides it.
+    void setMemoryWarnings(int count, std::function<void()> details);
+
     // The longest wait for the updater; it goes on running afterwards.
-    static constexpr qint64 Updater_Limit_Ms = 150000;
+    static constexpr qint64 UpdaterLimitMs = 150000;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
     // The millisecond clock of the ping and of the updater wait.
-    virtual qint64 Now_Ms() const;
+    virtual qint64 nowMs() const;
 
 private:
     void FormCreate();
@@ -50,9 +56,12 @@ private:
     void LbButton1Click(); // Ping
     void LbButton2Click(); // Next
     void LbButton4Click(); // Execute
-    void Run_Updater();
-    std::array<QString, 4> Address_Texts() const;
-    Update_Options Options() const;
+    // Asks before going on without a missing firmware image; false: launch nothing.
+    bool Confirm_Firmware(UpdateOptions &options);
+    void runUpdater();
+    void Show_Outcome(const LaunchResult &r);
+    std::array<QString, 4> addressTexts() const;
+    UpdateOptions Options() const;
 
     Application &m_app;
     Prompter &m_prompter;
@@ -60,8 +69,8 @@ private:
     QElapsedTimer m_clock;
 
     bool Esegui_Ping = false; // the last ping found the device
-    bool m_Pinging = false;
-    bool m_Ping_Cancelled = false;
+    bool m_pinging = false;
+    bool m_pingCancelled = false;
 
     QLabel *L_SW_Code;
     QLabel *L_SW_Desc;
@@ -82,4 +91,8 @@ private:
     QCheckBox *CB_Read_Conf;
     PictureButton *Btn_Update;
     QLabel *L_Waiting; // in Btn_Update's place while the updater runs
+    QLabel *L_Memory_Warnings;
+    int m_memoryWarnings = 0;
+    std::function<void()> m_memoryDetails;
+    QLabel *L_Outcome; // below the buttons once the updater has ended or outlived the wait
 };

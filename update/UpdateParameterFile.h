@@ -6,22 +6,26 @@
 struct AppState;
 
 // What the update dialog's options page asks the updater to do.
-struct Update_Options
+struct UpdateOptions
 {
     bool Firmware = true;   // CB_Firmware
-    bool Read_Firm = true;  // CB_Read_Firm
+    bool readFirm = true;  // CB_Read_Firm
     bool Conf = true;       // CB_Conf
-    bool Read_Conf = true;  // CB_Read_Conf
+    bool readConf = true;  // CB_Read_Conf
 };
 
-// The external updater beside the executable and its one input from the configurator.
-QString Updater_Program_Path(const AppState &state); // <Exe_Dir>/Ethernet_Update(.exe)
-QString Parameter_File_Path(const AppState &state);  // <Exe_Dir>/Ethernet_Update.xml
+// The external updater and its one input from the configurator. The updater
+// Ethernet_Update (.exe on Windows) is looked for in the data folder, then beside
+// the executable; when neither has it, the data folder's path is given, where the
+// user can put it. The parameter file always goes to the data folder.
+QString updaterProgramPath(const AppState &state);
+QString parameterFilePath(const AppState &state); // <dataDir>/Ethernet_Update.xml
+QString Firmware_Image_Path(const AppState &state);  // <Master_Dir>/TGF520.sim
 
 // Writes the updater's parameter file for the device address (the four field texts,
 // joined with ".") and the chosen operations: firmware first, then configuration.
 // The firmware image is <Master_Dir>/TGF520.sim, the configuration image the active
 // configuration's bin/bank.bin; neither is looked for here. Replaces the file
 // atomically; throws GatewrightError when it cannot be written.
-void Compile_XML_Parameter(const std::array<QString, 4> &ip, const Update_Options &options,
+void Compile_XML_Parameter(const std::array<QString, 4> &ip, const UpdateOptions &options,
                            const AppState &state);

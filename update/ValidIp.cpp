@@ -15,7 +15,7 @@ std::optional<std::array<QString, 4>> Valid_IP(const QString &text)
     }
     parts[3] = rest;
     for (const QString &part : parts) {
-        const qint32 value = Int_Or(part, 1000);
+        const qint32 value = intOr(part, 1000);
         if (value < 0 || value > 255)
             return std::nullopt;
     }

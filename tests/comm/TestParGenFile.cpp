@@ -237,7 +237,7 @@ void TestParGenFile::validationStopsAtFirstFailure()
     QCOMPARE(Controllo_Dati(p), 128);
     p.Modbus_TCP_Master_EN_GAT = true;
     QList<int> all;
-    for (const ParGen_Failure &f : ParGen_Failures(p))
+    for (const ParGenFailure &f : parGenFailures(p))
         all << f.Message;
     QCOMPARE(all, QList<int>({128, 131, 140}));
 }

@@ -56,7 +56,7 @@ private:
 
 namespace {
 
-const char *const Text_Fields[] = {
+const char *const TextFields[] = {
     "E_ID_DEV_KNX",
     "E_TO_Modbus_TCP_Master",  "E_CD_Modbus_TCP_Master",
     "E_IP1_Modbus_TCP_Master", "E_IP2_Modbus_TCP_Master",  "E_IP3_Modbus_TCP_Master",
@@ -78,7 +78,7 @@ void TestUParGen::init()
     m_app->Messages.Load_Default_Messages();
     m_app->State.Active_Conf_Name = QStringLiteral("Plant1");
     m_app->State.Active_Conf_Dir = m_dir->path();
-    m_app->State.File_ParGen = Path_Join(m_dir->path(), QStringLiteral("ParGen.xml"));
+    m_app->State.File_ParGen = pathJoin(m_dir->path(), QStringLiteral("ParGen.xml"));
     m_prompter = std::make_unique<FakePrompter>();
     m_dlg = std::make_unique<TFParGen>(*m_app, *m_prompter);
 }
@@ -114,8 +114,8 @@ void TestUParGen::firstOpeningShowsDefaults()
     const QStringList expected{"1.1.200", "1000", "100", "192", "168", "0", "5",
                                "255", "255", "255", "0", "192", "168", "0", "1"};
     for (int i = 0; i < expected.size(); ++i) {
-        QCOMPARE(edit(Text_Fields[i])->text(), expected[i]);
-        QCOMPARE(edit(Text_Fields[i])->height(), 21);
+        QCOMPARE(edit(TextFields[i])->text(), expected[i]);
+        QCOMPARE(edit(TextFields[i])->height(), 21);
     }
     QVERIFY(!get<QCheckBox>("CB_En_GAT_Modbus_TCP_Master")->isChecked());
     QCOMPARE(m_dlg->size(), QSize(312, 479));
@@ -217,8 +217,8 @@ void TestUParGen::dotMovesAlongOctetChain()
 }
 
 namespace {
-enum Change { None, Typed_Back, Typed, Ticked_And_Cleared };
-enum Trigger { Cancel_Button, Escape_Key, Title_Bar_Close };
+enum Change { None, TypedBack, Typed, TickedAndCleared };
+enum Trigger { CancelButton, EscapeKey, TitleBarClose };
 } // namespace
 
 void TestUParGen::cancel_data()
@@ -229,15 +229,15 @@ void TestUParGen::cancel_data()
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("closed");
 
-    QTest::newRow("no change") << int(None) << int(Cancel_Button) << false << false << true;
-    QTest::newRow("typed back, yes") << int(Typed_Back) << int(Cancel_Button) << true << true << true;
-    QTest::newRow("typed, no") << int(Typed) << int(Cancel_Button) << false << true << false;
+    QTest::newRow("no change") << int(None) << int(CancelButton) << false << false << true;
+    QTest::newRow("typed back, yes") << int(TypedBack) << int(CancelButton) << true << true << true;
+    QTest::newRow("typed, no") << int(Typed) << int(CancelButton) << false << true << false;
     QTest::newRow("ticked and cleared, yes")
-        << int(Ticked_And_Cleared) << int(Cancel_Button) << true << true << true;
-    QTest::newRow("escape after typing, no") << int(Typed) << int(Escape_Key) << false << true << false;
-    QTest::newRow("escape without change") << int(None) << int(Escape_Key) << false << false << true;
+        << int(TickedAndCleared) << int(CancelButton) << true << true << true;
+    QTest::newRow("escape after typing, no") << int(Typed) << int(EscapeKey) << false << true << false;
+    QTest::newRow("escape without change") << int(None) << int(EscapeKey) << false << false << true;
     QTest::newRow("title bar after typing")
-        << int(Typed) << int(Title_Bar_Close) << false << false << true;
+        << int(Typed) << int(TitleBarClose) << false << false << true;
 }
 
 void TestUParGen::cancel()
@@ -251,7 +251,7 @@ void TestUParGen::cancel()
     open();
     QLineEdit *timeOut = edit("E_TO_Modbus_TCP_Master");
     switch (change) {
-    case Typed_Back:
+    case TypedBack:
         QTest::keyClick(timeOut, '7');
         QTest::keyClick(timeOut, Qt::Key_Backspace);
         QCOMPARE(timeOut->text(), QStringLiteral("1000"));
@@ -259,7 +259,7 @@ void TestUParGen::cancel()
     case Typed:
         QTest::keyClick(timeOut, '7');
         break;
-    case Ticked_And_Cleared:
+    case TickedAndCleared:
         click("CB_En_GAT_Modbus_TCP_Master");
         click("CB_En_GAT_Modbus_TCP_Master");
         QVERIFY(!get<QCheckBox>("CB_En_GAT_Modbus_TCP_Master")->isChecked());
@@ -269,13 +269,13 @@ void TestUParGen::cancel()
 
     m_prompter->answers.enqueue(answer);
     switch (trigger) {
-    case Cancel_Button:
+    case CancelButton:
         click("Btn_Cancel");
         break;
-    case Escape_Key:
+    case EscapeKey:
         QTest::keyClick(timeOut, Qt::Key_Escape);
         break;
-    case Title_Bar_Close:
+    case TitleBarClose:
         m_dlg->close();
         break;
     }
@@ -380,7 +380,7 @@ void TestUParGen::damagedFileAtFirstOpening()
     const QStringList initial{"0", "0", "0", "192", "168", "0", "5",
                               "255", "255", "255", "0", "192", "168", "0", "1"};
     for (int i = 0; i < initial.size(); ++i)
-        QCOMPARE(edit(Text_Fields[i])->text(), initial[i]);
+        QCOMPARE(edit(TextFields[i])->text(), initial[i]);
     QCOMPARE(get<QComboBox>("CB_KNX_Type")->currentText(), QStringLiteral("KNX TP"));
 
     // Filling nothing is no change: Cancel does not ask.
@@ -424,7 +424,7 @@ void TestUParGen::damagedFileKeepsPreviousValues()
 void TestUParGen::failedWriteKeepsDialogOpen()
 {
     m_app->State.File_ParGen =
-        Path_Join(Path_Join(m_dir->path(), QStringLiteral("missing")), QStringLiteral("ParGen.xml"));
+        pathJoin(pathJoin(m_dir->path(), QStringLiteral("missing")), QStringLiteral("ParGen.xml"));
     open();
     click("Btn_OK");
 

@@ -19,7 +19,7 @@
 
 using Attributes = QList<QPair<QString, QString>>;
 
-inline QString Row_Xml(const Attributes &attributes)
+inline QString rowXml(const Attributes &attributes)
 {
     QString row = QStringLiteral("<row");
     for (const auto &[name, value] : attributes)
@@ -47,7 +47,7 @@ inline Attributes Without(Attributes attributes, const QString &name)
 }
 
 // A KNX row the editor accepts: 1.1.1 -> 1/1/1, Write, Low, byte mode, two bytes at 0.
-inline Attributes Knx_Row()
+inline Attributes knxRow()
 {
     return {{"Enable", "Y"},        {"Source_Address", "1.1.1"}, {"Destination_Address", "1/1/1"},
             {"APCI", "Write"},      {"Priority", "Low"},         {"Format", "None"},
@@ -78,7 +78,7 @@ inline Attributes Modbus_Write_Row()
             {"Mnemonic", ""}};
 }
 
-inline void Write_Text(const QString &path, const QString &text)
+inline void writeText(const QString &path, const QString &text)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -86,41 +86,41 @@ inline void Write_Text(const QString &path, const QString &text)
     file.write(text.toUtf8());
 }
 
-inline QString Rows_Xml(const QList<Attributes> &rows)
+inline QString rowsXml(const QList<Attributes> &rows)
 {
     QString xml;
     for (const Attributes &r : rows)
-        xml += Row_Xml(r) + QLatin1Char('\n');
+        xml += rowXml(r) + QLatin1Char('\n');
     return xml;
 }
 
-inline void Write_Knx_File(const QString &path, const QList<Attributes> &rows)
+inline void writeKnxFile(const QString &path, const QList<Attributes> &rows)
 {
-    Write_Text(path, QStringLiteral("<BACnet_to_KNX><KNX_in_Read/><KNX_in_Write>\n%1</KNX_in_Write>"
+    writeText(path, QStringLiteral("<BACnet_to_KNX><KNX_in_Read/><KNX_in_Write>\n%1</KNX_in_Write>"
                                     "</BACnet_to_KNX><!--SW_VERSION = 1.104-->")
-                         .arg(Rows_Xml(rows)));
+                         .arg(rowsXml(rows)));
 }
 
-inline void Write_Modbus_File(const QString &path, const QList<Attributes> &reads,
+inline void writeModbusFile(const QString &path, const QList<Attributes> &reads,
                               const QList<Attributes> &writes)
 {
-    Write_Text(path, QStringLiteral("<PROFINET_Master_to_Modbus_TCP_Master><Modbus_Read>\n%1</Modbus_Read>"
+    writeText(path, QStringLiteral("<PROFINET_Master_to_Modbus_TCP_Master><Modbus_Read>\n%1</Modbus_Read>"
                                     "<Modbus_Write>\n%2</Modbus_Write></PROFINET_Master_to_Modbus_TCP_Master>"
                                     "<!--SW_VERSION = 1.104-->")
-                         .arg(Rows_Xml(reads), Rows_Xml(writes)));
+                         .arg(rowsXml(reads), rowsXml(writes)));
 }
 
 // ParGen.xml from element name/text pairs.
-inline void Write_ParGen_File(const QString &path, const Attributes &elements)
+inline void writeParGenFile(const QString &path, const Attributes &elements)
 {
     QString xml = QStringLiteral("<ParGen>");
     for (const auto &[name, text] : elements)
         xml += QStringLiteral("<%1>%2</%1>").arg(name, text.toHtmlEscaped());
-    Write_Text(path, xml + QStringLiteral("</ParGen><!--SW_VERSION = 1.104-->"));
+    writeText(path, xml + QStringLiteral("</ParGen><!--SW_VERSION = 1.104-->"));
 }
 
 // The Set Communication dialog's defaults, gateway not enabled.
-inline Attributes Dialog_Default_ParGen()
+inline Attributes dialogDefaultParGen()
 {
     return {{"KNX_TYPE", "0"},
             {"KNX_ID_DEV", "1.1.200"},
@@ -136,14 +136,14 @@ inline Attributes Dialog_Default_ParGen()
 }
 
 // A configuration folder of its own and a compiler run over its three files.
-struct Test_Configuration
+struct TestConfiguration
 {
     QTemporaryDir dir;
-    std::unique_ptr<Image_Compiler> compiler = std::make_unique<Image_Compiler>();
+    std::unique_ptr<ImageCompiler> compiler = std::make_unique<ImageCompiler>();
 
-    QString ParGen() const { return Path_Join(dir.path(), QStringLiteral("ParGen.xml")); }
-    QString Knx() const { return Path_Join(dir.path(), QStringLiteral("KNX_SetAccess.xml")); }
-    QString Modbus() const { return Path_Join(dir.path(), QStringLiteral("ModbusTCPM_SetAccess.xml")); }
+    QString ParGen() const { return pathJoin(dir.path(), QStringLiteral("ParGen.xml")); }
+    QString Knx() const { return pathJoin(dir.path(), QStringLiteral("KNX_SetAccess.xml")); }
+    QString Modbus() const { return pathJoin(dir.path(), QStringLiteral("ModbusTCPM_SetAccess.xml")); }
 
     // The image of one run; throws what the compiler throws.
     QByteArray Compile()

@@ -21,18 +21,18 @@
 namespace {
 
 constexpr int Cases = 300;
-constexpr quint32 Default_Seed = 20261212;
+constexpr quint32 DefaultSeed = 20261212;
 constexpr int Memory = 1439; // bytes of the gateway memory addressed by Position
 
 class Generator
 {
 public:
-    explicit Generator(quint32 seed) : m_Random(seed) {}
+    explicit Generator(quint32 seed) : m_random(seed) {}
 
-    int Between(int low, int high) { return int(m_Random.bounded(low, high + 1)); }
+    int Between(int low, int high) { return int(m_random.bounded(low, high + 1)); }
     bool Chance(int percent) { return Between(1, 100) <= percent; }
     QString Pick(const QStringList &items) { return items[Between(0, int(items.size()) - 1)]; }
-    QString Check_Box() { return Pick({QStringLiteral("Y"), QStringLiteral("N"), QString()}); }
+    QString CheckBox() { return Pick({QStringLiteral("Y"), QStringLiteral("N"), QString()}); }
 
     // An integer as a user may type it: plain, with leading blanks or with a sign.
     QString Number(int low, int high)
@@ -46,7 +46,7 @@ public:
     }
 
     // Free text with the characters XML must escape and some beyond ASCII.
-    QString Free_Text()
+    QString freeText()
     {
         static const QStringList pieces = {"Pump", " & ", "<hall>", "\"A\"", "Küche", "€", "'", " ", "12"};
         QString text;
@@ -56,10 +56,10 @@ public:
     }
 
     // What a disabled row may hold: anything at all.
-    QString Junk() { return Pick({QString(), QStringLiteral("abc"), QStringLiteral("-1"), QStringLiteral(" "), Free_Text()}); }
+    QString Junk() { return Pick({QString(), QStringLiteral("abc"), QStringLiteral("-1"), QStringLiteral(" "), freeText()}); }
 
 private:
-    QRandomGenerator m_Random;
+    QRandomGenerator m_random;
 };
 
 QString blanksAround(Generator &g, const QString &text)
@@ -100,12 +100,12 @@ QString factor(Generator &g)
 void knxRow(Generator &g, const Table &t, QStringList &cells)
 {
     using namespace Knx;
-    cells.fill(QString(), t.Column_Count());
+    cells.fill(QString(), t.columnCount());
     const auto set = [&cells](int col, const QString &text) { cells[col - 1] = text; };
     const bool enabled = g.Chance(80);
     set(Enable, enabled ? QStringLiteral("Y") : g.Pick({QStringLiteral("N"), QString()}));
     set(Source_Address, individualAddress(g));
-    set(Mnemonic, g.Free_Text());
+    set(Mnemonic, g.freeText());
     if (!enabled && g.Chance(50)) {
         for (int col = Destination_Address; col < Mnemonic; ++col)
             set(col, g.Junk());
@@ -117,7 +117,7 @@ void knxRow(Generator &g, const Table &t, QStringList &cells)
     set(Format, g.Pick(t.column(Format).Items));
     set(MultiplicationFactor, factor(g));
     for (int col : {Extended, ReTest, On_Command, On_Change, On_Timer})
-        set(col, g.Check_Box());
+        set(col, g.CheckBox());
     set(Poll_Time, cells[On_Timer - 1] == QLatin1String("Y") ? g.Number(1, 100000000) : g.Junk());
     const bool extended = cells[Extended - 1] == QLatin1String("Y");
     const QString bitMode = g.Pick(t.column(Bit_Mode).Items);
@@ -144,7 +144,7 @@ QString slaveAddress(Generator &g)
 // Fills row with cells the Modbus editor offers; enabled rows within every limit.
 void modbusRow(Generator &g, const Table &t, bool write, QStringList &cells)
 {
-    cells.fill(QString(), t.Column_Count());
+    cells.fill(QString(), t.columnCount());
     const auto set = [&cells](int col, const QString &text) { cells[col - 1] = text; };
     // The two layouts share columns 1 to 7; the rest differ in place.
     const int pollTime = write ? int(Modbus::Write::PollTime) : int(Modbus::Read::PollTime);
@@ -157,7 +157,7 @@ void modbusRow(Generator &g, const Table &t, bool write, QStringList &cells)
     const bool enabled = g.Chance(80);
     set(Modbus::Read::Enable, enabled ? QStringLiteral("Y") : g.Pick({QStringLiteral("N"), QString()}));
     set(Modbus::Read::IP_Address, slaveAddress(g));
-    set(mnemonic, g.Free_Text());
+    set(mnemonic, g.freeText());
     if (!enabled && g.Chance(50)) {
         for (int col = Modbus::Read::Port; col < mnemonic; ++col)
             set(col, g.Junk());
@@ -178,10 +178,10 @@ void modbusRow(Generator &g, const Table &t, bool write, QStringList &cells)
     set(bit, startBit);
     const int span = bits ? (points + startBit.toInt() - 1) / 8 + 1 : 2 * points;
     set(position, QString::number(g.Between(0, Memory - span)));
-    set(swap, g.Check_Box());
+    set(swap, g.CheckBox());
     if (write) {
         for (int col : {Modbus::Write::UseFC1516, Modbus::Write::OnChange, Modbus::Write::OnCMD})
-            set(col, g.Check_Box());
+            set(col, g.CheckBox());
     }
 }
 
@@ -190,7 +190,7 @@ void modbusRow(Generator &g, const Table &t, bool write, QStringList &cells)
 template <typename Fill>
 int fillTable(Generator &g, Table &t, Fill fill)
 {
-    const int rows = g.Chance(3) ? t.Row_Count() : g.Between(0, 12);
+    const int rows = g.Chance(3) ? t.rowCount() : g.Between(0, 12);
     QStringList cells;
     int enabled = 0;
     int end = rows + 1;
@@ -200,8 +200,8 @@ int fillTable(Generator &g, Table &t, Fill fill)
             cells[1] = QString(); // the key column is column 2 in every table
             end = std::min(end, row);
         }
-        for (int col = 1; col <= t.Column_Count(); ++col)
-            t.Set_Cell(row, col, cells[col - 1]);
+        for (int col = 1; col <= t.columnCount(); ++col)
+            t.setCell(row, col, cells[col - 1]);
         if (row < end && cells[0] == QLatin1String("Y"))
             ++enabled;
     }
@@ -226,18 +226,18 @@ void TestCompilesWhatEditorsAccept::acceptedTablesCompile()
 {
     bool seedGiven = false;
     const quint32 base = quint32(qEnvironmentVariableIntValue("GATEWRIGHT_PROPERTY_SEED", &seedGiven));
-    const quint32 firstSeed = seedGiven ? base : Default_Seed;
+    const quint32 firstSeed = seedGiven ? base : DefaultSeed;
     const MessageTable messages;
-    const auto compiler = std::make_unique<Image_Compiler>();
+    const auto compiler = std::make_unique<ImageCompiler>();
     Table knx(Knx::Layout);
-    Table read(Modbus::Read_Layout);
-    Table write(Modbus::Write_Layout);
+    Table read(Modbus::ReadLayout);
+    Table write(Modbus::WriteLayout);
     int accepted = 0;
     // One folder for the whole series: each accepted case replaces both table files.
     QTemporaryDir dir;
-    const QString parGenPath = Path_Join(dir.path(), QStringLiteral("ParGen.xml"));
-    const QString knxPath = Path_Join(dir.path(), QStringLiteral("KNX_SetAccess.xml"));
-    const QString modbusPath = Path_Join(dir.path(), QStringLiteral("ModbusTCPM_SetAccess.xml"));
+    const QString parGenPath = pathJoin(dir.path(), QStringLiteral("ParGen.xml"));
+    const QString knxPath = pathJoin(dir.path(), QStringLiteral("KNX_SetAccess.xml"));
+    const QString modbusPath = pathJoin(dir.path(), QStringLiteral("ModbusTCPM_SetAccess.xml"));
     Save_ParGen(Default_ParGen(), parGenPath);
 
     for (int i = 0; i < Cases; ++i) {

@@ -11,7 +11,7 @@ constexpr int General = 0xE000; // image offset of the general parameter block
 
 // The non-zero bytes of the general block after a run without ParGen.xml and with
 // empty tables: fixed values, reset values and the two table locations.
-const QList<QPair<int, QByteArray>> Default_General = {
+const QList<QPair<int, QByteArray>> defaultGeneral = {
     {0x000, Hex("48 E8 01 00")},             // 125000
     {0x00C, Hex("80 25 00 00")},             // 9600
     {0x010, Hex("08 00")},
@@ -35,7 +35,7 @@ const QList<QPair<int, QByteArray>> Default_General = {
 QByteArray generalBlock(const QList<QPair<int, QByteArray>> &changes = {})
 {
     QByteArray block(2044, '\0');
-    for (const auto &list : {Default_General, changes}) {
+    for (const auto &list : {defaultGeneral, changes}) {
         for (const auto &[offset, bytes] : list)
             block.replace(offset, bytes.size(), bytes);
     }
@@ -63,7 +63,7 @@ private slots:
 
 void TestImageCompiler::defaultImage()
 {
-    Test_Configuration c;
+    TestConfiguration c;
     const QByteArray image = c.Compile();
     QCOMPARE(image.size(), 59392);
     QCOMPARE(image.left(0x8000), QByteArray(0x8000, '\0'));
@@ -76,8 +76,8 @@ void TestImageCompiler::defaultImage()
 
 void TestImageCompiler::dialogDefaults()
 {
-    Test_Configuration c;
-    Write_ParGen_File(c.ParGen(), Dialog_Default_ParGen());
+    TestConfiguration c;
+    writeParGenFile(c.ParGen(), dialogDefaultParGen());
     const QByteArray image = c.Compile();
     QCOMPARE(image.mid(General, 2044), generalBlock({
                                            {0x020, Hex("E8 03 00 00")}, // 1000 ms
@@ -106,6 +106,11 @@ void TestImageCompiler::parGenValues_data()
     QTest::newRow("KNX id blanks") << "KNX_ID_DEV" << " 1 . 1 . 200 " << 0x1CE << Hex("C8 11");
     QTest::newRow("KNX id unmasked") << "KNX_ID_DEV" << "16.0.0" << 0x1CE << Hex("00 00");
     QTest::newRow("KNX id bad device") << "KNX_ID_DEV" << "1.1.x" << 0x1CE << Hex("14 11");
+    // Parts beyond 16 bits keep the low 16 bits of the plain sum (no overflow).
+    QTest::newRow("KNX id area beyond 16 bits") << "KNX_ID_DEV" << "999999.1.1" << 0x1CE << Hex("01 F1");
+    QTest::newRow("KNX id parts at the limit") << "KNX_ID_DEV" << "2147483647.2147483647.2147483647" << 0x1CE
+                                               << Hex("FF EE");
+    QTest::newRow("KNX id lowest area") << "KNX_ID_DEV" << "-2147483648.1.1" << 0x1CE << Hex("01 01");
     QTest::newRow("KNX id missing") << "KNX_ID_DEV" << missing << 0x1CE << Hex("C8 11");
     QTest::newRow("octet truncated") << "Modbus_TCP_Master_IP1" << "300" << 0x028 << Hex("2C A8 00 05");
     QTest::newRow("octet not a number") << "Modbus_TCP_Master_IP4" << "abc" << 0x028 << Hex("C0 A8 00 05");
@@ -125,37 +130,37 @@ void TestImageCompiler::parGenValues()
     QFETCH(QString, text);
     QFETCH(int, offset);
     QFETCH(QByteArray, bytes);
-    Test_Configuration c;
-    Attributes elements = Without(Dialog_Default_ParGen(), element);
+    TestConfiguration c;
+    Attributes elements = Without(dialogDefaultParGen(), element);
     if (text != QStringLiteral("<missing>"))
         elements = With(elements, element, text);
-    Write_ParGen_File(c.ParGen(), elements);
+    writeParGenFile(c.ParGen(), elements);
     const QByteArray image = c.Compile();
     QCOMPARE(image.mid(General + offset, bytes.size()), bytes);
 }
 
 void TestImageCompiler::twoRunsIdentical()
 {
-    Test_Configuration c;
-    Write_ParGen_File(c.ParGen(), Dialog_Default_ParGen());
-    Write_Knx_File(c.Knx(), {Knx_Row(), With(Knx_Row(), "MultiplicationFactor", "0,25")});
-    Write_Modbus_File(c.Modbus(), {Modbus_Read_Row()}, {Modbus_Write_Row()});
+    TestConfiguration c;
+    writeParGenFile(c.ParGen(), dialogDefaultParGen());
+    writeKnxFile(c.Knx(), {knxRow(), With(knxRow(), "MultiplicationFactor", "0,25")});
+    writeModbusFile(c.Modbus(), {Modbus_Read_Row()}, {Modbus_Write_Row()});
     const QByteArray first = c.Compile();
     QCOMPARE(c.Compile(), first);
     // A second compiler over the same files gives the same bytes too.
-    Image_Compiler other;
+    ImageCompiler other;
     other.Compile_Image(c.ParGen(), c.Knx(), c.Modbus());
     QCOMPARE(other.Image().toByteArray(), first);
 }
 
 void TestImageCompiler::deletedRowsLeaveNoTrace()
 {
-    Test_Configuration c;
-    Write_Knx_File(c.Knx(), {Knx_Row(), Knx_Row(), Knx_Row()});
-    Write_Modbus_File(c.Modbus(), {Modbus_Read_Row(), Modbus_Read_Row()}, {Modbus_Write_Row()});
+    TestConfiguration c;
+    writeKnxFile(c.Knx(), {knxRow(), knxRow(), knxRow()});
+    writeModbusFile(c.Modbus(), {Modbus_Read_Row(), Modbus_Read_Row()}, {Modbus_Write_Row()});
     c.Compile();
-    Write_Knx_File(c.Knx(), {Knx_Row()});
-    Write_Modbus_File(c.Modbus(), {}, {});
+    writeKnxFile(c.Knx(), {knxRow()});
+    writeModbusFile(c.Modbus(), {}, {});
     const QByteArray image = c.Compile();
     QCOMPARE(image.left(0x8000), QByteArray(0x8000, '\0'));
     const QByteArray emptyKnx = Hex("00000000 00000000 00 00 0000 0000 0000 0000 0000 0000803F");
@@ -190,8 +195,8 @@ void TestImageCompiler::unreadableFileStops()
     QFETCH(QString, file);
     QFETCH(QString, content);
     QFETCH(QString, message);
-    Test_Configuration c;
-    Write_Text(Path_Join(c.dir.path(), file), content);
+    TestConfiguration c;
+    writeText(pathJoin(c.dir.path(), file), content);
     try {
         c.Compile();
         QFAIL("the run did not stop");
@@ -202,12 +207,12 @@ void TestImageCompiler::unreadableFileStops()
 
 void TestImageCompiler::failedRunLeavesNothingToSave()
 {
-    Test_Configuration c;
-    const QString target = Path_Join(c.dir.path(), QStringLiteral("bank.bin"));
+    TestConfiguration c;
+    const QString target = pathJoin(c.dir.path(), QStringLiteral("bank.bin"));
     c.Compile();
     c.compiler->Save_Image(target);
     QCOMPARE(c.compiler->Image().size(), 59392);
-    Write_Text(c.Knx(), QStringLiteral("<not xml"));
+    writeText(c.Knx(), QStringLiteral("<not xml"));
     QVERIFY_THROWS_EXCEPTION(GatewrightError, c.Compile());
     QCOMPARE(c.compiler->Image().size(), 0);
     // The image of the earlier run is neither saved again nor damaged.
@@ -219,11 +224,11 @@ void TestImageCompiler::failedRunLeavesNothingToSave()
 
 void TestImageCompiler::saveWritesTheImage()
 {
-    Test_Configuration c;
-    Write_ParGen_File(c.ParGen(), Dialog_Default_ParGen());
+    TestConfiguration c;
+    writeParGenFile(c.ParGen(), dialogDefaultParGen());
     const QByteArray image = c.Compile();
-    const QString target = Path_Join(c.dir.path(), QStringLiteral("bank.bin"));
-    Write_Text(target, QStringLiteral("an older and longer image ").repeated(4000));
+    const QString target = pathJoin(c.dir.path(), QStringLiteral("bank.bin"));
+    writeText(target, QStringLiteral("an older and longer image ").repeated(4000));
     c.compiler->Save_Image(target);
     QFile file(target);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -232,10 +237,10 @@ void TestImageCompiler::saveWritesTheImage()
 
 void TestImageCompiler::failedSaveIsReported()
 {
-    Test_Configuration c;
+    TestConfiguration c;
     c.Compile();
     // The bin folder is missing: the failure is reported, not swallowed.
-    const QString inMissingFolder = Path_Join(Path_Join(c.dir.path(), QStringLiteral("bin")), QStringLiteral("bank.bin"));
+    const QString inMissingFolder = pathJoin(pathJoin(c.dir.path(), QStringLiteral("bin")), QStringLiteral("bank.bin"));
     try {
         c.compiler->Save_Image(inMissingFolder);
         QFAIL("the save did not fail");

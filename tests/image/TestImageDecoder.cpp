@@ -53,9 +53,9 @@ private slots:
 
 void TestImageDecoder::decodesRecords()
 {
-    const Decoded_Image d = Decode_Image(sampleImage());
-    QCOMPARE(d.Stored_Sum, 0x79Au);
-    QCOMPARE(d.Computed_Sum, 0x79Au);
+    const DecodedImage d = decodeImage(sampleImage());
+    QCOMPARE(d.storedSum, 0x79Au);
+    QCOMPARE(d.computedSum, 0x79Au);
     QCOMPARE(d.General.knx_individual_address, 0x11C8);
     QCOMPARE(d.General.timeout_ms, 1000u);
     QCOMPARE(d.Modbus.size(), 2);
@@ -70,7 +70,7 @@ void TestImageDecoder::decodesRecords()
 
 void TestImageDecoder::textReport()
 {
-    const QString text = Image_Report_Text(Decode_Image(sampleImage()));
+    const QString text = imageReportText(decodeImage(sampleImage()));
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (const char *expected : {
              "  IP address               192.168.0.5",
@@ -101,24 +101,24 @@ void TestImageDecoder::checksumMismatch()
 {
     QByteArray image = sampleImage();
     image[0xE100] = 1;
-    const Decoded_Image d = Decode_Image(image);
-    QCOMPARE(d.Computed_Sum, 0x79Bu);
-    QVERIFY(Image_Report_Text(d).contains(QStringLiteral("Checksum 0x79A (1946): does not match (the block sums to 0x79B)")));
+    const DecodedImage d = decodeImage(image);
+    QCOMPARE(d.computedSum, 0x79Bu);
+    QVERIFY(imageReportText(d).contains(QStringLiteral("Checksum 0x79A (1946): does not match (the block sums to 0x79B)")));
 }
 
 void TestImageDecoder::counterBeyondTable()
 {
     QByteArray image = sampleImage();
     image.replace(0xE048, 4, hex("D0 07 00 00")); // 2000
-    const Decoded_Image d = Decode_Image(image);
+    const DecodedImage d = decodeImage(image);
     QCOMPARE(d.Modbus.size(), 1024);
-    QVERIFY(Image_Report_Text(d).contains(QStringLiteral("2000 (more than the table holds; 1024 listed)")));
+    QVERIFY(imageReportText(d).contains(QStringLiteral("2000 (more than the table holds; 1024 listed)")));
 }
 
 void TestImageDecoder::jsonReport()
 {
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(Image_Report_Json(Decode_Image(sampleImage())), &error);
+    const QJsonDocument doc = QJsonDocument::fromJson(imageReportJson(decodeImage(sampleImage())), &error);
     QCOMPARE(error.error, QJsonParseError::NoError);
     const QJsonObject root = doc.object();
     QCOMPARE(root["general"]["knx_individual_address"].toString(), QStringLiteral("1.1.200"));
@@ -148,7 +148,7 @@ void TestImageDecoder::wrongSizeRefused()
 {
     QFETCH(int, size);
     try {
-        Decode_Image(QByteArray(size, '\0'));
+        decodeImage(QByteArray(size, '\0'));
         QFAIL("accepted");
     } catch (const GatewrightError &e) {
         QVERIFY2(e.text().contains(QStringLiteral("59392")), qPrintable(e.text()));

@@ -9,8 +9,8 @@
 namespace {
 
 constexpr int Knx = 0x8000; // image offset of the KNX table block
-constexpr int Write_Count = 0xE000 + 0x1C8;
-constexpr int Read_Count = 0xE000 + 0x1C4;
+constexpr int WriteCount = 0xE000 + 0x1C8;
+constexpr int ReadCount = 0xE000 + 0x1C4;
 
 QByteArray record(const QByteArray &image, int index)
 {
@@ -49,8 +49,8 @@ private slots:
 
 void TestKnxBlock::wholeRecord()
 {
-    Test_Configuration c;
-    Attributes row = Knx_Row();
+    TestConfiguration c;
+    Attributes row = knxRow();
     row = With(row, "Destination_Address", "1/2/3");
     row = With(row, "APCI", "Read");
     row = With(row, "Priority", "Urgent");
@@ -66,23 +66,23 @@ void TestKnxBlock::wholeRecord()
     row = With(row, "Bit_Mode", "3");
     row = With(row, "Length", "5");
     row = With(row, "TimeOut", "2000");
-    Write_Knx_File(c.Knx(), {row});
+    writeKnxFile(c.Knx(), {row});
     const QByteArray image = c.Compile();
     // poll 500, time-out 2000, priority 2, length 5, options 0x107B, apci 0,
     // 1.1.1, 1/2/3, position 10*8+3, factor 0.5
     QCOMPARE(record(image, 0), Hex("F4 01 00 00 D0 07 00 00 02 05 7B 10 00 00 01 11 03 0A 53 00 00 00 00 3F"));
-    QCOMPARE(image.mid(Write_Count, 4), Hex("01 00 00 00"));
-    QCOMPARE(image.mid(Read_Count, 4), Hex("00 00 00 00"));
+    QCOMPARE(image.mid(WriteCount, 4), Hex("01 00 00 00"));
+    QCOMPARE(image.mid(ReadCount, 4), Hex("00 00 00 00"));
 }
 
 void TestKnxBlock::rowSelection()
 {
-    Test_Configuration c;
-    const auto at = [](int position) { return With(Knx_Row(), "Position", QString::number(position)); };
-    Write_Knx_File(c.Knx(), {With(at(1), "Enable", "N"), With(at(2), "Enable", " y "),
+    TestConfiguration c;
+    const auto at = [](int position) { return With(knxRow(), "Position", QString::number(position)); };
+    writeKnxFile(c.Knx(), {With(at(1), "Enable", "N"), With(at(2), "Enable", " y "),
                              Without(at(3), "Enable"), With(at(4), "Enable", ""), With(at(5), "Enable", "Y")});
     const QByteArray image = c.Compile();
-    QCOMPARE(image.mid(Write_Count, 4), Hex("03 00 00 00"));
+    QCOMPARE(image.mid(WriteCount, 4), Hex("03 00 00 00"));
     QCOMPARE(record(image, 0).mid(18, 2), Hex("02 00"));
     QCOMPARE(record(image, 1).mid(18, 2), Hex("03 00"));
     QCOMPARE(record(image, 2).mid(18, 2), Hex("05 00"));
@@ -95,13 +95,20 @@ void TestKnxBlock::field_data()
     QTest::addColumn<int>("offset");
     QTest::addColumn<QByteArray>("bytes");
 
-    const Attributes r = Knx_Row();
-    // options: Knx_Row's group destination sets 0x0020
+    const Attributes r = knxRow();
+    // options: knxRow's group destination sets 0x0020
     QTest::newRow("position byte mode") << With(r, "Position", "10") << 10 << Hex("20 00 80 00 01 11 01 09 0A 00");
     QTest::newRow("position bit mode") << With(With(r, "Position", "10"), "Bit_Mode", "3") << 18 << Hex("53 00");
     QTest::newRow("bit mode flag") << With(r, "Bit_Mode", "3") << 10 << Hex("60 00");
     QTest::newRow("byte mode any case") << With(r, "Bit_Mode", "no") << 10 << Hex("20 00");
     QTest::newRow("bit mode text") << With(With(r, "Position", "2"), "Bit_Mode", "x") << 18 << Hex("10 00");
+    // A position of any size wraps to its low 16 bits (no overflow).
+    QTest::newRow("bit position beyond 16 bits") << With(With(r, "Position", "2147483647"), "Bit_Mode", "3") << 18
+                                                 << Hex("FB FF");
+    QTest::newRow("bit position and bit at the limit")
+        << With(With(r, "Position", "2147483647"), "Bit_Mode", "2147483647") << 18 << Hex("F7 FF");
+    QTest::newRow("lowest bit position") << With(With(r, "Position", "-2147483648"), "Bit_Mode", "-2147483648") << 18
+                                         << Hex("00 00");
     QTest::newRow("position not a number") << With(r, "Position", "abc") << 18 << Hex("00 00");
     QTest::newRow("timer off") << With(With(r, "On_Timer", "N"), "Poll_Time", "500") << 0 << Hex("00 00 00 00");
     QTest::newRow("timer poll default") << With(With(r, "On_Timer", "Y"), "Poll_Time", "abc") << 0 << Hex("E8 03 00 00");
@@ -142,8 +149,8 @@ void TestKnxBlock::field()
     QFETCH(Attributes, row);
     QFETCH(int, offset);
     QFETCH(QByteArray, bytes);
-    Test_Configuration c;
-    Write_Knx_File(c.Knx(), {row});
+    TestConfiguration c;
+    writeKnxFile(c.Knx(), {row});
     QCOMPARE(record(c.Compile(), 0).mid(offset, bytes.size()), bytes);
 }
 
@@ -166,11 +173,11 @@ void TestKnxBlock::individualAddress()
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     const QByteArray utf8 = text.toUtf8();
-    const std::uint16_t code = Individual_Address_Code(QUtf8StringView(utf8));
+    const std::uint16_t code = individualAddressCode(QUtf8StringView(utf8));
     QCOMPARE(QByteArray().append(char(code & 0xFF)).append(char(code >> 8)), bytes);
     // The same through a compiled row's source address.
-    Test_Configuration c;
-    Write_Knx_File(c.Knx(), {With(Knx_Row(), "Source_Address", text)});
+    TestConfiguration c;
+    writeKnxFile(c.Knx(), {With(knxRow(), "Source_Address", text)});
     QCOMPARE(record(c.Compile(), 0).mid(14, 2), bytes);
 }
 
@@ -193,8 +200,8 @@ void TestKnxBlock::groupAddress()
     QFETCH(QString, text);
     QFETCH(QByteArray, destination);
     QFETCH(QByteArray, options);
-    Test_Configuration c;
-    Write_Knx_File(c.Knx(), {With(Knx_Row(), "Destination_Address", text)});
+    TestConfiguration c;
+    writeKnxFile(c.Knx(), {With(knxRow(), "Destination_Address", text)});
     const QByteArray r = record(c.Compile(), 0);
     QCOMPARE(r.mid(16, 2), destination);
     QCOMPARE(r.mid(10, 2), options);
@@ -222,9 +229,9 @@ void TestKnxBlock::factor()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
-    QCOMPARE(floatBytes(Factor_Value(text)), bytes);
-    Test_Configuration c;
-    Write_Knx_File(c.Knx(), {With(Knx_Row(), "MultiplicationFactor", text)});
+    QCOMPARE(floatBytes(factorValue(text)), bytes);
+    TestConfiguration c;
+    writeKnxFile(c.Knx(), {With(knxRow(), "MultiplicationFactor", text)});
     QCOMPARE(record(c.Compile(), 0).mid(20, 4), bytes);
 }
 
@@ -244,10 +251,10 @@ void TestKnxBlock::stopRules()
 {
     QFETCH(QString, attribute);
     QFETCH(bool, stops);
-    Test_Configuration c;
+    TestConfiguration c;
     // The faulty row is the third element; a disabled faulty row stops nothing.
-    Write_Knx_File(c.Knx(), {Knx_Row(), Without(With(Knx_Row(), "Enable", "N"), "APCI"),
-                             Without(With(Knx_Row(), "On_Timer", "Y"), attribute)});
+    writeKnxFile(c.Knx(), {knxRow(), Without(With(knxRow(), "Enable", "N"), "APCI"),
+                             Without(With(knxRow(), "On_Timer", "Y"), attribute)});
     try {
         c.Compile();
         QVERIFY2(!stops, "the run did not stop");
@@ -263,12 +270,12 @@ void TestKnxBlock::stopRules()
 void TestKnxBlock::attributeOrder()
 {
     // A hand-edited file may hold the attributes in any order.
-    Attributes row = With(With(Knx_Row(), "Bit_Mode", "2"), "On_Timer", "Y");
+    Attributes row = With(With(knxRow(), "Bit_Mode", "2"), "On_Timer", "Y");
     row = With(With(row, "Poll_Time", "300"), "MultiplicationFactor", "2");
     Attributes reversed = row;
     std::reverse(reversed.begin(), reversed.end());
-    Test_Configuration c;
-    Write_Knx_File(c.Knx(), {row, reversed});
+    TestConfiguration c;
+    writeKnxFile(c.Knx(), {row, reversed});
     const QByteArray image = c.Compile();
     QCOMPARE(record(image, 0), Hex("2C 01 00 00 00 00 00 00 03 02 60 00 80 00 01 11 01 09 02 00 00 00 00 40"));
     QCOMPARE(record(image, 1), record(image, 0));
@@ -276,21 +283,21 @@ void TestKnxBlock::attributeOrder()
 
 void TestKnxBlock::fullTable()
 {
-    Test_Configuration c;
+    TestConfiguration c;
     QList<Attributes> rows;
     for (int i = 0; i < 1024; ++i)
-        rows.append(With(Knx_Row(), "Position", QString::number(i)));
-    rows.append(With(Knx_Row(), "Enable", "N")); // disabled rows beyond the limit take nothing
-    Write_Knx_File(c.Knx(), rows);
+        rows.append(With(knxRow(), "Position", QString::number(i)));
+    rows.append(With(knxRow(), "Enable", "N")); // disabled rows beyond the limit take nothing
+    writeKnxFile(c.Knx(), rows);
     const QByteArray image = c.Compile();
-    QCOMPARE(image.mid(Write_Count, 4), Hex("00 04 00 00"));
+    QCOMPARE(image.mid(WriteCount, 4), Hex("00 04 00 00"));
     QCOMPARE(record(image, 1023).mid(18, 2), Hex("FF 03"));
 }
 
 void TestKnxBlock::overfullTableStops()
 {
-    Test_Configuration c;
-    Write_Knx_File(c.Knx(), QList<Attributes>(1025, Knx_Row()));
+    TestConfiguration c;
+    writeKnxFile(c.Knx(), QList<Attributes>(1025, knxRow()));
     try {
         c.Compile();
         QFAIL("the run did not stop");

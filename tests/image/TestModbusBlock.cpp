@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int Record_Count = 0xE000 + 0x048;
+constexpr int RecordCount = 0xE000 + 0x048;
 
 QByteArray record(const QByteArray &image, int index)
 {
@@ -17,12 +17,12 @@ QByteArray record(const QByteArray &image, int index)
 enum Section { Read, Write };
 
 // The image of one row of the given section.
-QByteArray compileOne(Test_Configuration &c, Section section, const Attributes &row)
+QByteArray compileOne(TestConfiguration &c, Section section, const Attributes &row)
 {
     if (section == Read)
-        Write_Modbus_File(c.Modbus(), {row}, {});
+        writeModbusFile(c.Modbus(), {row}, {});
     else
-        Write_Modbus_File(c.Modbus(), {}, {row});
+        writeModbusFile(c.Modbus(), {}, {row});
     return record(c.Compile(), 0);
 }
 
@@ -52,14 +52,14 @@ private slots:
 
 void TestModbusBlock::examples()
 {
-    Test_Configuration c;
-    Write_Modbus_File(c.Modbus(), {Modbus_Read_Row()}, {Modbus_Write_Row()});
+    TestConfiguration c;
+    writeModbusFile(c.Modbus(), {Modbus_Read_Row()}, {Modbus_Write_Row()});
     const QByteArray image = c.Compile();
     QCOMPARE(record(image, 0), Hex("00 00 00 00 E8 03 00 00 01 03 00 00 0A 00 F6 01 0A 00 A8 C0 00 00 00 00 "
                                    "03 00 00 00 00 00 14 00"));
     QCOMPARE(record(image, 1), Hex("14 00 00 00 00 00 00 00 01 10 64 00 02 00 F6 01 0A 00 A8 C0 00 00 00 00 "
                                    "00 00 00 00 00 00 04 11"));
-    QCOMPARE(image.mid(Record_Count, 4), Hex("02 00 00 00"));
+    QCOMPARE(image.mid(RecordCount, 4), Hex("02 00 00 00"));
 }
 
 void TestModbusBlock::functionCode_data()
@@ -99,7 +99,7 @@ void TestModbusBlock::functionCode()
     Attributes row = With(With(rowOf(Section(section)), "Type", type), "NPoint", points);
     if (section == Write)
         row = useFC1516 == QStringLiteral("<missing>") ? Without(row, "UseFC1516") : With(row, "UseFC1516", useFC1516);
-    Test_Configuration c;
+    TestConfiguration c;
     const QByteArray r = compileOne(c, Section(section), row);
     QCOMPARE(QByteArray().append(r[9]).append(r[30]), codeAndCount);
 }
@@ -149,7 +149,7 @@ void TestModbusBlock::field()
     QFETCH(Attributes, row);
     QFETCH(int, offset);
     QFETCH(QByteArray, bytes);
-    Test_Configuration c;
+    TestConfiguration c;
     QCOMPARE(compileOne(c, Section(section), row).mid(offset, bytes.size()), bytes);
 }
 
@@ -171,7 +171,7 @@ void TestModbusBlock::slaveAddress()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
-    Test_Configuration c;
+    TestConfiguration c;
     try {
         const QByteArray r = compileOne(c, Read, With(Modbus_Read_Row(), "IP_Address", text));
         QCOMPARE(r.mid(16, 4), bytes);
@@ -228,11 +228,11 @@ void TestModbusBlock::stopRules()
                                                              : With(rowOf(Section(section)), attribute, text);
     // The faulty row is the second element; a disabled faulty row before it stops nothing.
     const QList<Attributes> rows = {With(Without(rowOf(Section(section)), "Type"), "Enable", "n"), faulty};
-    Test_Configuration c;
+    TestConfiguration c;
     if (section == Read)
-        Write_Modbus_File(c.Modbus(), rows, {Modbus_Write_Row()});
+        writeModbusFile(c.Modbus(), rows, {Modbus_Write_Row()});
     else
-        Write_Modbus_File(c.Modbus(), {Modbus_Read_Row()}, rows);
+        writeModbusFile(c.Modbus(), {Modbus_Read_Row()}, rows);
     try {
         c.Compile();
         QVERIFY2(problem.isEmpty(), "the run did not stop");
@@ -247,12 +247,12 @@ void TestModbusBlock::stopRules()
 
 void TestModbusBlock::readsBeforeWrites()
 {
-    Test_Configuration c;
+    TestConfiguration c;
     const auto read = [](const char *position) { return With(Modbus_Read_Row(), "Position", position); };
-    Write_Modbus_File(c.Modbus(), {read("1"), With(read("2"), "Enable", "N"), read("3")},
+    writeModbusFile(c.Modbus(), {read("1"), With(read("2"), "Enable", "N"), read("3")},
                       {With(Modbus_Write_Row(), "Position", "4")});
     const QByteArray image = c.Compile();
-    QCOMPARE(image.mid(Record_Count, 4), Hex("03 00 00 00"));
+    QCOMPARE(image.mid(RecordCount, 4), Hex("03 00 00 00"));
     QCOMPARE(record(image, 0).left(2), Hex("01 00"));
     QCOMPARE(record(image, 1).left(2), Hex("03 00"));
     QCOMPARE(record(image, 2).left(2), Hex("04 00"));
@@ -262,8 +262,8 @@ void TestModbusBlock::readsBeforeWrites()
 
 void TestModbusBlock::overfullTableStops()
 {
-    Test_Configuration c;
-    Write_Modbus_File(c.Modbus(), QList<Attributes>(600, Modbus_Read_Row()),
+    TestConfiguration c;
+    writeModbusFile(c.Modbus(), QList<Attributes>(600, Modbus_Read_Row()),
                       QList<Attributes>(425, Modbus_Write_Row()));
     try {
         c.Compile();
@@ -273,9 +273,9 @@ void TestModbusBlock::overfullTableStops()
         QVERIFY2(e.text().contains(QStringLiteral("at most 1024")), qPrintable(e.text()));
     }
     // Exactly 1024 fit.
-    Write_Modbus_File(c.Modbus(), QList<Attributes>(600, Modbus_Read_Row()),
+    writeModbusFile(c.Modbus(), QList<Attributes>(600, Modbus_Read_Row()),
                       QList<Attributes>(424, Modbus_Write_Row()) << With(Modbus_Write_Row(), "Enable", "N"));
-    QCOMPARE(c.Compile().mid(Record_Count, 4), Hex("00 04 00 00"));
+    QCOMPARE(c.Compile().mid(RecordCount, 4), Hex("00 04 00 00"));
 }
 
 QTEST_GUILESS_MAIN(TestModbusBlock)

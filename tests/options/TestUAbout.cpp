@@ -38,7 +38,7 @@ void TestUAbout::fixedTexts()
     };
     for (const auto &[name, text] : texts)
         QCOMPARE(about.findChild<QLabel *>(QLatin1String(name))->text(), QLatin1String(text));
-    QCOMPARE(about.findChild<QLabel *>(QStringLiteral("Label4"))->text(), Maker::Web_Domain);
+    QCOMPARE(about.findChild<QLabel *>(QStringLiteral("Label4"))->text(), Maker::WebDomain);
     QCOMPARE(about.windowTitle(), QStringLiteral("About..."));
     QCOMPARE(about.size(), QSize(406, 148));
 }
@@ -59,7 +59,7 @@ void TestUAbout::webAddressAndLogoOpenProductPage()
     about.show();
     QTest::mouseClick(about.findChild<QWidget *>(control), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    QCOMPARE(opened, QList<QUrl>{Maker::Product_Page_Url(QStringLiteral("TGS520"))});
+    QCOMPARE(opened, QList<QUrl>{Maker::productPageUrl(QStringLiteral("TGS520"))});
     QCOMPARE(opened.first().toString(), QStringLiteral("http://gatewright.example/HOME/default.asp?frompg=TGS520"));
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Paths.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -26,6 +27,7 @@ private slots:
     void noLanguageFile();
     void flagsOfTheSlots_data();
     void flagsOfTheSlots();
+    void shippedLanguagesBesideTheUsers();
     void answeringNoChangesNothing();
     void answeringYesChangesTextsAtOnce();
     void cancelKeepsStateButNotTexts();
@@ -37,13 +39,13 @@ private slots:
 private:
     void language(const QString &name, const QByteArray &content = "STR0 = x\r\n")
     {
-        writeFile(Path_Join(m_app->State.Language_Dir, name + QStringLiteral(".lng")), content);
+        writeFile(pathJoin(m_app->State.Language_Dir, name + QStringLiteral(".lng")), content);
     }
     void flag(const QString &name)
     {
         QImage image(48, 48, QImage::Format_RGB32);
         image.fill(Qt::red);
-        QVERIFY(image.save(Path_Join(m_app->State.Language_Dir, name + QStringLiteral(".bmp")), "BMP"));
+        QVERIFY(image.save(pathJoin(m_app->State.Language_Dir, name + QStringLiteral(".bmp")), "BMP"));
     }
     template <typename W>
     W *child(const QString &name)
@@ -69,7 +71,7 @@ void TestUSoftOptions::init()
 {
     m_dir = new QTemporaryDir;
     m_app = new Application;
-    Start_Up(*m_app, m_dir->path());
+    startUp(*m_app, portableLayout(m_dir->path()));
     m_prompter = FakePrompter();
     m_check = nullptr;
     m_languageChanges = 0;
@@ -92,7 +94,7 @@ void TestUSoftOptions::sevenLanguagesOnTwoPages()
     for (const char *name : {"A", "B", "C", "D", "E", "F", "G"})
         language(QLatin1String(name));
     language(QStringLiteral("ReadOnly"));
-    QVERIFY(QFile::setPermissions(Path_Join(m_app->State.Language_Dir, QStringLiteral("ReadOnly.lng")),
+    QVERIFY(QFile::setPermissions(pathJoin(m_app->State.Language_Dir, QStringLiteral("ReadOnly.lng")),
                                   QFileDevice::ReadOwner));
     m_dialog->FormShow();
     m_dialog->show();
@@ -151,6 +153,31 @@ void TestUSoftOptions::flagsOfTheSlots()
     QCOMPARE(shown(QStringLiteral("I_L1")), defaultFlag);
     QVERIFY(shown(QStringLiteral("I_L2")));
     QVERIFY(!child<QLabel>(QStringLiteral("I_L2"))->pixmap().isNull());
+}
+
+void TestUSoftOptions::shippedLanguagesBesideTheUsers()
+{
+    // An installed program: the languages of the package's share folder are offered
+    // with the user's own and load from where they are.
+    const QString shipped = pathJoin(m_dir->path(), QStringLiteral("shipped"));
+    QVERIFY(QDir().mkpath(shipped));
+    m_app->State.shippedLanguageDir = shipped;
+    writeFile(pathJoin(shipped, QStringLiteral("English.lng")), "STR0 = Begin\r\n");
+    writeFile(pathJoin(shipped, QStringLiteral("Italiano.lng")), "STR38 = Opzioni\r\n");
+    QImage image(48, 48, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QVERIFY(image.save(pathJoin(shipped, QStringLiteral("Italiano.bmp")), "BMP"));
+    language(QStringLiteral("Deutsch"));
+    m_dialog->FormShow();
+    QCOMPARE(text(QStringLiteral("L_L1")), QStringLiteral("Deutsch"));
+    QCOMPARE(text(QStringLiteral("L_L2")), QStringLiteral("English"));
+    QCOMPARE(text(QStringLiteral("L_L3")), QStringLiteral("Italiano"));
+    QVERIFY(!shown(QStringLiteral("L_L4")));
+    QVERIFY(shown(QStringLiteral("I_L3")));
+    QVERIFY(!shown(QStringLiteral("I_L1")));
+    m_prompter.answers << true;
+    click(QStringLiteral("L_L3"));
+    QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Opzioni"));
 }
 
 void TestUSoftOptions::answeringNoChangesNothing()
@@ -237,7 +264,7 @@ void TestUSoftOptions::checkByHand_data()
 {
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<QString>("shown");
-    const QString link = QStringLiteral("<a href=\"") + Maker::Download_Page_Url().toString()
+    const QString link = QStringLiteral("<a href=\"") + Maker::downloadPageUrl().toString()
                          + QStringLiteral("\">New Version Available. Click Here for more Details</a>");
     QTest::newRow("newer") << Http("200 OK", "VER. 1.105") << link;
     QTest::newRow("same") << Http("200 OK", "VER. 1.104") << "No Update Available";

@@ -109,8 +109,8 @@ void TestVersionCheck::answerSizeLimit()
 void TestVersionCheck::serverNeverAnswers()
 {
     LocalServer server{QByteArray()};
-    Version_Query_Limits limits;
-    limits.Timeout_Ms = 300;
+    VersionQueryLimits limits;
+    limits.timeoutMs = 300;
     QElapsedTimer t;
     t.start();
     QCOMPARE(Check_Version(QStringLiteral("TGS520"), server.url(), limits), false);

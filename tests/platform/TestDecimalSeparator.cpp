@@ -25,7 +25,7 @@ void TestDecimalSeparator::rule()
 {
     QFETCH(QString, regional);
     QFETCH(QChar, separator);
-    QCOMPARE(Decimal_Separator_Of(regional), separator);
+    QCOMPARE(decimalSeparatorOf(regional), separator);
 }
 
 QTEST_GUILESS_MAIN(TestDecimalSeparator)

@@ -12,10 +12,10 @@ private slots:
 
 void TestEcho::loopbackAnswers()
 {
-    if (!System_Echo_Available())
+    if (!systemEchoAvailable())
         QSKIP("This machine allows neither an unprivileged ICMP datagram socket nor a raw "
               "ICMP socket to this user, so the real echo to 127.0.0.1 cannot run here.");
-    const auto echo = Make_System_Echo_Client();
+    const auto echo = makeSystemEchoClient();
     QCOMPARE(echo->Echo(QStringLiteral("127.0.0.1"), 1024, 400), 1024);
     QCOMPARE(echo->Echo(QStringLiteral("127.0.0.1"), 1024, 400), 1024);
 }

@@ -15,7 +15,7 @@
 namespace {
 
 // The steady clock and a plain sleep that processes no events.
-Poll_Hooks Plain_Poll_Hooks()
+PollHooks plainPollHooks()
 {
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
@@ -32,6 +32,8 @@ private slots:
     void initTestCase();
     void endsAtOnce();
     void endsAfterASecond();
+    void exitStatus_data();
+    void exitStatus();
     void outlivesTheLimit();
     void missingProgram();
     void notExecutable();
@@ -42,7 +44,7 @@ private:
     static bool gone(qint64 pid) { return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH; }
 
     QTemporaryDir m_dir;
-    Poll_Hooks m_hooks = Plain_Poll_Hooks();
+    PollHooks m_hooks = plainPollHooks();
 };
 
 void TestProgramLaunch::initTestCase()
@@ -73,10 +75,10 @@ void TestProgramLaunch::endsAtOnce()
 {
     const QString program = script(QStringLiteral("quick"), "pwd > \"$0.pwd\"\nexit 3\n");
     int pauses = 0;
-    const Poll_Hooks counted{m_hooks.now_ms, [&](int ms) { ++pauses; m_hooks.pause(ms); }};
+    const PollHooks counted{m_hooks.nowMs, [&](int ms) { ++pauses; m_hooks.pause(ms); }};
 
-    const Launch_Result r = Start_Program(program, 150000, counted);
-    QCOMPARE(r.outcome, Launch_Result::Outcome::Ended);
+    const LaunchResult r = Start_Program(program, 150000, counted);
+    QCOMPARE(r.outcome, LaunchResult::Outcome::Ended);
     QVERIFY(r.started());
     QVERIFY(pauses < 100);
 
@@ -93,11 +95,11 @@ void TestProgramLaunch::endsAfterASecond()
 {
     const QString program = script(QStringLiteral("second"), "sleep 1\n");
     QList<int> pauses;
-    const Poll_Hooks counted{m_hooks.now_ms, [&](int ms) { pauses << ms; m_hooks.pause(ms); }};
+    const PollHooks counted{m_hooks.nowMs, [&](int ms) { pauses << ms; m_hooks.pause(ms); }};
     QElapsedTimer t;
     t.start();
-    const Launch_Result r = Start_Program(program, 150000, counted);
-    QCOMPARE(r.outcome, Launch_Result::Outcome::Ended);
+    const LaunchResult r = Start_Program(program, 150000, counted);
+    QCOMPARE(r.outcome, LaunchResult::Outcome::Ended);
     QVERIFY(t.elapsed() >= 1000);
     QVERIFY2(t.elapsed() < 10000, "the wait ends when the program ends");
     QVERIFY(pauses.size() > 20);
@@ -105,13 +107,34 @@ void TestProgramLaunch::endsAfterASecond()
     QVERIFY(gone(pidOf(program)));
 }
 
+void TestProgramLaunch::exitStatus_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+    QTest::newRow("success") << QByteArray("exit 0\n") << 0;
+    QTest::newRow("failure") << QByteArray("exit 3\n") << 3;
+    QTest::newRow("highest") << QByteArray("exit 255\n") << 255;
+    QTest::newRow("killed") << QByteArray("kill -TERM $$\n") << 128 + SIGTERM;
+}
+
+void TestProgramLaunch::exitStatus()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+    const QString program = script(QString::fromLatin1(QTest::currentDataTag()), body);
+    const LaunchResult r = Start_Program(program, 150000, m_hooks);
+    QCOMPARE(r.outcome, LaunchResult::Outcome::Ended);
+    QCOMPARE(r.exitStatus, std::optional<int>(status));
+}
+
 void TestProgramLaunch::outlivesTheLimit()
 {
     const QString program = script(QStringLiteral("long"), "exec sleep 30\n");
     QElapsedTimer t;
     t.start();
-    const Launch_Result r = Start_Program(program, 300, m_hooks);
-    QCOMPARE(r.outcome, Launch_Result::Outcome::Still_Running);
+    const LaunchResult r = Start_Program(program, 300, m_hooks);
+    QCOMPARE(r.outcome, LaunchResult::Outcome::StillRunning);
+    QCOMPARE(r.exitStatus, std::nullopt);
     QVERIFY(t.elapsed() >= 300);
     QVERIFY(t.elapsed() < 5000);
 
@@ -127,16 +150,16 @@ void TestProgramLaunch::outlivesTheLimit()
 void TestProgramLaunch::missingProgram()
 {
     const QString program = QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("Ethernet_Update")));
-    const Launch_Result r = Start_Program(program, 1000, m_hooks);
-    QCOMPARE(r.outcome, Launch_Result::Outcome::Not_Found);
+    const LaunchResult r = Start_Program(program, 1000, m_hooks);
+    QCOMPARE(r.outcome, LaunchResult::Outcome::NotFound);
     QVERIFY(!r.started());
 }
 
 void TestProgramLaunch::notExecutable()
 {
     const QString program = script(QStringLiteral("plain"), "exit 0\n", false);
-    const Launch_Result r = Start_Program(program, 1000, m_hooks);
-    QCOMPARE(r.outcome, Launch_Result::Outcome::Not_Started);
+    const LaunchResult r = Start_Program(program, 1000, m_hooks);
+    QCOMPARE(r.outcome, LaunchResult::Outcome::NotStarted);
     QVERIFY(!r.started());
     QVERIFY(!r.reason.isEmpty());
     QCOMPARE(pidOf(program), 0);

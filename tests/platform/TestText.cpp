@@ -39,21 +39,21 @@ void TestText::intValue()
     QFETCH(QString, text);
     QFETCH(bool, valid);
     QFETCH(int, value);
-    const auto v = Int_Value(text);
+    const auto v = ::intValue(text);
     QCOMPARE(v.has_value(), valid);
     if (valid)
         QCOMPARE(*v, value);
     // The UTF-8 form of the same text gets the same verdict.
     const QByteArray utf8 = text.toUtf8();
-    QCOMPARE(Int_Value(QUtf8StringView(utf8)), v);
+    QCOMPARE(::intValue(QUtf8StringView(utf8)), v);
 }
 
 void TestText::strip()
 {
     QCOMPARE(Strip(u"\t 1.1.5 \r\n"), QStringLiteral("1.1.5"));
     QCOMPARE(Strip(u"   "), QString());
-    QCOMPARE(Int64_Value(u"100000000000").value(), Q_INT64_C(100000000000));
-    QVERIFY(!Int64_Value(u"9223372036854775808").has_value());
+    QCOMPARE(int64Value(u"100000000000").value(), Q_INT64_C(100000000000));
+    QVERIFY(!int64Value(u"9223372036854775808").has_value());
 }
 
 void TestText::utf8SameVerdicts_data()
@@ -73,13 +73,13 @@ void TestText::utf8SameVerdicts()
     QFETCH(QString, text);
     const QByteArray utf8 = text.toUtf8();
     const QUtf8StringView view(utf8);
-    QCOMPARE(QString::fromUtf8(Strip_View(view).data(), Strip_View(view).size()), Strip(text));
-    QCOMPARE(Int_Value(view), Int_Value(text));
-    QCOMPARE(Int64_Value(view), Int64_Value(text));
+    QCOMPARE(QString::fromUtf8(stripView(view).data(), stripView(view).size()), Strip(text));
+    QCOMPARE(::intValue(view), ::intValue(text));
+    QCOMPARE(int64Value(view), int64Value(text));
     for (const char *word : {"Y", "N", "NO"}) { // the constants compared with are ASCII
         const QLatin1StringView latin(word);
-        QCOMPARE(Equal_Ignoring_Ascii_Case(Strip_View(view), latin),
-                 Equal_Ignoring_Ascii_Case(Strip_View(text), QString(latin)));
+        QCOMPARE(equalIgnoringAsciiCase(stripView(view), latin),
+                 equalIgnoringAsciiCase(stripView(text), QString(latin)));
     }
 }
 

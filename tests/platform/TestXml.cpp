@@ -5,15 +5,18 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
+
+#include "TestFiles.h"
 
 namespace {
 
-// The text of the error Load_File raises for path; empty when it loads.
+// The text of the error loadFile raises for path; empty when it loads.
 QString loadError(const QString &path)
 {
     pugi::xml_document doc;
     try {
-        Xml::Load_File(doc, path);
+        Xml::loadFile(doc, path);
     } catch (const GatewrightError &e) {
         return e.text();
     }
@@ -32,6 +35,8 @@ private slots:
     void parseErrorCarriesPosition_data();
     void parseErrorCarriesPosition();
     void hugeFileIsRefused();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
     void saveWritesNoDeclarationAndKeepsAttributeOrder();
     void safeNames_data();
     void safeNames();
@@ -40,34 +45,34 @@ private slots:
 void TestXml::firstNodeIsWhatTheFileStartsWith()
 {
     pugi::xml_document doc;
-    Xml::Load_Buffer(doc, "<?xml version=\"1.0\"?><Root/>", QStringLiteral("t"));
-    QCOMPARE(Xml::First_Node(doc).type(), pugi::node_declaration);
-    Xml::Load_Buffer(doc, "<!-- c --><Root/>", QStringLiteral("t"));
-    QCOMPARE(Xml::First_Node(doc).type(), pugi::node_comment);
-    Xml::Load_Buffer(doc, "<Root/><!--SW_VERSION = 1.104-->", QStringLiteral("t"));
-    QCOMPARE(QString::fromUtf8(Xml::First_Node(doc).name()), QStringLiteral("Root"));
+    Xml::loadBuffer(doc, "<?xml version=\"1.0\"?><Root/>", QStringLiteral("t"));
+    QCOMPARE(Xml::firstNode(doc).type(), pugi::node_declaration);
+    Xml::loadBuffer(doc, "<!-- c --><Root/>", QStringLiteral("t"));
+    QCOMPARE(Xml::firstNode(doc).type(), pugi::node_comment);
+    Xml::loadBuffer(doc, "<Root/><!--SW_VERSION = 1.104-->", QStringLiteral("t"));
+    QCOMPARE(QString::fromUtf8(Xml::firstNode(doc).name()), QStringLiteral("Root"));
 }
 
 void TestXml::textRules()
 {
     pugi::xml_document doc;
-    Xml::Load_Buffer(doc, "<R><a> 1.1.5 </a><b></b><c><x/></c><d>x<!--c-->y</d><e><![CDATA[<z>]]></e></R>",
+    Xml::loadBuffer(doc, "<R><a> 1.1.5 </a><b></b><c><x/></c><d>x<!--c-->y</d><e><![CDATA[<z>]]></e></R>",
                      QStringLiteral("t"));
-    const pugi::xml_node r = Xml::First_Node(doc);
-    QCOMPARE(Xml::Child_Text(r, "a"), std::optional<QString>(QStringLiteral(" 1.1.5 ")));
-    QCOMPARE(Xml::Child_Text(r, "b"), std::optional<QString>(QString()));
-    QVERIFY(!Xml::Child_Text(r, "c").has_value());
-    QCOMPARE(Xml::Child_Text(r, "d"), std::optional<QString>(QStringLiteral("xy")));
-    QCOMPARE(Xml::Child_Text(r, "e"), std::optional<QString>(QStringLiteral("<z>")));
-    QVERIFY(!Xml::Child_Text(r, "missing").has_value());
-    QVERIFY(!Xml::Child_Text(pugi::xml_node(), "a").has_value());
+    const pugi::xml_node r = Xml::firstNode(doc);
+    QCOMPARE(Xml::childText(r, "a"), std::optional<QString>(QStringLiteral(" 1.1.5 ")));
+    QCOMPARE(Xml::childText(r, "b"), std::optional<QString>(QString()));
+    QVERIFY(!Xml::childText(r, "c").has_value());
+    QCOMPARE(Xml::childText(r, "d"), std::optional<QString>(QStringLiteral("xy")));
+    QCOMPARE(Xml::childText(r, "e"), std::optional<QString>(QStringLiteral("<z>")));
+    QVERIFY(!Xml::childText(r, "missing").has_value());
+    QVERIFY(!Xml::childText(pugi::xml_node(), "a").has_value());
 }
 
 void TestXml::attributes()
 {
     pugi::xml_document doc;
-    Xml::Load_Buffer(doc, "<row Enable=\"\" Port=\"502\"/>", QStringLiteral("t"));
-    const pugi::xml_node row = Xml::First_Node(doc);
+    Xml::loadBuffer(doc, "<row Enable=\"\" Port=\"502\"/>", QStringLiteral("t"));
+    const pugi::xml_node row = Xml::firstNode(doc);
     QCOMPARE(Xml::Attribute(row, "Enable"), std::optional<QString>(QString()));
     QCOMPARE(Xml::Attribute(row, "Port"), std::optional<QString>(QStringLiteral("502")));
     QVERIFY(!Xml::Attribute(row, "Swap").has_value());
@@ -97,6 +102,41 @@ void TestXml::parseErrorCarriesPosition()
     QVERIFY2(error.contains(where), qPrintable(error));
 }
 
+void TestXml::onlyRegularFilesAreRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("device") << "/dev/null";
+    QTest::newRow("folder") << "folder";
+}
+
+// Only a regular file is read: a FIFO in place of a configuration file would
+// otherwise wait for a writer forever.
+void TestXml::onlyRegularFilesAreRead()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QString path = kind;
+    std::optional<Fifo> fifo;
+    if (kind == QLatin1String("fifo")) {
+        path = dir.filePath(QStringLiteral("ParGen.xml"));
+        fifo.emplace(path);
+        QVERIFY(fifo->made());
+    } else if (kind == QLatin1String("folder")) {
+        path = dir.path();
+    }
+    QCOMPARE(loadError(path), QStringLiteral("Cannot read %1: not a regular file").arg(QDir::toNativeSeparators(path)));
+    // A link to a regular file is read as the file.
+    const QString real = dir.filePath(QStringLiteral("real.xml"));
+    writeFile(real, "<Root/>");
+    QVERIFY(QFile::link(real, dir.filePath(QStringLiteral("link.xml"))));
+    QCOMPARE(loadError(dir.filePath(QStringLiteral("link.xml"))), QString());
+#else
+    QSKIP("FIFOs and devices are POSIX features");
+#endif
+}
+
 void TestXml::hugeFileIsRefused()
 {
     QTemporaryDir dir;
@@ -116,11 +156,11 @@ void TestXml::saveWritesNoDeclarationAndKeepsAttributeOrder()
     pugi::xml_node root = doc.append_child("Root");
     doc.append_child(pugi::node_comment).set_value("SW_VERSION = 1.104");
     pugi::xml_node row = root.append_child("row");
-    Xml::Add_Attribute(row, "Z", QStringLiteral("1"));
-    Xml::Add_Attribute(row, "A", QStringLiteral("\u00E8&\""));
+    Xml::addAttribute(row, "Z", QStringLiteral("1"));
+    Xml::addAttribute(row, "A", QStringLiteral("\u00E8&\""));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("out.xml"));
-    Xml::Save_File(doc, path);
+    Xml::saveFile(doc, path);
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
@@ -149,7 +189,7 @@ void TestXml::safeNames()
 {
     QFETCH(QString, name);
     QFETCH(bool, safe);
-    QCOMPARE(Is_Safe_Name(name), safe);
+    QCOMPARE(isSafeName(name), safe);
 }
 
 QTEST_GUILESS_MAIN(TestXml)

@@ -15,14 +15,14 @@ void TestMaker::addresses_data()
 {
     QTest::addColumn<QUrl>("url");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("download page") << Maker::Download_Page_Url()
+    QTest::newRow("download page") << Maker::downloadPageUrl()
                                    << "http://gatewright.example/Home/download/download.asp#TGH520";
-    QTest::newRow("product page") << Maker::Product_Page_Url(QStringLiteral("TGS520"))
+    QTest::newRow("product page") << Maker::productPageUrl(QStringLiteral("TGS520"))
                                   << "http://gatewright.example/HOME/default.asp?frompg=TGS520";
-    QTest::newRow("version query") << Maker::Version_Query_Url(QStringLiteral("TGS520"))
+    QTest::newRow("version query") << Maker::versionQueryUrl(QStringLiteral("TGS520"))
                                    << "http://gatewright.example/home/download/GetversionSW.asp?nomesw=TGS520";
     QTest::newRow("version query on another server")
-        << Maker::Version_Query_Url(QStringLiteral("TGS520"), QUrl(QStringLiteral("http://127.0.0.1:8080")))
+        << Maker::versionQueryUrl(QStringLiteral("TGS520"), QUrl(QStringLiteral("http://127.0.0.1:8080")))
         << "http://127.0.0.1:8080/home/download/GetversionSW.asp?nomesw=TGS520";
 }
 

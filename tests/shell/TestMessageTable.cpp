@@ -81,7 +81,7 @@ void TestMessageTable::lineRules()
     MessageTable t;
     t.Load_Default_Messages();
     const QStringList before = t.rows();
-    t.Apply_Lng_Line(line);
+    t.applyLngLine(line);
     if (text.isNull()) {
         QCOMPARE(t.rows(), before);
     } else {
@@ -153,6 +153,13 @@ void TestMessageTable::unreadableFileKeepsTable()
     t.Load_Lng_File(dir.filePath(QStringLiteral("missing.lng")));
     t.Load_Lng_File(dir.path()); // a folder cannot be read as a file
     QCOMPARE(t.rows(), before);
+#ifdef Q_OS_UNIX
+    // A FIFO is refused without waiting for a writer.
+    const Fifo fifo(dir.filePath(QStringLiteral("Fifo.lng")));
+    QVERIFY(fifo.made());
+    QVERIFY(!t.Load_Lng_File(dir.filePath(QStringLiteral("Fifo.lng"))));
+    QCOMPARE(t.rows(), before);
+#endif
 }
 
 void TestMessageTable::loadLanguage_data()
@@ -206,12 +213,12 @@ void TestMessageTable::templateRoundTrip()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("English.lng"));
-    writeFile(path, Lng_Template());
+    writeFile(path, lngTemplate());
     MessageTable builtIn;
     builtIn.Load_Default_Messages();
     MessageTable loaded;
     loaded.Load_Default_Messages();
-    for (int i = 0; i < MessageTable::Message_Count; ++i)
+    for (int i = 0; i < MessageTable::MessageCount; ++i)
         loaded[i] = QStringLiteral("overwritten");
     loaded.Load_Lng_File(path);
     QCOMPARE(loaded.rows(), builtIn.rows());
@@ -219,7 +226,7 @@ void TestMessageTable::templateRoundTrip()
 
 void TestMessageTable::templateFormat()
 {
-    const QByteArray bytes = Lng_Template();
+    const QByteArray bytes = lngTemplate();
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QStringList strLines;

@@ -23,7 +23,7 @@ const QString Unset = QStringLiteral("\u0001unset");
 MessageTable Overlay(const QString &path)
 {
     MessageTable table;
-    for (int i = 0; i < MessageTable::Message_Count; ++i)
+    for (int i = 0; i < MessageTable::MessageCount; ++i)
         table[i] = Unset;
     table.Load_Lng_File(path);
     return table;

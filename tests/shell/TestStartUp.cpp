@@ -34,7 +34,7 @@ void TestStartUp::firstStartInEmptyFolder()
     QTemporaryDir dir;
     Application app;
     app.Row_Clipboard << QStringLiteral("stale");
-    Start_Up(app, dir.path());
+    startUp(app, portableLayout(dir.path()));
     for (const char *sub : {"MASTER", "PROJECTS", "LANGUAGE"})
         QVERIFY2(QFileInfo(dir.filePath(QLatin1String(sub))).isDir(), sub);
     const AppState &s = app.State;
@@ -43,7 +43,7 @@ void TestStartUp::firstStartInEmptyFolder()
     QCOMPARE(s.Language, QStringLiteral("English"));
     QCOMPARE(app.Messages[0], QStringLiteral("Begin"));
     QCOMPARE(s.Last_IP_Address, QStringLiteral("192.168.2.205"));
-    QVERIFY(!Update_Check_Enabled(s));
+    QVERIFY(!updateCheckEnabled(s));
     QCOMPARE(s.SW_Code, QStringLiteral("TGS520"));
     QCOMPARE(s.SW_Desc, QStringLiteral("Modbus TCP Master / KNX - Converter"));
     QVERIFY(app.Row_Clipboard.isEmpty());
@@ -54,11 +54,11 @@ void TestStartUp::settingsNameDeletedConfiguration()
     QTemporaryDir dir;
     writeFile(dir.filePath(QStringLiteral("Gatewright.xml")), settingsNaming("Gone"));
     Application app;
-    Start_Up(app, dir.path());
+    startUp(app, portableLayout(dir.path()));
     QVERIFY(app.State.Active_Conf_Dir.isEmpty());
     QCOMPARE(app.State.Active_Conf_Name, QStringLiteral("Gone"));
-    QVERIFY(Update_Check_Enabled(app.State));
-    Shut_Down(app);
+    QVERIFY(updateCheckEnabled(app.State));
+    shutDown(app);
     QVERIFY(readFile(dir.filePath(QStringLiteral("Gatewright.xml"))).contains("<projectname>Gone</projectname>"));
 }
 
@@ -68,7 +68,7 @@ void TestStartUp::settingsNameExistingConfiguration()
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("PROJECTS/Plant1/bin")));
     writeFile(dir.filePath(QStringLiteral("Gatewright.xml")), settingsNaming("Plant1"));
     Application app;
-    Start_Up(app, dir.path());
+    startUp(app, portableLayout(dir.path()));
     const AppState &s = app.State;
     QCOMPARE(s.Active_Conf_Dir, QDir::toNativeSeparators(dir.filePath(QStringLiteral("PROJECTS/Plant1"))));
     QCOMPARE(s.File_ParGen, QDir::toNativeSeparators(dir.filePath(QStringLiteral("PROJECTS/Plant1/ParGen.xml"))));
@@ -83,14 +83,14 @@ void TestStartUp::settingsNotWellFormed()
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("PROJECTS/Plant1")));
     writeFile(dir.filePath(QStringLiteral("Gatewright.xml")), "<Conf_Settings><lastproj><projectname>Plant1");
     Application app;
-    Start_Up(app, dir.path());
+    startUp(app, portableLayout(dir.path()));
     QVERIFY(app.State.Active_Conf_Dir.isEmpty());
     QVERIFY(app.State.Active_Conf_Name.isEmpty());
     QCOMPARE(app.State.Language, QStringLiteral("English"));
-    Shut_Down(app);
+    shutDown(app);
     AppState back;
-    back.Exe_Dir = dir.path();
-    QVERIFY(Read_Settings(back));
+    back.dataDir = dir.path();
+    QVERIFY(readSettings(back));
 }
 
 void TestStartUp::unsafeStoredNameOpensNothing()
@@ -99,7 +99,7 @@ void TestStartUp::unsafeStoredNameOpensNothing()
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("outside")));
     writeFile(dir.filePath(QStringLiteral("Gatewright.xml")), settingsNaming("../outside"));
     Application app;
-    Start_Up(app, dir.path());
+    startUp(app, portableLayout(dir.path()));
     QVERIFY(app.State.Active_Conf_Dir.isEmpty());
     QCOMPARE(app.State.Active_Conf_Name, QStringLiteral("../outside"));
 }

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 
 class TestConfFolders : public QObject
 {
@@ -20,14 +21,14 @@ private slots:
     void openAndActiveName();
 
 private:
-    QTemporaryDir *m_dir = nullptr;
+    std::optional<QTemporaryDir> m_dir;
     AppState m_state;
 };
 
 void TestConfFolders::init()
 {
-    delete m_dir;
-    m_dir = new QTemporaryDir;
+    // Each case starts from an empty folder; the last is removed with the test object.
+    m_dir.emplace();
     m_state = AppState();
     m_state.Projects_Dir = QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("PROJECTS")));
     QVERIFY(QDir().mkpath(m_state.Projects_Dir));
@@ -35,7 +36,7 @@ void TestConfFolders::init()
 
 void TestConfFolders::createPlant1()
 {
-    QCOMPARE(Create_Configuration(m_state, QStringLiteral("Plant1")), 0);
+    QCOMPARE(createConfiguration(m_state, QStringLiteral("Plant1")), 0);
     QDir projects(m_state.Projects_Dir);
     QCOMPARE(projects.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Plant1")});
     QCOMPARE(QDir(projects.filePath(QStringLiteral("Plant1"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -44,7 +45,7 @@ void TestConfFolders::createPlant1()
     QCOMPARE(m_state.Active_Conf_Dir, QDir::toNativeSeparators(projects.filePath(QStringLiteral("Plant1"))));
     QCOMPARE(m_state.File_KNX_Access,
              QDir::toNativeSeparators(projects.filePath(QStringLiteral("Plant1/KNX_SetAccess.xml"))));
-    QCOMPARE(Image_Path(m_state), QDir::toNativeSeparators(projects.filePath(QStringLiteral("Plant1/bin/bank.bin"))));
+    QCOMPARE(imagePath(m_state), QDir::toNativeSeparators(projects.filePath(QStringLiteral("Plant1/bin/bank.bin"))));
 }
 
 void TestConfFolders::createRefused_data()
@@ -75,7 +76,7 @@ void TestConfFolders::createRefused()
     QFETCH(int, message);
     QVERIFY(QDir(m_state.Projects_Dir).mkdir(QStringLiteral("Plant1")));
     const QStringList before = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    QCOMPARE(Create_Configuration(m_state, name), message);
+    QCOMPARE(createConfiguration(m_state, name), message);
     QVERIFY(m_state.Active_Conf_Dir.isEmpty());
     QCOMPARE(QDir(m_state.Projects_Dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("Plant1")});
@@ -117,13 +118,13 @@ void TestConfFolders::search()
 
 void TestConfFolders::openAndActiveName()
 {
-    Open_Configuration(m_state, QStringLiteral("PLANT1"));
+    openConfiguration(m_state, QStringLiteral("PLANT1"));
     QCOMPARE(m_state.Active_Conf_Name, QStringLiteral("PLANT1"));
-    QCOMPARE(Active_Folder_Name(m_state), QStringLiteral("PLANT1"));
+    QCOMPARE(activeFolderName(m_state), QStringLiteral("PLANT1"));
     QCOMPARE(m_state.File_ParGen, QDir::toNativeSeparators(m_state.Projects_Dir + QStringLiteral("/PLANT1/ParGen.xml")));
-    Open_Configuration(m_state, QString());
+    openConfiguration(m_state, QString());
     QVERIFY(m_state.Active_Conf_Dir.isEmpty());
-    QVERIFY(Active_Folder_Name(m_state).isEmpty());
+    QVERIFY(activeFolderName(m_state).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestConfFolders)

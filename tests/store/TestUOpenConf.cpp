@@ -24,7 +24,7 @@ private slots:
     void emptyListKeepsPreviousChoice();
 
 private:
-    void folder(const QString &name) { QVERIFY(QDir().mkpath(Path_Join(m_app->State.Projects_Dir, name))); }
+    void folder(const QString &name) { QVERIFY(QDir().mkpath(pathJoin(m_app->State.Projects_Dir, name))); }
     QListWidget *list() { return m_dialog->findChild<QListWidget *>(QStringLiteral("ListBox1")); }
     QStringList shown()
     {
@@ -43,7 +43,7 @@ void TestUOpenConf::init()
 {
     m_dir = new QTemporaryDir;
     m_app = new Application;
-    Start_Up(*m_app, m_dir->path());
+    startUp(*m_app, portableLayout(m_dir->path()));
     m_dialog = new TFOpenConf(*m_app);
 }
 
@@ -60,7 +60,7 @@ void TestUOpenConf::activeConfigurationSelectedIgnoringCase()
     folder(QStringLiteral("PLANT1"));
     folder(QStringLiteral("Zeta"));
     // The state names the folder in other letters, as a settings file may.
-    m_app->State.Active_Conf_Dir = Path_Join(m_app->State.Projects_Dir, QStringLiteral("Plant1"));
+    m_app->State.Active_Conf_Dir = pathJoin(m_app->State.Projects_Dir, QStringLiteral("Plant1"));
     m_dialog->FormShow();
     QCOMPARE(list()->currentItem()->text(), QStringLiteral("PLANT1"));
     QCOMPARE(m_dialog->Name_Conf, QStringLiteral("PLANT1"));
@@ -78,7 +78,7 @@ void TestUOpenConf::noneActiveSelectsFirst()
 void TestUOpenConf::filesAreNotListed()
 {
     folder(QStringLiteral("Plant1"));
-    writeFile(Path_Join(m_app->State.Projects_Dir, QStringLiteral("notes.txt")), "x");
+    writeFile(pathJoin(m_app->State.Projects_Dir, QStringLiteral("notes.txt")), "x");
     m_dialog->FormShow();
     QCOMPARE(shown(), QStringList{QStringLiteral("Plant1")});
 }
@@ -101,7 +101,7 @@ void TestUOpenConf::emptyListKeepsPreviousChoice()
     folder(QStringLiteral("Gone"));
     m_dialog->FormShow();
     QCOMPARE(m_dialog->Name_Conf, QStringLiteral("Gone"));
-    QVERIFY(QDir(Path_Join(m_app->State.Projects_Dir, QStringLiteral("Gone"))).removeRecursively());
+    QVERIFY(QDir(pathJoin(m_app->State.Projects_Dir, QStringLiteral("Gone"))).removeRecursively());
     m_dialog->FormShow();
     QCOMPARE(list()->count(), 0);
     QCOMPARE(m_dialog->Name_Conf, QStringLiteral("Gone"));

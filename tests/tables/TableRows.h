@@ -12,7 +12,7 @@ using Cells = QMap<int, QString>; // column -> text
 inline void setRow(Table &t, int row, const Cells &cells)
 {
     for (auto it = cells.begin(); it != cells.end(); ++it)
-        t.Set_Cell(row, it.key(), it.value());
+        t.setCell(row, it.key(), it.value());
 }
 
 inline QStringList rowOf(const Table &t, int row)

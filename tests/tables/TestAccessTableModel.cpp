@@ -12,9 +12,9 @@
 namespace {
 
 // Grid columns 0..18 of a KNX grid; two colours are enough to tell them apart.
-std::array<Grid_Column, 19> Columns()
+std::array<GridColumn, 19> Columns()
 {
-    std::array<Grid_Column, 19> columns;
+    std::array<GridColumn, 19> columns;
     columns.fill({193, 60, QColor(0xE0FAFE)});
     columns[0] = {191, 40, QColor()};
     return columns;
@@ -24,7 +24,7 @@ std::array<Grid_Column, 19> Columns()
 QStringList allCells(const Table &table)
 {
     QStringList cells;
-    for (int row = 1; row <= table.Row_Count(); ++row)
+    for (int row = 1; row <= table.rowCount(); ++row)
         for (const QString &cell : table.Row(row))
             cells << cell;
     return cells;
@@ -34,8 +34,8 @@ QStringList allCells(const Table &table)
 void fill(Table &table, int n)
 {
     for (int row = 1; row <= n; ++row) {
-        table.Set_Cell(row, Knx::Source_Address, QStringLiteral("1.1.%1").arg(row));
-        table.Set_Cell(row, Knx::Mnemonic, QStringLiteral("m%1").arg(row));
+        table.setCell(row, Knx::Source_Address, QStringLiteral("1.1.%1").arg(row));
+        table.setCell(row, Knx::Mnemonic, QStringLiteral("m%1").arg(row));
     }
 }
 
@@ -51,7 +51,7 @@ class TestAccessTableModel : public QObject
 
 private:
     MessageTable m_messages;
-    std::array<Grid_Column, 19> m_columns = Columns();
+    std::array<GridColumn, 19> m_columns = Columns();
 
 private slots:
     void passesTheModelTesterThroughEdits()
@@ -62,8 +62,8 @@ private slots:
 
         QVERIFY(model.setData(model.index(0, Knx::Source_Address), QStringLiteral("1.1.1")));
         QVERIFY(model.setData(model.index(0, Knx::Extended), Qt::Checked, Qt::CheckStateRole));
-        model.Set_Items(Knx::Position, {QStringLiteral("0"), QStringLiteral("1")});
-        model.Set_Row_Numbers(std::vector<int>(1024, 0));
+        model.setItems(Knx::Position, {QStringLiteral("0"), QStringLiteral("1")});
+        model.setRowNumbers(std::vector<int>(1024, 0));
         model.insertEmptyRows({2, 7});
         model.deleteRows({1, 5, 1024});
         QCOMPARE(model.pasteRows(1023, {QStringList(18, "a"), QStringList(18, "b"), QStringList(18, "c")}), 1);
@@ -74,9 +74,9 @@ private slots:
         model.insertEmptyRows({1});
         undo.undo();
         undo.redo();
-        table.Set_Cell(5, Knx::Mnemonic, QStringLiteral("behind the model"));
-        model.Rows_Changed(5, 1024);
-        model.Headers_Changed();
+        table.setCell(5, Knx::Mnemonic, QStringLiteral("behind the model"));
+        model.rowsChanged(5, 1024);
+        model.headersChanged();
         QCOMPARE(model.index(4, Knx::Mnemonic).data().toString(), QStringLiteral("behind the model"));
     }
 
@@ -84,7 +84,7 @@ private slots:
     {
         Table table(Knx::Layout);
         AccessTableModel model(table, m_messages, m_columns);
-        QSignalSpy changed(&model, &AccessTableModel::Check_Box_Changed);
+        QSignalSpy changed(&model, &AccessTableModel::checkBoxChanged);
         const QModelIndex extended = model.index(2, Knx::Extended);
 
         QCOMPARE(extended.data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked); // empty cell
@@ -98,7 +98,7 @@ private slots:
         // A check-box cell takes no text, and a text written behind the model
         // other than "Y" shows unchecked.
         QVERIFY(!model.setData(extended, QStringLiteral("Y")));
-        table.Set_Cell(3, Knx::Extended, QStringLiteral("y"));
+        table.setCell(3, Knx::Extended, QStringLiteral("y"));
         QCOMPARE(extended.data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
         QCOMPARE(extended.data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
         QCOMPARE(extended.data(Qt::DisplayRole), QVariant());
@@ -187,7 +187,7 @@ private slots:
         AccessTableModel model(table, m_messages, m_columns);
         QUndoStack undo;
         model.setUndoStack(&undo);
-        QSignalSpy checks(&model, &AccessTableModel::Check_Box_Changed);
+        QSignalSpy checks(&model, &AccessTableModel::checkBoxChanged);
         QVERIFY(model.setData(model.index(2, Knx::Enable), Qt::Unchecked, Qt::CheckStateRole));
         undo.undo();
         QCOMPARE(checks.size(), 2);
@@ -223,7 +223,7 @@ private slots:
         QCOMPARE(model.index(1023, 0).data().toString(), QStringLiteral("1024"));
         std::vector<int> numbers(1024, 0);
         numbers[1] = 1;
-        model.Set_Row_Numbers(numbers);
+        model.setRowNumbers(numbers);
         QCOMPARE(model.index(0, 0).data(), QVariant());
         QCOMPARE(model.index(1, 0).data().toString(), QStringLiteral("1"));
 
@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(model.Items(Knx::Priority)->stringList(), QStringList({"System", "Urgent", "Normal", "Low"}));
         QCOMPARE(model.Items(Knx::Source_Address), nullptr);
         QStringListModel *positions = model.Items(Knx::Position);
-        model.Set_Items(Knx::Position, {QStringLiteral("0")});
+        model.setItems(Knx::Position, {QStringLiteral("0")});
         QCOMPARE(model.Items(Knx::Position), positions);
         QCOMPARE(positions->rowCount(), 1);
     }

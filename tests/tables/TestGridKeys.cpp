@@ -11,8 +11,10 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -21,7 +23,7 @@
 namespace {
 
 // Two KNX rows, as the grid edits them.
-const QByteArray Two_Rows =
+const QByteArray TwoRows =
     R"(<BACnet_to_KNX><KNX_in_Read/><KNX_in_Write>)"
     R"(<row Enable="Y" Source_Address="1.1.1" Destination_Address="1/1/1" APCI="Write" Priority="Low" )"
     R"(Format="None" MultiplicationFactor="" Extended="" ReTest="" On_Command="N" On_Change="" On_Timer="N" )"
@@ -57,7 +59,7 @@ private:
             QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
     }
     static void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
-    void Go_To(int row, int col)
+    void goTo(int row, int col)
     {
         Grid()->setFocus();
         Grid()->setCurrentIndex(Model()->index(row - 1, col));
@@ -71,7 +73,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_app = Application();
         m_app.State.File_KNX_Access = m_dir.filePath(QStringLiteral("KNX_SetAccess.xml"));
-        writeFile(m_app.State.File_KNX_Access, Two_Rows);
+        writeFile(m_app.State.File_KNX_Access, TwoRows);
         m_prompter = FakePrompter();
         m_dialog = std::make_unique<TFKNXAccess>(m_app, m_prompter);
         m_dialog->FormShow();
@@ -104,7 +106,7 @@ private slots:
         QFETCH(int, column);
         QFETCH(QString, keys);
         QFETCH(QString, stored);
-        Go_To(row, column);
+        goTo(row, column);
         Type(keys);
         Press(Qt::Key_Return);
         // Enter ends the edit as the next event: the cell then holds the whole text.
@@ -129,7 +131,7 @@ private slots:
         QFETCH(int, column);
         QFETCH(QString, keys);
         QFETCH(QString, kept);
-        Go_To(1, column);
+        goTo(1, column);
         Type(keys);
         Press(Qt::Key_Tab);
         QTRY_COMPARE(m_prompter.errors, QStringList(m_app.Messages[Msg::NotAnItem].arg(keys)));
@@ -153,13 +155,13 @@ private slots:
 
     void f2EditsInPlace()
     {
-        Go_To(1, Knx::Mnemonic);
+        goTo(1, Knx::Mnemonic);
         QTest::keyClick(Grid(), Qt::Key_F2);
         Type(QStringLiteral("1"));
         Press(Qt::Key_Return);
         QTRY_COMPARE(Cell(1, Knx::Mnemonic), QStringLiteral("object 11"));
 
-        Go_To(2, Knx::APCI);
+        goTo(2, Knx::APCI);
         QTest::keyClick(Grid(), Qt::Key_F2);
         Type(QStringLiteral("X"));
         Press(Qt::Key_Return);
@@ -168,7 +170,7 @@ private slots:
 
     void escapeLeavesTheCellThenClosesWithoutAQuestion()
     {
-        Go_To(1, Knx::Mnemonic);
+        goTo(1, Knx::Mnemonic);
         Type(QStringLiteral("typed"));
         Press(Qt::Key_Escape);
         QCOMPARE(Cell(1, Knx::Mnemonic), QStringLiteral("object 1"));
@@ -180,7 +182,7 @@ private slots:
 
     void positionPopupScrollsAndTypingChooses()
     {
-        Go_To(1, Knx::Position);
+        goTo(1, Knx::Position);
         QTest::keyClick(Grid(), Qt::Key_F2);
         QComboBox *combo = Combo();
         QVERIFY(combo);
@@ -208,6 +210,96 @@ private slots:
         m_dialog->Set_Lang();
         m_dialog->show();
         QCOMPARE(m_dialog->size(), QSize(1300, 700));
+    }
+
+    void copyAndPasteAsSpreadsheetsDo()
+    {
+        goTo(1, Knx::Enable);
+        Grid()->selectionModel()->select(QItemSelection(Model()->index(0, Knx::Enable), Model()->index(1, Knx::Destination_Address)),
+                                         QItemSelectionModel::ClearAndSelect);
+        QTest::keyClick(Grid(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Y\t1.1.1\t1/1/1\nY\t1.1.2\t1/1/2\n"));
+
+        // Calc's text with CRLF, a quoted cell and a check box as "no": from the current cell right and down.
+        QApplication::clipboard()->setText(QStringLiteral("no\t2.2.2\t\"2/2/2\"\r\nyes\t2.2.3\t2/2/3\r\n"));
+        goTo(5, Knx::Enable);
+        QTest::keyClick(Grid(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Cell(5, Knx::Enable), QStringLiteral("N"));
+        QCOMPARE(Cell(5, Knx::Destination_Address), QStringLiteral("2/2/2"));
+        QCOMPARE(Cell(6, Knx::Source_Address), QStringLiteral("2.2.3"));
+        QCOMPARE(m_dialog->undoStack()->count(), 1);
+        QCOMPARE(m_prompter.errors, QStringList());
+
+        // Past the last row and column: counted; a text a drop-down refuses: counted.
+        QApplication::clipboard()->setText(QStringLiteral("m1\tx\nm2\ty\n"));
+        goTo(1024, Knx::Mnemonic);
+        QTest::keyClick(Grid(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Cell(1024, Knx::Mnemonic), QStringLiteral("m1"));
+        QApplication::clipboard()->setText(QStringLiteral("low\tnone\tbad\n"));
+        goTo(3, Knx::Priority);
+        QTest::keyClick(Grid(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Cell(3, Knx::Priority), QStringLiteral("Low"));
+        QCOMPARE(Cell(3, Knx::Format), QStringLiteral("None"));
+        QCOMPARE(Cell(3, Knx::MultiplicationFactor), QStringLiteral("bad"));
+        QCOMPARE(m_prompter.errors, QStringList(m_app.Messages[Msg::PasteClipped].arg(3)));
+
+        QApplication::clipboard()->setText(QStringLiteral("Fast\n"));
+        goTo(1, Knx::Priority);
+        QTest::keyClick(Grid(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Cell(1, Knx::Priority), QStringLiteral("Low"));
+        QCOMPARE(m_prompter.errors.last(), m_app.Messages[Msg::PasteRefused].arg(1));
+    }
+
+    void oneValueFillsTheSelectionAndKeysUndoIt()
+    {
+        const QStringList before = {Cell(1, Knx::Mnemonic), Cell(2, Knx::Mnemonic), Cell(3, Knx::Mnemonic)};
+        QApplication::clipboard()->setText(QStringLiteral("same\n"));
+        goTo(1, Knx::Mnemonic);
+        Grid()->selectionModel()->select(QItemSelection(Model()->index(0, Knx::Mnemonic), Model()->index(2, Knx::Mnemonic)),
+                                         QItemSelectionModel::ClearAndSelect);
+        QTest::keyClick(Grid(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(QStringList({Cell(1, Knx::Mnemonic), Cell(2, Knx::Mnemonic), Cell(3, Knx::Mnemonic)}),
+                 QStringList({"same", "same", "same"}));
+        QTest::keyClick(Grid(), Qt::Key_Delete);
+        QCOMPARE(Cell(2, Knx::Mnemonic), QString());
+        QCOMPARE(m_dialog->undoStack()->count(), 2);
+
+        QTest::keyClick(Grid(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Cell(2, Knx::Mnemonic), QStringLiteral("same"));
+        QTest::keyClick(Grid(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(QStringList({Cell(1, Knx::Mnemonic), Cell(2, Knx::Mnemonic), Cell(3, Knx::Mnemonic)}), before);
+        QTest::keyClick(Grid(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(Cell(3, Knx::Mnemonic), QStringLiteral("same"));
+        QTest::keyClick(Grid(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(Cell(3, Knx::Mnemonic), QString());
+
+        // The context menu names the steps.
+        const QList<QAction *> menu = Grid()->actions();
+        QVERIFY(std::ranges::any_of(menu, [](QAction *a) { return a->isVisible() && a->text() == "Undo Clear"; }));
+        QVERIFY(std::ranges::any_of(menu, [](QAction *a) { return a->text() == "Fill Down"; }));
+    }
+
+    void fillDownContinuesTheSeries()
+    {
+        goTo(1, Knx::Position);
+        Grid()->selectionModel()->select(QItemSelection(Model()->index(0, Knx::Position), Model()->index(5, Knx::Position)),
+                                         QItemSelectionModel::ClearAndSelect);
+        QTest::keyClick(Grid(), Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(Cell(6, Knx::Position), QStringLiteral("6"));
+        QCOMPARE(m_dialog->undoStack()->undoText(), QStringLiteral("Fill Down"));
+    }
+
+    void copyRowGoesToTheClipboardAndPasteRowTakesIt()
+    {
+        goTo(2, Knx::Mnemonic);
+        m_dialog->findChild<QPushButton *>(QStringLiteral("Btn_CopyRow"))->click();
+        QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("Y\t1.1.2\t1/1/2\tWrite\t")));
+        // A new showing keeps the clipboard: Paste Row takes the row from it.
+        m_dialog->FormShow();
+        goTo(9, Knx::Mnemonic);
+        m_dialog->findChild<QPushButton *>(QStringLiteral("Btn_PasteRow"))->click();
+        QCOMPARE(Cell(9, Knx::Mnemonic), QStringLiteral("object 2"));
+        QCOMPARE(m_prompter.errors, QStringList());
     }
 };
 

@@ -13,7 +13,7 @@ using namespace Knx;
 namespace {
 
 // A row that passes every check.
-const Cells Valid_Row = {
+const Cells ValidRow = {
     {Enable, "Y"},       {Source_Address, "1.1.1"}, {Destination_Address, "1/1/1"}, {APCI, "Write"},
     {Priority, "Low"},   {Format, "None"},          {Position, "0"},                {Bit_Mode, "No"},
     {Length, "2"},       {TimeOut, "0"},
@@ -70,10 +70,10 @@ private:
 void TestKnxAccessFile::missingFileResets()
 {
     Table t(Layout);
-    setRow(t, 5, Valid_Row);
+    setRow(t, 5, ValidRow);
     Load_KNX_Access(t, path);
-    QCOMPARE(t.Row_Count(), 1024);
-    QCOMPARE(t.Column_Count(), 18);
+    QCOMPARE(t.rowCount(), 1024);
+    QCOMPARE(t.columnCount(), 18);
     for (int row : {1, 5, 1024})
         QCOMPARE(rowOf(t, row), resetRow(18));
 }
@@ -180,7 +180,7 @@ void TestKnxAccessFile::loadErrorsKeepRowsSoFar()
     QFETCH(QString, errorPart);
     writeFile(path, file);
     Table t(Layout);
-    setRow(t, 1, Valid_Row);
+    setRow(t, 1, ValidRow);
     QVERIFY_THROWS_EXCEPTION(GatewrightError, Load_KNX_Access(t, path));
     try {
         Load_KNX_Access(t, path);
@@ -199,7 +199,7 @@ void TestKnxAccessFile::extraRowsAreIgnored()
     Table t(Layout);
     Load_KNX_Access(t, path);
     QCOMPARE(t.cell(1024, Source_Address), QString("1.1.24")); // 1024 % 250
-    QCOMPARE(KNX_Failures(t, Failures_Wanted::All), QList<Row_Failure>());
+    QCOMPARE(knxFailures(t, FailuresWanted::All), QList<RowFailure>());
     Save_KNX_Access(t, path);
     QCOMPARE(readFile(path).count("<row "), 1024);
 }
@@ -224,9 +224,9 @@ void TestKnxAccessFile::loadIntoFilledTable()
     writeFile(path, file);
     Table fresh(Layout);
     Table filled(Layout);
-    for (int row = 1; row <= filled.Row_Count(); ++row) {
-        for (int col = 1; col <= filled.Column_Count(); ++col)
-            filled.Set_Cell(row, col, QStringLiteral("old %1").arg(col));
+    for (int row = 1; row <= filled.rowCount(); ++row) {
+        for (int col = 1; col <= filled.columnCount(); ++col)
+            filled.setCell(row, col, QStringLiteral("old %1").arg(col));
     }
     const auto load = [&](Table &t) {
         try {
@@ -236,15 +236,15 @@ void TestKnxAccessFile::loadIntoFilledTable()
     };
     load(fresh);
     load(filled);
-    for (int row = 1; row <= fresh.Row_Count(); ++row)
+    for (int row = 1; row <= fresh.rowCount(); ++row)
         QCOMPARE(rowOf(filled, row), rowOf(fresh, row));
 }
 
 void TestKnxAccessFile::savedBytes()
 {
     Table t(Layout);
-    setRow(t, 1, Valid_Row);
-    t.Set_Cell(1, Mnemonic, "a\"<&>");
+    setRow(t, 1, ValidRow);
+    t.setCell(1, Mnemonic, "a\"<&>");
     Save_KNX_Access(t, path);
     QCOMPARE(readFile(path),
              QByteArray("<BACnet_to_KNX>\n"
@@ -262,10 +262,10 @@ void TestKnxAccessFile::savedBytes()
 void TestKnxAccessFile::saveStopsAtEndOfTable()
 {
     Table t(Layout);
-    setRow(t, 1, Valid_Row);
+    setRow(t, 1, ValidRow);
     setRow(t, 2, {{Enable, "N"}, {Source_Address, "bad"}});
     setRow(t, 3, {{Source_Address, " "}});
-    setRow(t, 4, Valid_Row);
+    setRow(t, 4, ValidRow);
     Save_KNX_Access(t, path);
     Table back(Layout);
     Load_KNX_Access(back, path);
@@ -284,15 +284,15 @@ void TestKnxAccessFile::saveStopsAtEndOfTable()
 void TestKnxAccessFile::roundTripFullTable()
 {
     Table t(Layout);
-    for (int row = 1; row <= t.Row_Count(); ++row) {
-        for (int col = 1; col <= t.Column_Count(); ++col)
-            t.Set_Cell(row, col, QStringLiteral(" r%1c%2 ü ").arg(row).arg(col));
-        t.Set_Cell(row, Priority, "Urgent");
+    for (int row = 1; row <= t.rowCount(); ++row) {
+        for (int col = 1; col <= t.columnCount(); ++col)
+            t.setCell(row, col, QStringLiteral(" r%1c%2 ü ").arg(row).arg(col));
+        t.setCell(row, Priority, "Urgent");
     }
     Save_KNX_Access(t, path);
     Table back(Layout);
     Load_KNX_Access(back, path);
-    for (int row = 1; row <= t.Row_Count(); ++row)
+    for (int row = 1; row <= t.rowCount(); ++row)
         QCOMPARE(rowOf(back, row), rowOf(t, row));
 }
 
@@ -364,7 +364,7 @@ void TestKnxAccessFile::validation()
     QFETCH(Cells, changes);
     QFETCH(QString, message);
     Table t(Layout);
-    setRow(t, 1, Valid_Row);
+    setRow(t, 1, ValidRow);
     setRow(t, 1, changes);
     QCOMPARE(Controllo_dati(t, messages), message.isEmpty() ? QString() : messages[207] + "1" + message);
 }
@@ -372,12 +372,12 @@ void TestKnxAccessFile::validation()
 void TestKnxAccessFile::validationSkipsDisabledRowsAndStopsAtEnd()
 {
     Table t(Layout);
-    setRow(t, 1, Valid_Row);
+    setRow(t, 1, ValidRow);
     setRow(t, 2, {{Enable, " N"}, {Source_Address, "1.1.1"}, {Length, "99"}});
-    setRow(t, 3, Valid_Row);
+    setRow(t, 3, ValidRow);
     setRow(t, 5, {{Source_Address, "bad"}});
     QCOMPARE(Controllo_dati(t, messages), QString());
-    t.Set_Cell(2, Enable, " Y ");
+    t.setCell(2, Enable, " Y ");
     QCOMPARE(Controllo_dati(t, messages), messages[207] + "2" + messages[229]);
 }
 
@@ -385,8 +385,8 @@ void TestKnxAccessFile::messageComposition()
 {
     Table t(Layout);
     for (int row = 1; row <= 3; ++row)
-        setRow(t, row, Valid_Row);
-    t.Set_Cell(3, Length, "20");
+        setRow(t, row, ValidRow);
+    t.setCell(3, Length, "20");
     QCOMPARE(Controllo_dati(t, messages),
              QString("Error row 3!! [KNX in Write] Length must be between 1 and 14"));
 }
@@ -394,20 +394,20 @@ void TestKnxAccessFile::messageComposition()
 void TestKnxAccessFile::allFailuresOfARow()
 {
     Table t(Layout);
-    setRow(t, 1, Valid_Row);
-    setRow(t, 2, Valid_Row);
+    setRow(t, 1, ValidRow);
+    setRow(t, 2, ValidRow);
     setRow(t, 2, {{APCI, "x"}, {Position, "1430"}, {Length, "14"}, {TimeOut, ""}});
-    setRow(t, 3, Valid_Row);
+    setRow(t, 3, ValidRow);
     setRow(t, 3, {{Bit_Mode, "9"}, {Position, ""}});
-    const QList<Row_Failure> expected = {
+    const QList<RowFailure> expected = {
         {2, APCI, QLatin1StringView("APCI"), 220, std::nullopt},
         {2, Length, QLatin1StringView("Length"), 226, 1439},
         {2, TimeOut, QLatin1StringView("TimeOut"), 987, std::nullopt},
         {3, Position, QLatin1StringView("Position"), 223, 1438},
         {3, Bit_Mode, QLatin1StringView("Bit_Mode"), 224, std::nullopt},
     };
-    QCOMPARE(KNX_Failures(t, Failures_Wanted::All), expected);
-    QCOMPARE(KNX_Failures(t, Failures_Wanted::First), expected.mid(0, 1));
+    QCOMPARE(knxFailures(t, FailuresWanted::All), expected);
+    QCOMPARE(knxFailures(t, FailuresWanted::First), expected.mid(0, 1));
 }
 
 QTEST_GUILESS_MAIN(TestKnxAccessFile)

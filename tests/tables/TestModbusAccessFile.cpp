@@ -14,13 +14,13 @@ namespace W = Modbus::Write;
 
 namespace {
 
-const Cells Valid_Read = {
+const Cells ValidRead = {
     {R::Enable, "Y"},     {R::IP_Address, "192.168.1.125"}, {R::Port, "502"},     {R::Slave_ID, "1"},
     {R::Type, "Holding Register"}, {R::Address, "0"},       {R::NPoint, "10"},    {R::PollTime, "1"},
     {R::MaxError, "0"},   {R::Position, "0"},
 };
 
-const Cells Valid_Write = {
+const Cells ValidWrite = {
     {W::Enable, "Y"},     {W::IP_Address, "127.0.0.1"}, {W::Port, "502"},     {W::Slave_ID, "247"},
     {W::Type, "Holding Register"}, {W::Address, "65535"}, {W::NPoint, "1"},   {W::PollTime, "0"},
     {W::MaxError, "100000000"}, {W::Position, "1437"},
@@ -92,12 +92,12 @@ void TestModbusAccessFile::checkIpAddress()
 
 void TestModbusAccessFile::missingFileResetsBoth()
 {
-    Table read(Modbus::Read_Layout), write(Modbus::Write_Layout);
-    setRow(read, 1, Valid_Read);
-    setRow(write, 512, Valid_Write);
+    Table read(Modbus::ReadLayout), write(Modbus::WriteLayout);
+    setRow(read, 1, ValidRead);
+    setRow(write, 512, ValidWrite);
     Load_Modbus_Access(read, write, path);
-    QCOMPARE(read.Row_Count(), 512);
-    QCOMPARE(write.Row_Count(), 512);
+    QCOMPARE(read.rowCount(), 512);
+    QCOMPARE(write.rowCount(), 512);
     QCOMPARE(rowOf(read, 1), resetRow(13));
     QCOMPARE(rowOf(write, 512), resetRow(16));
 
@@ -119,7 +119,7 @@ void TestModbusAccessFile::absentAttributesTakeDefaults()
                     " Address=\"1\" NPoint=\"2\" PollTime=\"3\" OnChange=\"Y\" MaxError=\"4\" Position=\"5\""
                     " Bit=\"6\" Mnemonic=\"w\"/>"
                     "</Modbus_Write></Any>");
-    Table read(Modbus::Read_Layout), write(Modbus::Write_Layout);
+    Table read(Modbus::ReadLayout), write(Modbus::WriteLayout);
     Load_Modbus_Access(read, write, path);
     QCOMPARE(rowOf(read, 1), QStringList({"Y", "1.2.3.4", "502", "1", "Coil Status", "0", "1", "1", "0", "0", "",
                                           "N", ""}));
@@ -137,7 +137,7 @@ void TestModbusAccessFile::missingPortEndsLoading()
                     " NPoint=\"2\" PollTime=\"3\" OnChange=\"Y\" MaxError=\"4\" Position=\"5\" Bit=\"6\""
                     " Mnemonic=\"w\"/>"
                     "</Modbus_Write></PROFINET_Master_to_Modbus_TCP_Master>");
-    Table read(Modbus::Read_Layout), write(Modbus::Write_Layout);
+    Table read(Modbus::ReadLayout), write(Modbus::WriteLayout);
     try {
         Load_Modbus_Access(read, write, path);
         QFAIL("no error");
@@ -158,7 +158,7 @@ void TestModbusAccessFile::missingSectionEndsLoading()
                     " Address=\"0\" NPoint=\"1\" PollTime=\"1\" MaxError=\"0\" Position=\"0\" Bit=\"0\" Swap=\"Y\""
                     " Mnemonic=\"\"/>"
                     "</Modbus_Read></PROFINET_Master_to_Modbus_TCP_Master>");
-    Table read(Modbus::Read_Layout), write(Modbus::Write_Layout);
+    Table read(Modbus::ReadLayout), write(Modbus::WriteLayout);
     QVERIFY_THROWS_EXCEPTION(GatewrightError, Load_Modbus_Access(read, write, path));
     QCOMPARE(read.cell(1, R::Swap), QString("Y")); // the read rows stay
     QCOMPARE(rowOf(write, 1), resetRow(16));
@@ -173,7 +173,7 @@ void TestModbusAccessFile::extraRowsAreIgnored()
                 " Bit=\"\" Mnemonic=\"\"/>";
     writeFile(path, "<PROFINET_Master_to_Modbus_TCP_Master><Modbus_Read>" + rows
                         + "</Modbus_Read><Modbus_Write/></PROFINET_Master_to_Modbus_TCP_Master>");
-    Table read(Modbus::Read_Layout), write(Modbus::Write_Layout);
+    Table read(Modbus::ReadLayout), write(Modbus::WriteLayout);
     Load_Modbus_Access(read, write, path);
     QCOMPARE(read.cell(512, R::IP_Address), QString("10.0.0.0"));
     Save_Modbus_Access(read, write, path);
@@ -207,12 +207,12 @@ void TestModbusAccessFile::loadIntoFilledTables()
 {
     QFETCH(QByteArray, file);
     writeFile(path, file);
-    Table freshRead(Modbus::Read_Layout), freshWrite(Modbus::Write_Layout);
-    Table filledRead(Modbus::Read_Layout), filledWrite(Modbus::Write_Layout);
+    Table freshRead(Modbus::ReadLayout), freshWrite(Modbus::WriteLayout);
+    Table filledRead(Modbus::ReadLayout), filledWrite(Modbus::WriteLayout);
     for (Table *t : {&filledRead, &filledWrite}) {
-        for (int row = 1; row <= t->Row_Count(); ++row) {
-            for (int col = 1; col <= t->Column_Count(); ++col)
-                t->Set_Cell(row, col, QStringLiteral("old %1").arg(col));
+        for (int row = 1; row <= t->rowCount(); ++row) {
+            for (int col = 1; col <= t->columnCount(); ++col)
+                t->setCell(row, col, QStringLiteral("old %1").arg(col));
         }
     }
     const auto load = [&](Table &read, Table &write) {
@@ -231,11 +231,11 @@ void TestModbusAccessFile::loadIntoFilledTables()
 
 void TestModbusAccessFile::savedBytes()
 {
-    Table read(Modbus::Read_Layout), write(Modbus::Write_Layout);
-    setRow(read, 1, Valid_Read);
+    Table read(Modbus::ReadLayout), write(Modbus::WriteLayout);
+    setRow(read, 1, ValidRead);
     setRow(read, 2, {{R::Enable, "N"}, {R::IP_Address, "x"}});
-    setRow(write, 1, Valid_Write);
-    setRow(write, 3, Valid_Write); // after the end (row 2): not written
+    setRow(write, 1, ValidWrite);
+    setRow(write, 3, ValidWrite); // after the end (row 2): not written
     Save_Modbus_Access(read, write, path);
     QCOMPARE(readFile(path),
              QByteArray("<PROFINET_Master_to_Modbus_TCP_Master>\n"
@@ -258,15 +258,15 @@ void TestModbusAccessFile::savedBytes()
 
 void TestModbusAccessFile::roundTripFullTables()
 {
-    Table read(Modbus::Read_Layout), write(Modbus::Write_Layout);
+    Table read(Modbus::ReadLayout), write(Modbus::WriteLayout);
     for (Table *t : {&read, &write}) {
-        for (int row = 1; row <= t->Row_Count(); ++row) {
-            for (int col = 1; col <= t->Column_Count(); ++col)
-                t->Set_Cell(row, col, QStringLiteral("%1 r%2 c%3 ").arg(t->Column_Count()).arg(row).arg(col));
+        for (int row = 1; row <= t->rowCount(); ++row) {
+            for (int col = 1; col <= t->columnCount(); ++col)
+                t->setCell(row, col, QStringLiteral("%1 r%2 c%3 ").arg(t->columnCount()).arg(row).arg(col));
         }
     }
     Save_Modbus_Access(read, write, path);
-    Table readBack(Modbus::Read_Layout), writeBack(Modbus::Write_Layout);
+    Table readBack(Modbus::ReadLayout), writeBack(Modbus::WriteLayout);
     Load_Modbus_Access(readBack, writeBack, path);
     for (int row = 1; row <= 512; ++row) {
         QCOMPARE(rowOf(readBack, row), rowOf(read, row));
@@ -321,8 +321,8 @@ void TestModbusAccessFile::readValidation()
 {
     QFETCH(Cells, changes);
     QFETCH(QString, message);
-    Table read(Modbus::Read_Layout), write(Modbus::Write_Layout);
-    setRow(read, 1, Valid_Read);
+    Table read(Modbus::ReadLayout), write(Modbus::WriteLayout);
+    setRow(read, 1, ValidRead);
     setRow(read, 1, changes);
     QCOMPARE(Controllo_dati(read, write, messages), message.isEmpty() ? QString() : messages[314] + "1" + message);
 }
@@ -368,34 +368,34 @@ void TestModbusAccessFile::writeValidation()
 {
     QFETCH(Cells, changes);
     QFETCH(QString, message);
-    Table read(Modbus::Read_Layout), write(Modbus::Write_Layout);
-    setRow(write, 1, Valid_Write);
+    Table read(Modbus::ReadLayout), write(Modbus::WriteLayout);
+    setRow(write, 1, ValidWrite);
     setRow(write, 1, changes);
     QCOMPARE(Controllo_dati(read, write, messages), message.isEmpty() ? QString() : messages[314] + "1" + message);
 }
 
 void TestModbusAccessFile::readTableIsCheckedFirst()
 {
-    Table read(Modbus::Read_Layout), write(Modbus::Write_Layout);
-    setRow(write, 1, Valid_Write);
-    write.Set_Cell(1, W::Port, "x");
+    Table read(Modbus::ReadLayout), write(Modbus::WriteLayout);
+    setRow(write, 1, ValidWrite);
+    write.setCell(1, W::Port, "x");
     for (int row = 1; row <= 4; ++row)
-        setRow(read, row, Valid_Read);
-    read.Set_Cell(4, R::Slave_ID, "0");
+        setRow(read, row, ValidRead);
+    read.setCell(4, R::Slave_ID, "0");
     QCOMPARE(Controllo_dati(read, write, messages), messages[314] + "4" + messages[317]);
-    read.Set_Cell(4, R::Slave_ID, "1");
+    read.setCell(4, R::Slave_ID, "1");
     QCOMPARE(Controllo_dati(read, write, messages), messages[314] + "1" + messages[327]);
 }
 
 void TestModbusAccessFile::disabledRowsAndEndOfTable()
 {
-    Table read(Modbus::Read_Layout), write(Modbus::Write_Layout);
+    Table read(Modbus::ReadLayout), write(Modbus::WriteLayout);
     setRow(read, 1, {{R::Enable, "N"}, {R::IP_Address, "bad"}});
-    setRow(read, 2, Valid_Read);
+    setRow(read, 2, ValidRead);
     setRow(read, 4, {{R::IP_Address, "bad"}}); // after the end (row 3)
     QCOMPARE(Controllo_dati(read, write, messages), QString());
     Save_Modbus_Access(read, write, path);
-    Table readBack(Modbus::Read_Layout), writeBack(Modbus::Write_Layout);
+    Table readBack(Modbus::ReadLayout), writeBack(Modbus::WriteLayout);
     Load_Modbus_Access(readBack, writeBack, path);
     QCOMPARE(readBack.cell(1, R::IP_Address), QString("bad"));
     QCOMPARE(rowOf(readBack, 4), resetRow(13));
@@ -403,19 +403,19 @@ void TestModbusAccessFile::disabledRowsAndEndOfTable()
 
 void TestModbusAccessFile::allFailures()
 {
-    Table read(Modbus::Read_Layout), write(Modbus::Write_Layout);
-    setRow(read, 1, Valid_Read);
+    Table read(Modbus::ReadLayout), write(Modbus::WriteLayout);
+    setRow(read, 1, ValidRead);
     setRow(read, 1, {{R::Port, ""}, {R::NPoint, "125"}, {R::Position, "1190"}});
-    setRow(write, 1, Valid_Write);
+    setRow(write, 1, ValidWrite);
     setRow(write, 1, {{W::Type, ""}, {W::Position, ""}});
-    const QList<Row_Failure> expected = {
+    const QList<RowFailure> expected = {
         {1, R::Port, QLatin1StringView("Port"), 316, std::nullopt},
         {1, R::Position, QLatin1StringView("Position"), 325, std::nullopt},
         {1, W::Type, QLatin1StringView("Type"), 329, std::nullopt},
         {1, W::Position, QLatin1StringView("Position"), 334, 1438},
     };
-    QCOMPARE(Modbus_Failures(read, write, Failures_Wanted::All), expected);
-    QCOMPARE(Modbus_Failures(read, write, Failures_Wanted::First), expected.mid(0, 1));
+    QCOMPARE(modbusFailures(read, write, FailuresWanted::All), expected);
+    QCOMPARE(modbusFailures(read, write, FailuresWanted::First), expected.mid(0, 1));
 }
 
 QTEST_GUILESS_MAIN(TestModbusAccessFile)

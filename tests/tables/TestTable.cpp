@@ -9,17 +9,17 @@ namespace {
 
 // A small table shaped like the access tables: Enable, a key, a check box, a value.
 const std::array<Column, 4> Columns = {{
-    {"Enable", Column_Kind::Check_Box, "Y", {}},
-    {"Key", Column_Kind::Text, nullptr, {}},
-    {"Flag", Column_Kind::Check_Box, nullptr, {}},
-    {"Value", Column_Kind::Drop_Down, nullptr, {QStringLiteral("a"), QStringLiteral("b")}},
+    {"Enable", ColumnKind::CheckBox, "Y", {}},
+    {"Key", ColumnKind::Text, nullptr, {}},
+    {"Flag", ColumnKind::CheckBox, nullptr, {}},
+    {"Value", ColumnKind::DropDown, nullptr, {QStringLiteral("a"), QStringLiteral("b")}},
 }};
-const Table_Layout Small{Columns, 4, 2};
+const TableLayout Small{Columns, 4, 2};
 
 void setRow(Table &t, int row, const QStringList &cells)
 {
     for (int col = 1; col <= cells.size(); ++col)
-        t.Set_Cell(row, col, cells[col - 1]);
+        t.setCell(row, col, cells[col - 1]);
 }
 
 // Rows 1..4 hold Y,k1,N,a ... Y,k4,N,a.
@@ -62,8 +62,8 @@ void TestTable::reset()
 {
     Table t = filled();
     t.Reset();
-    QCOMPARE(t.Row_Count(), 4);
-    QCOMPARE(t.Column_Count(), 4);
+    QCOMPARE(t.rowCount(), 4);
+    QCOMPARE(t.columnCount(), 4);
     for (int row = 1; row <= 4; ++row)
         QCOMPARE(rowOf(t, row), QStringList({"Y", "", "", ""}));
 }
@@ -134,7 +134,7 @@ void TestTable::pasteIntoEmptyRowAsksNothing()
     QStringList clipboard;
     Copy_Row(t, 1, clipboard);
     QCOMPARE(clipboard, QStringList({"Y", "k1", "N", "a"}));
-    t.Reset_Rows(3);
+    t.resetRows(3);
     QVERIFY(!Paste_Overwrites(t, 3, 2));
     QVERIFY(Paste_Overwrites(t, 2, 2));
     // Rows past the end are never overwritten.
@@ -186,9 +186,9 @@ void TestTable::setCellFromUtf8()
     QFETCH(QByteArray, utf8);
     QFETCH(QString, after);
     Table t(Small);
-    t.Set_Cell(2, 4, before);
-    t.Set_Cell(2, 4, t.cell(2, 4) + QString()); // a buffer of the cell's own
-    t.Set_Cell_Utf8(2, 4, utf8.constData());
+    t.setCell(2, 4, before);
+    t.setCell(2, 4, t.cell(2, 4) + QString()); // a buffer of the cell's own
+    t.setCellUtf8(2, 4, utf8.constData());
     QCOMPARE(t.cell(2, 4), after);
 }
 
@@ -197,7 +197,7 @@ void TestTable::setCellFromUtf8LeavesCopiesAlone()
     Table t = filled();
     QStringList clipboard;
     Copy_Row(t, 1, clipboard);
-    t.Set_Cell_Utf8(1, 2, "x");
+    t.setCellUtf8(1, 2, "x");
     QCOMPARE(t.cell(1, 2), QString("x"));
     QCOMPARE(clipboard, QStringList({"Y", "k1", "N", "a"}));
 }
@@ -205,7 +205,7 @@ void TestTable::setCellFromUtf8LeavesCopiesAlone()
 void TestTable::rowsBelowEnd_data()
 {
     QTest::addColumn<QList<QStringList>>("rows");
-    QTest::addColumn<int>("endRow");
+    QTest::addColumn<int>("lastRow");
     QTest::addColumn<int>("below");
     const QStringList used = {"Y", "k", "N", "a"};
     const QStringList reset = {"Y", "", "", ""};
@@ -223,15 +223,15 @@ void TestTable::rowsBelowEnd_data()
 void TestTable::rowsBelowEnd()
 {
     QFETCH(QList<QStringList>, rows);
-    QFETCH(int, endRow);
+    QFETCH(int, lastRow);
     QFETCH(int, below);
     Table t(Small);
     for (int row = 1; row <= rows.size(); ++row)
         setRow(t, row, rows[row - 1]);
-    QCOMPARE(End_Row(t), endRow);
-    const Table_End end = Rows_Below_End_With_Data(t);
-    QCOMPARE(end.End_Row, endRow);
-    QCOMPARE(end.Rows_With_Data_Below, below);
+    QCOMPARE(endRow(t), lastRow);
+    const TableEnd end = rowsBelowEndWithData(t);
+    QCOMPARE(end.endRow, lastRow);
+    QCOMPARE(end.rowsWithDataBelow, below);
 }
 
 QTEST_GUILESS_MAIN(TestTable)

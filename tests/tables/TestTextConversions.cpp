@@ -102,7 +102,7 @@ void TestTextConversions::textToFloat()
     QFETCH(QChar, separator);
     QFETCH(bool, ok);
     QFETCH(float, value);
-    const Float_Result r = Text_To_Float(text, separator);
+    const FloatResult r = Text_To_Float(text, separator);
     QCOMPARE(r.Ok, ok);
     QCOMPARE(r.Value, value);
 }

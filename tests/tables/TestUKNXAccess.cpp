@@ -10,6 +10,7 @@
 #include "shell/MessagesGrid.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
@@ -25,7 +26,7 @@
 namespace {
 
 // One valid row of KNX_SetAccess.xml; n makes its cells distinct.
-QString Knx_Row(int n, const QString &enable = QStringLiteral("Y"))
+QString knxRow(int n, const QString &enable = QStringLiteral("Y"))
 {
     return QStringLiteral(R"(<row Enable="%2" Source_Address="1.1.%1" Destination_Address="1/1/%1" APCI="Write" )"
                           R"(Priority="Low" Format="None" MultiplicationFactor="" Extended="" ReTest="" )"
@@ -35,27 +36,27 @@ QString Knx_Row(int n, const QString &enable = QStringLiteral("Y"))
         .arg(enable);
 }
 
-QByteArray Knx_File(const QStringList &rows)
+QByteArray knxFile(const QStringList &rows)
 {
     return ("<BACnet_to_KNX><KNX_in_Read/><KNX_in_Write>" + rows.join(QString()) + "</KNX_in_Write></BACnet_to_KNX>")
         .toUtf8();
 }
 
-QStringList Valid_Rows(int count)
+QStringList validRows(int count)
 {
     QStringList rows;
     for (int n = 1; n <= count; ++n)
-        rows << Knx_Row(n);
+        rows << knxRow(n);
     return rows;
 }
 
-QByteArray Read_File(const QString &path)
+QByteArray readFile(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void Write_File(const QString &path, const QByteArray &bytes)
+void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -83,12 +84,12 @@ private:
         return Model()->index(row - 1, col).data(Qt::CheckStateRole).value<Qt::CheckState>();
     }
     void Click(const char *button) { m_dialog->findChild<QPushButton *>(QLatin1String(button))->click(); }
-    void Go_To(int row, int col) { Grid()->setCurrentIndex(Model()->index(row - 1, col)); }
+    void goTo(int row, int col) { Grid()->setCurrentIndex(Model()->index(row - 1, col)); }
     QPoint Centre(int row, int col) const { return Grid()->visualRect(Model()->index(row - 1, col)).center(); }
 
-    void Open_With(const QStringList &rows)
+    void openWith(const QStringList &rows)
     {
-        Write_File(Path(), Knx_File(rows));
+        writeFile(Path(), knxFile(rows));
         Open();
     }
     void Open()
@@ -123,7 +124,7 @@ private slots:
             QCOMPARE(Cell(row, 0), QString::number(row));
             QCOMPARE(Check(row, Knx::Enable), Qt::Checked);
             for (int col = Knx::Source_Address; col <= Knx::Mnemonic; ++col) {
-                if (Model()->Kind(col) == Column_Kind::Check_Box)
+                if (Model()->Kind(col) == ColumnKind::CheckBox)
                     QCOMPARE(Check(row, col), Qt::Unchecked);
                 else
                     QCOMPARE(Cell(row, col), QString());
@@ -172,7 +173,7 @@ private slots:
 
     void uncheckingEnableRenumbers()
     {
-        Open_With(Valid_Rows(5));
+        openWith(validRows(5));
         QCOMPARE(Cell(4, 0), QStringLiteral("4"));
         QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, Centre(2, Knx::Enable));
         QCOMPARE(Model()->table().cell(2, Knx::Enable), QStringLiteral("N"));
@@ -193,24 +194,24 @@ private slots:
 
     void keyboardTogglesAndEnterNeverPressesOk()
     {
-        Open_With(Valid_Rows(3));
+        openWith(validRows(3));
         Grid()->setFocus();
-        Go_To(2, Knx::Enable);
+        goTo(2, Knx::Enable);
         QTest::keyClick(Grid(), Qt::Key_Space);
         QCOMPARE(Model()->table().cell(2, Knx::Enable), QStringLiteral("N"));
         QCOMPARE(Cell(3, 0), QStringLiteral("2"));
 
-        const QByteArray before = Read_File(Path());
+        const QByteArray before = readFile(Path());
         QTest::keyClick(Grid(), Qt::Key_Return);
         QVERIFY(m_dialog->isVisible());
-        QCOMPARE(Read_File(Path()), before);
+        QCOMPARE(readFile(Path()), before);
     }
 
     void insertRowThenOkAsksBeforeDroppingRowsBelow()
     {
-        Open_With(Valid_Rows(3));
-        const QByteArray before = Read_File(Path());
-        Go_To(2, Knx::Source_Address);
+        openWith(validRows(3));
+        const QByteArray before = readFile(Path());
+        goTo(2, Knx::Source_Address);
         Click("Btn_InsRow");
         QCOMPARE(Cell(2, Knx::Source_Address), QString());
         QCOMPARE(Check(2, Knx::Enable), Qt::Unchecked);
@@ -225,7 +226,7 @@ private slots:
                  QStringList(QStringLiteral("Row 2 has no address and ends the table: 2 rows below row 2 will be "
                                             "removed. Do you want to save anyway?")));
         QVERIFY(m_dialog->isVisible());
-        QCOMPARE(Read_File(Path()), before);
+        QCOMPARE(readFile(Path()), before);
 
         m_prompter.answers.enqueue(true);
         Click("Btn_OK");
@@ -241,7 +242,7 @@ private slots:
 
     void okWithoutRowsBelowSavesWithoutAQuestion()
     {
-        Open_With(Valid_Rows(2));
+        openWith(validRows(2));
         Model()->setData(Model()->index(1, Knx::Mnemonic), QStringLiteral("renamed"));
         Click("Btn_OK");
         QCOMPARE(m_prompter.questions, QStringList());
@@ -253,21 +254,21 @@ private slots:
 
     void okWithAnInvalidRowShowsTheMessageAndStays()
     {
-        QStringList rows = Valid_Rows(2);
+        QStringList rows = validRows(2);
         rows[1].replace(QStringLiteral("Length=\"1\""), QStringLiteral("Length=\"20\""));
-        Open_With(rows);
-        const QByteArray before = Read_File(Path());
+        openWith(rows);
+        const QByteArray before = readFile(Path());
         Click("Btn_OK");
         QCOMPARE(m_prompter.errors,
                  QStringList(QStringLiteral("Error row 2!! [KNX in Write] Length must be between 1 and 14")));
         QVERIFY(m_dialog->isVisible());
-        QCOMPARE(Read_File(Path()), before);
+        QCOMPARE(readFile(Path()), before);
     }
 
     void deleteRowAsksWithTheCurrentRow()
     {
-        Open_With(Valid_Rows(4));
-        Go_To(3, Knx::APCI);
+        openWith(validRows(4));
+        goTo(3, Knx::APCI);
         m_prompter.answers.enqueue(false);
         Click("Btn_DelRow");
         QCOMPARE(m_prompter.questions, QStringList(QStringLiteral("Are you sure to delete the Row number 3")));
@@ -281,15 +282,15 @@ private slots:
 
     void copyAndPaste()
     {
-        Open_With(Valid_Rows(2));
-        Go_To(5, Knx::Source_Address);
+        openWith(validRows(2));
+        goTo(5, Knx::Source_Address);
         Click("Btn_PasteRow");
         QCOMPARE(m_prompter.errors, QStringList(QStringLiteral("Error!!! Copy a valid row before Paste it")));
         QCOMPARE(Cell(5, Knx::Source_Address), QString());
 
-        Go_To(1, Knx::Source_Address);
+        goTo(1, Knx::Source_Address);
         Click("Btn_CopyRow");
-        Go_To(5, Knx::Mnemonic);
+        goTo(5, Knx::Mnemonic);
         Click("Btn_PasteRow");
         QCOMPARE(m_prompter.questions, QStringList());
         for (int col = 1; col <= 18; ++col)
@@ -297,15 +298,16 @@ private slots:
         QCOMPARE(Cell(5, Knx::Mnemonic), QStringLiteral("object 1"));
 
         m_prompter.answers.enqueue(false);
-        Go_To(2, Knx::Source_Address);
+        goTo(2, Knx::Source_Address);
         Click("Btn_PasteRow");
         QCOMPARE(m_prompter.questions,
                  QStringList(QStringLiteral("Row Already used. Do you want to overwrite the values?")));
         QCOMPARE(Cell(2, Knx::Source_Address), QStringLiteral("1.1.2"));
 
-        // A new showing forgets the copy.
+        // A new showing forgets the copy; the clipboard holds no rows now.
         m_dialog->FormShow();
-        Go_To(6, Knx::Source_Address);
+        QApplication::clipboard()->setText(QStringLiteral("a text, no rows"));
+        goTo(6, Knx::Source_Address);
         Click("Btn_PasteRow");
         QCOMPARE(m_prompter.errors.size(), 2);
         QCOMPARE(Cell(6, Knx::Source_Address), QString());
@@ -313,17 +315,17 @@ private slots:
 
     void cancelAfterEditsAndReopeningShowsTheFile()
     {
-        Open_With(Valid_Rows(2));
-        const QByteArray before = Read_File(Path());
+        openWith(validRows(2));
+        const QByteArray before = readFile(Path());
         Model()->setData(Model()->index(0, Knx::Source_Address), QStringLiteral("2.2.2"));
-        Go_To(1, Knx::Source_Address);
+        goTo(1, Knx::Source_Address);
         Click("Btn_InsRow");
         // Something changed: Cancel asks first, and Yes closes without saving.
         Click("Btn_Cancel");
         QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
         QVERIFY(!m_dialog->isVisible());
         QCOMPARE(m_prompter.questions, QStringList(m_app.Messages[167]));
-        QCOMPARE(Read_File(Path()), before);
+        QCOMPARE(readFile(Path()), before);
 
         Open();
         QCOMPARE(Cell(1, Knx::Source_Address), QStringLiteral("1.1.1"));
@@ -333,9 +335,9 @@ private slots:
 
     void loadErrorIsShownAndTheDialogOpensWithTheRowsRead()
     {
-        QStringList rows = Valid_Rows(3);
+        QStringList rows = validRows(3);
         rows[2].remove(QStringLiteral("Position=\"3\" "));
-        Open_With(rows);
+        openWith(rows);
         QCOMPARE(m_prompter.errors.size(), 1);
         QVERIFY(m_dialog->isVisible());
         QCOMPARE(Cell(2, Knx::Source_Address), QStringLiteral("1.1.2"));
@@ -347,7 +349,7 @@ private slots:
 
     void failedSaveIsShownAndTheDialogStaysOpen()
     {
-        Open_With(Valid_Rows(1));
+        openWith(validRows(1));
         m_app.State.File_KNX_Access = m_dir.filePath(QStringLiteral("missing-folder/KNX_SetAccess.xml"));
         Click("Btn_OK");
         QCOMPARE(m_prompter.errors.size(), 1);
@@ -365,7 +367,7 @@ private slots:
 
     void positionEditorUsesTheSharedList()
     {
-        Open_With(Valid_Rows(1));
+        openWith(validRows(1));
         const qsizetype widgetsBefore = QApplication::allWidgets().size();
         const QModelIndex index = Model()->index(0, Knx::Position);
         Grid()->setCurrentIndex(index);
@@ -387,7 +389,7 @@ private slots:
 
     void apciTakesFreeText()
     {
-        Open_With(Valid_Rows(1));
+        openWith(validRows(1));
         const QModelIndex index = Model()->index(0, Knx::APCI);
         Grid()->setCurrentIndex(index);
         Grid()->edit(index);
@@ -432,7 +434,7 @@ private slots:
 
     void bulkChangeIsOneUndoStepAndSelectCellScrolls()
     {
-        Open_With(Valid_Rows(3));
+        openWith(validRows(3));
         std::vector<CellChange> changes;
         for (int row = 1; row <= 900; ++row)
             changes.push_back({row, Knx::Mnemonic, QStringLiteral("bulk %1").arg(row)});
@@ -456,7 +458,7 @@ private slots:
 
     void escapeAsksOnlyWhenSomethingChanged()
     {
-        Open_With(Valid_Rows(2));
+        openWith(validRows(2));
         QTest::keyClick(Grid(), Qt::Key_Escape);
         QVERIFY(!m_dialog->isVisible());
         QCOMPARE(m_prompter.questions, QStringList());
@@ -478,7 +480,7 @@ private slots:
 
     void rowButtonsActOnTheSelectedRows()
     {
-        Open_With(Valid_Rows(6));
+        openWith(validRows(6));
         const auto select = [&](std::initializer_list<int> rows) {
             Grid()->clearSelection();
             for (int row : rows)
@@ -504,7 +506,7 @@ private slots:
 
         select({2, 4});
         Click("Btn_CopyRow");
-        Go_To(7, Knx::Mnemonic);
+        goTo(7, Knx::Mnemonic);
         Click("Btn_PasteRow");
         QCOMPARE(Cell(7, Knx::Mnemonic), QStringLiteral("object 1"));
         QCOMPARE(Cell(8, Knx::Mnemonic), QStringLiteral("object 3"));
@@ -519,8 +521,8 @@ private slots:
 
     void currentCellIsDrawnOnTheFocusColour()
     {
-        Open_With(Valid_Rows(2));
-        Go_To(2, Knx::Mnemonic);
+        openWith(validRows(2));
+        goTo(2, Knx::Mnemonic);
         const QImage image = Grid()->viewport()->grab().toImage();
         const auto pixel = [&](int row, int col) {
             const QRect r = Grid()->visualRect(Model()->index(row - 1, col));

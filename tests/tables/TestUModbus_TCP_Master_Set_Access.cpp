@@ -17,7 +17,7 @@
 namespace {
 
 // A valid read request; n makes its cells distinct.
-QString Read_Row(int n, const QString &port = QStringLiteral("502"))
+QString readRow(int n, const QString &port = QStringLiteral("502"))
 {
     return QStringLiteral(R"(<row Enable="Y" IP_Address="127.0.0.%1" Port="%2" Slave_ID="1" Type="Holding Register" )"
                           R"(Address="%1" NPoint="1" PollTime="100" MaxError="0" Position="%1" Bit="" Swap="N" )"
@@ -27,7 +27,7 @@ QString Read_Row(int n, const QString &port = QStringLiteral("502"))
 }
 
 // A valid write request.
-QString Write_Row(int n)
+QString writeRow(int n)
 {
     return QStringLiteral(R"(<row Enable="Y" IP_Address="127.0.1.%1" Port="502" Slave_ID="2" Type="Coil Status" )"
                           R"(Address="%1" NPoint="1" UseFC1516="N" PollTime="0" OnChange="N" OnCMD="N" MaxError="0" )"
@@ -35,14 +35,14 @@ QString Write_Row(int n)
         .arg(n);
 }
 
-QByteArray Modbus_File(const QStringList &read, const QStringList &write)
+QByteArray modbusFile(const QStringList &read, const QStringList &write)
 {
     return ("<PROFINET_Master_to_Modbus_TCP_Master><Modbus_Read>" + read.join(QString()) + "</Modbus_Read><Modbus_Write>"
             + write.join(QString()) + "</Modbus_Write></PROFINET_Master_to_Modbus_TCP_Master>")
         .toUtf8();
 }
 
-QByteArray Read_File(const QString &path)
+QByteArray readFile(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -62,20 +62,20 @@ private:
 
     QString Path() const { return m_app.State.File_ModbusTCPM_Access; }
     AccessGrid *Grid(const char *name) const { return m_dialog->findChild<AccessGrid *>(QLatin1String(name)); }
-    AccessGrid *Read_Grid() const { return Grid("ACG_Modbus_Read"); }
-    AccessGrid *Write_Grid() const { return Grid("ACG_Modbus_Write"); }
+    AccessGrid *readGrid() const { return Grid("ACG_Modbus_Read"); }
+    AccessGrid *writeGrid() const { return Grid("ACG_Modbus_Write"); }
     QTabWidget *Pages() const { return m_dialog->findChild<QTabWidget *>(QStringLiteral("PageControl1")); }
     QWidget *Page(const char *name) const { return m_dialog->findChild<QWidget *>(QLatin1String(name)); }
     static QString Cell(AccessGrid *grid, int row, int col) { return grid->model()->index(row - 1, col).data().toString(); }
     void Click(const char *button) { m_dialog->findChild<QPushButton *>(QLatin1String(button))->click(); }
     void Show_Page(const char *name) { Pages()->setCurrentWidget(Page(name)); }
-    static void Go_To(AccessGrid *grid, int row, int col) { grid->setCurrentIndex(grid->model()->index(row - 1, col)); }
+    static void goTo(AccessGrid *grid, int row, int col) { grid->setCurrentIndex(grid->model()->index(row - 1, col)); }
 
-    void Open_With(const QStringList &read, const QStringList &write)
+    void openWith(const QStringList &read, const QStringList &write)
     {
         QFile f(Path());
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(Modbus_File(read, write));
+        f.write(modbusFile(read, write));
         f.close();
         Open();
     }
@@ -104,8 +104,8 @@ private slots:
         Open();
         QCOMPARE(Pages()->currentWidget(), Page("TS_Modbus_Read"));
         const struct { AccessGrid *grid; int columns; int position; } grids[] = {
-            {Read_Grid(), 14, Modbus::Read::Position},
-            {Write_Grid(), 17, Modbus::Write::Position},
+            {readGrid(), 14, Modbus::Read::Position},
+            {writeGrid(), 17, Modbus::Write::Position},
         };
         for (const auto &g : grids) {
             QCOMPARE(g.grid->model()->rowCount(), 512);
@@ -121,7 +121,7 @@ private slots:
             QCOMPARE(positions.first(), QStringLiteral("0"));
             QCOMPARE(positions.last(), QStringLiteral("1438"));
         }
-        QCOMPARE(Read_Grid()->Model()->Items(Modbus::Read::Type)->stringList(),
+        QCOMPARE(readGrid()->Model()->Items(Modbus::Read::Type)->stringList(),
                  QStringList({"Coil Status", "Input Status", "Holding Register", "Input Register"}));
         QCOMPARE(m_prompter.errors, QStringList());
     }
@@ -134,8 +134,8 @@ private slots:
         QVERIFY(m_dialog->height() >= 337);
         QCOMPARE(Pages()->tabText(0), QStringLiteral("Modbus Read"));
         QCOMPARE(Pages()->tabText(1), QStringLiteral("Modbus Write"));
-        QCOMPARE(Write_Grid()->model()->headerData(8, Qt::Horizontal).toString(), QStringLiteral("Use FC 15/16"));
-        QCOMPARE(Read_Grid()->columnWidth(13), 285);
+        QCOMPARE(writeGrid()->model()->headerData(8, Qt::Horizontal).toString(), QStringLiteral("Use FC 15/16"));
+        QCOMPARE(readGrid()->columnWidth(13), 285);
 
         // Copy Row and Paste Row keep their captions in every language.
         m_app.Messages[283] = QStringLiteral("Bestätigen");
@@ -149,46 +149,46 @@ private slots:
 
     void okWithAReadErrorWhileTheWritePageIsInFront()
     {
-        Open_With({Read_Row(1), Read_Row(2, QStringLiteral("65536"))}, {Write_Row(1)});
-        const QByteArray before = Read_File(Path());
+        openWith({readRow(1), readRow(2, QStringLiteral("65536"))}, {writeRow(1)});
+        const QByteArray before = readFile(Path());
         Show_Page("TS_Modbus_Write");
         Click("Btn_OK");
         QCOMPARE(m_prompter.errors,
                  QStringList(QStringLiteral("Error row 2!! [Modbus Read] Port must be between 0 and 65535")));
         QCOMPARE(Pages()->currentWidget(), Page("TS_Modbus_Write"));
         QVERIFY(m_dialog->isVisible());
-        QCOMPARE(Read_File(Path()), before);
+        QCOMPARE(readFile(Path()), before);
     }
 
     void copyOnOnePageCannotBePastedOnTheOther()
     {
-        Open_With({Read_Row(1)}, {Write_Row(1)});
-        Go_To(Read_Grid(), 1, 2);
+        openWith({readRow(1)}, {writeRow(1)});
+        goTo(readGrid(), 1, 2);
         Click("Btn_CopyRow");
         Show_Page("TS_Modbus_Write");
-        Go_To(Write_Grid(), 3, 2);
+        goTo(writeGrid(), 3, 2);
         Click("Btn_PasteRow");
         QCOMPARE(m_prompter.errors, QStringList(QStringLiteral("Error!!! Copy a valid row before Paste it")));
-        QCOMPARE(Cell(Write_Grid(), 3, 2), QString());
+        QCOMPARE(Cell(writeGrid(), 3, 2), QString());
 
         Show_Page("TS_Modbus_Read");
-        Go_To(Read_Grid(), 3, 2);
+        goTo(readGrid(), 3, 2);
         Click("Btn_PasteRow");
         QCOMPARE(m_prompter.errors.size(), 1);
-        QCOMPARE(Cell(Read_Grid(), 3, 2), QStringLiteral("127.0.0.1"));
-        QCOMPARE(Cell(Read_Grid(), 3, Modbus::Read::Mnemonic), QStringLiteral("read 1"));
+        QCOMPARE(Cell(readGrid(), 3, 2), QStringLiteral("127.0.0.1"));
+        QCOMPARE(Cell(readGrid(), 3, Modbus::Read::Mnemonic), QStringLiteral("read 1"));
 
         // A copy on the write page clears the read page's flag.
         Show_Page("TS_Modbus_Write");
-        Go_To(Write_Grid(), 1, 2);
+        goTo(writeGrid(), 1, 2);
         Click("Btn_CopyRow");
         Show_Page("TS_Modbus_Read");
-        Go_To(Read_Grid(), 4, 2);
+        goTo(readGrid(), 4, 2);
         Click("Btn_PasteRow");
         QCOMPARE(m_prompter.errors.size(), 2);
-        QCOMPARE(Cell(Read_Grid(), 4, 2), QString());
+        QCOMPARE(Cell(readGrid(), 4, 2), QString());
         Show_Page("TS_Modbus_Write");
-        Go_To(Write_Grid(), 1, 2);
+        goTo(writeGrid(), 1, 2);
         m_prompter.answers.enqueue(true);
         Click("Btn_PasteRow");
         QCOMPARE(m_prompter.questions,
@@ -197,33 +197,33 @@ private slots:
 
     void deleteOnTheWritePageNamesItsRowAndDeletesThere()
     {
-        Open_With({Read_Row(1), Read_Row(2), Read_Row(3)}, {Write_Row(1), Write_Row(2), Write_Row(3)});
-        Go_To(Read_Grid(), 3, 2);
+        openWith({readRow(1), readRow(2), readRow(3)}, {writeRow(1), writeRow(2), writeRow(3)});
+        goTo(readGrid(), 3, 2);
         Show_Page("TS_Modbus_Write");
-        Go_To(Write_Grid(), 2, 4);
+        goTo(writeGrid(), 2, 4);
         m_prompter.answers.enqueue(false);
         Click("Btn_DelRow");
         QCOMPARE(m_prompter.questions, QStringList(QStringLiteral("Are you sure to delete the Row number 2")));
-        QCOMPARE(Cell(Write_Grid(), 2, 2), QStringLiteral("127.0.1.2"));
+        QCOMPARE(Cell(writeGrid(), 2, 2), QStringLiteral("127.0.1.2"));
 
         m_prompter.answers.enqueue(true);
         Click("Btn_DelRow");
-        QCOMPARE(Cell(Write_Grid(), 2, 2), QStringLiteral("127.0.1.3"));
-        QCOMPARE(Cell(Write_Grid(), 3, 2), QString());
-        QCOMPARE(Cell(Read_Grid(), 2, 2), QStringLiteral("127.0.0.2"));
-        QCOMPARE(Cell(Read_Grid(), 3, 2), QStringLiteral("127.0.0.3"));
+        QCOMPARE(Cell(writeGrid(), 2, 2), QStringLiteral("127.0.1.3"));
+        QCOMPARE(Cell(writeGrid(), 3, 2), QString());
+        QCOMPARE(Cell(readGrid(), 2, 2), QStringLiteral("127.0.0.2"));
+        QCOMPARE(Cell(readGrid(), 3, 2), QStringLiteral("127.0.0.3"));
     }
 
     void insertRowThenOkAsksForTheTableConcerned()
     {
-        Open_With({Read_Row(1), Read_Row(2)}, {Write_Row(1), Write_Row(2)});
-        const QByteArray before = Read_File(Path());
+        openWith({readRow(1), readRow(2)}, {writeRow(1), writeRow(2)});
+        const QByteArray before = readFile(Path());
         Show_Page("TS_Modbus_Write");
-        Go_To(Write_Grid(), 1, 2);
+        goTo(writeGrid(), 1, 2);
         Click("Btn_InsRow");
-        QCOMPARE(Cell(Write_Grid(), 1, 2), QString());
-        QCOMPARE(Cell(Write_Grid(), 1, 0), QStringLiteral("1"));
-        QCOMPARE(Cell(Write_Grid(), 3, 2), QStringLiteral("127.0.1.2"));
+        QCOMPARE(Cell(writeGrid(), 1, 2), QString());
+        QCOMPARE(Cell(writeGrid(), 1, 0), QStringLiteral("1"));
+        QCOMPARE(Cell(writeGrid(), 3, 2), QStringLiteral("127.0.1.2"));
 
         m_prompter.answers.enqueue(false);
         Click("Btn_OK");
@@ -231,12 +231,12 @@ private slots:
                  QStringList(QStringLiteral("[Modbus Write] Row 1 has no address and ends the table: 2 rows below "
                                             "row 1 will be removed. Do you want to save anyway?")));
         QVERIFY(m_dialog->isVisible());
-        QCOMPARE(Read_File(Path()), before);
+        QCOMPARE(readFile(Path()), before);
 
         m_prompter.answers.enqueue(true);
         Click("Btn_OK");
         QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
-        Table read(Modbus::Read_Layout), write(Modbus::Write_Layout);
+        Table read(Modbus::ReadLayout), write(Modbus::WriteLayout);
         Load_Modbus_Access(read, write, Path());
         QCOMPARE(read.cell(2, Modbus::Read::IP_Address), QStringLiteral("127.0.0.2"));
         QCOMPARE(write.cell(1, Modbus::Write::IP_Address), QString());
@@ -247,41 +247,41 @@ private slots:
     {
         QStringList read;
         for (int n = 1; n <= 512; ++n)
-            read << Read_Row(n % 250 + 1);
-        Open_With(read, {});
-        Go_To(Read_Grid(), 512, 2);
+            read << readRow(n % 250 + 1);
+        openWith(read, {});
+        goTo(readGrid(), 512, 2);
         Click("Btn_InsRow");
-        QCOMPARE(Cell(Read_Grid(), 512, 2), QString());
-        QCOMPARE(Cell(Read_Grid(), 511, 2), QStringLiteral("127.0.0.12"));
+        QCOMPARE(Cell(readGrid(), 512, 2), QString());
+        QCOMPARE(Cell(readGrid(), 511, 2), QStringLiteral("127.0.0.12"));
     }
 
     void reopeningShowsTheReadPageAndTheFile()
     {
-        Open_With({Read_Row(1)}, {Write_Row(1)});
+        openWith({readRow(1)}, {writeRow(1)});
         Show_Page("TS_Modbus_Write");
-        Write_Grid()->model()->setData(Write_Grid()->model()->index(0, Modbus::Write::Mnemonic), QStringLiteral("edited"));
+        writeGrid()->model()->setData(writeGrid()->model()->index(0, Modbus::Write::Mnemonic), QStringLiteral("edited"));
         Click("Btn_Cancel");
         QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
         Open();
         QCOMPARE(Pages()->currentWidget(), Page("TS_Modbus_Read"));
-        QCOMPARE(Cell(Write_Grid(), 1, Modbus::Write::Mnemonic), QStringLiteral("write 1"));
+        QCOMPARE(Cell(writeGrid(), 1, Modbus::Write::Mnemonic), QStringLiteral("write 1"));
     }
 
     void loadErrorIsShownAndTheDialogOpensWithTheRowsRead()
     {
-        QString broken = Read_Row(1);
+        QString broken = readRow(1);
         broken.remove(QStringLiteral("Port=\"502\" "));
-        Open_With({broken}, {Write_Row(1)});
+        openWith({broken}, {writeRow(1)});
         QCOMPARE(m_prompter.errors.size(), 1);
         QVERIFY(m_dialog->isVisible());
-        QCOMPARE(Cell(Read_Grid(), 1, 2), QStringLiteral("127.0.0.1"));
-        QCOMPARE(Cell(Read_Grid(), 1, Modbus::Read::Slave_ID), QString());
-        QCOMPARE(Cell(Write_Grid(), 1, 2), QString());
+        QCOMPARE(Cell(readGrid(), 1, 2), QStringLiteral("127.0.0.1"));
+        QCOMPARE(Cell(readGrid(), 1, Modbus::Read::Slave_ID), QString());
+        QCOMPARE(Cell(writeGrid(), 1, 2), QString());
     }
 
     void failedSaveIsShownAndTheDialogStaysOpen()
     {
-        Open_With({Read_Row(1)}, {Write_Row(1)});
+        openWith({readRow(1)}, {writeRow(1)});
         m_app.State.File_ModbusTCPM_Access = m_dir.filePath(QStringLiteral("missing-folder/ModbusTCPM_SetAccess.xml"));
         Click("Btn_OK");
         QCOMPARE(m_prompter.errors.size(), 1);
@@ -293,15 +293,15 @@ private slots:
     {
         Open();
         Show_Page("TS_Modbus_Write");
-        const QPoint centre = Write_Grid()->visualRect(Write_Grid()->model()->index(2, 0)).center();
-        QTest::mouseClick(Write_Grid()->viewport(), Qt::LeftButton, {}, centre);
-        QVERIFY(Write_Grid()->selectionModel()->isRowSelected(2, {}));
-        QVERIFY(!Read_Grid()->selectionModel()->isRowSelected(2, {}));
+        const QPoint centre = writeGrid()->visualRect(writeGrid()->model()->index(2, 0)).center();
+        QTest::mouseClick(writeGrid()->viewport(), Qt::LeftButton, {}, centre);
+        QVERIFY(writeGrid()->selectionModel()->isRowSelected(2, {}));
+        QVERIFY(!readGrid()->selectionModel()->isRowSelected(2, {}));
     }
 
     void pageApiAndOneUndoStackForBothPages()
     {
-        Open_With({}, {});
+        openWith({}, {});
         using Tab = TFModbus_TCP_Master_Set_Access::Page;
         QCOMPARE(m_dialog->currentPage(), Tab::Read);
         m_dialog->applyCellChanges({{1, Modbus::Read::Mnemonic, "read one"}}, QStringLiteral("first"));
@@ -314,14 +314,14 @@ private slots:
         m_dialog->selectCell(Tab::Write, 400, Modbus::Write::Position);
         QCOMPARE(m_dialog->currentPage(), Tab::Write);
         QCOMPARE(Pages()->currentWidget(), Page("TS_Modbus_Write"));
-        QCOMPARE(Write_Grid()->currentIndex(), Write_Grid()->model()->index(399, Modbus::Write::Position));
-        QVERIFY(Write_Grid()->viewport()->rect().contains(
-            Write_Grid()->visualRect(Write_Grid()->model()->index(399, Modbus::Write::Position)).center()));
+        QCOMPARE(writeGrid()->currentIndex(), writeGrid()->model()->index(399, Modbus::Write::Position));
+        QVERIFY(writeGrid()->viewport()->rect().contains(
+            writeGrid()->visualRect(writeGrid()->model()->index(399, Modbus::Write::Position)).center()));
 
         m_dialog->undoStack()->undo();
         m_dialog->undoStack()->undo();
-        QCOMPARE(Cell(Read_Grid(), 1, Modbus::Read::Mnemonic), QString());
-        QCOMPARE(Cell(Write_Grid(), 400, Modbus::Write::Mnemonic), QString());
+        QCOMPARE(Cell(readGrid(), 1, Modbus::Read::Mnemonic), QString());
+        QCOMPARE(Cell(writeGrid(), 400, Modbus::Write::Mnemonic), QString());
         // Back where the file left it: Cancel asks nothing.
         Click("Btn_Cancel");
         QCOMPARE(m_prompter.questions, QStringList());

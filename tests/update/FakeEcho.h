@@ -28,7 +28,7 @@ public:
         return dataSize;
     }
 
-    void Set_Script(QString script)
+    void setScript(QString script)
     {
         m_script = std::move(script);
         requests.clear();

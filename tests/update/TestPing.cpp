@@ -4,7 +4,7 @@
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(Ping_Result)
+Q_DECLARE_METATYPE(PingResult)
 
 class TestPing : public QObject
 {
@@ -18,37 +18,37 @@ private slots:
 void TestPing::result_data()
 {
     QTest::addColumn<QString>("script");
-    QTest::addColumn<Ping_Result>("expected");
+    QTest::addColumn<PingResult>("expected");
     QTest::addColumn<int>("requests");
 
     // A silent request costs 410 ms; the ping stops once more than 10 000 ms have passed.
-    QTest::newRow("device answers") << "a" << Ping_Result::Found << 2;
-    QTest::newRow("device never answers") << "s" << Ping_Result::Not_Found << 25;
-    QTest::newRow("unresolvable address") << "e" << Ping_Result::Error << 1;
-    QTest::newRow("one lost reply") << "asa" << Ping_Result::Found << 3;
-    QTest::newRow("answers once, then silent") << "as" << Ping_Result::Not_Found << 26;
+    QTest::newRow("device answers") << "a" << PingResult::Found << 2;
+    QTest::newRow("device never answers") << "s" << PingResult::NotFound << 25;
+    QTest::newRow("unresolvable address") << "e" << PingResult::Error << 1;
+    QTest::newRow("one lost reply") << "asa" << PingResult::Found << 3;
+    QTest::newRow("answers once, then silent") << "as" << PingResult::NotFound << 26;
     QTest::newRow("answers just before the limit")
-        << QString(24, u's') + "aa" << Ping_Result::Found << 26;
-    QTest::newRow("error after an answer") << "ae" << Ping_Result::Error << 2;
+        << QString(24, u's') + "aa" << PingResult::Found << 26;
+    QTest::newRow("error after an answer") << "ae" << PingResult::Error << 2;
 }
 
 void TestPing::result()
 {
     QFETCH(QString, script);
-    QFETCH(Ping_Result, expected);
+    QFETCH(PingResult, expected);
     QFETCH(int, requests);
 
     qint64 clock = 5000;
     QList<int> pauses;
-    const Poll_Hooks hooks{[&] { return clock; }, [&](int ms) {
+    const PollHooks hooks{[&] { return clock; }, [&](int ms) {
                                pauses << ms;
                                clock += ms;
                            }};
     FakeEcho echo(script, clock);
-    QCOMPARE(Ping_Device(echo, QStringLiteral("127.0.0.7"), hooks), expected);
+    QCOMPARE(pingDevice(echo, QStringLiteral("127.0.0.7"), hooks), expected);
     QCOMPARE(echo.requests.size(), requests);
     QCOMPARE(echo.requests.first(), QStringLiteral("127.0.0.7 1024 400"));
-    const int answered = expected == Ping_Result::Error ? requests - 1 : requests;
+    const int answered = expected == PingResult::Error ? requests - 1 : requests;
     QCOMPARE(pauses, QList<int>(answered, 10));
 }
 
@@ -56,10 +56,10 @@ void TestPing::cancelled()
 {
     qint64 clock = 0;
     int pauses = 0;
-    const Poll_Hooks hooks{[&] { return clock; }, [&](int ms) { clock += ms; ++pauses; }};
+    const PollHooks hooks{[&] { return clock; }, [&](int ms) { clock += ms; ++pauses; }};
     FakeEcho echo(QStringLiteral("s"), clock);
-    QCOMPARE(Ping_Device(echo, QStringLiteral("127.0.0.7"), hooks, [&] { return pauses == 3; }),
-             Ping_Result::Cancelled);
+    QCOMPARE(pingDevice(echo, QStringLiteral("127.0.0.7"), hooks, [&] { return pauses == 3; }),
+             PingResult::Cancelled);
     QCOMPARE(echo.requests.size(), 3);
 }
 

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(Update_Options)
+Q_DECLARE_METATYPE(UpdateOptions)
 
 class TestUpdateParameterFile : public QObject
 {
@@ -18,7 +18,8 @@ private slots:
     void operations();
     void secondWriteReplacesFirst();
     void unwritableFolderThrows();
-    void updaterBesideExecutable();
+    void updaterLookup_data();
+    void updaterLookup();
 
 private:
     QString expected(const QString &ip, const QString &operations) const;
@@ -50,6 +51,7 @@ void TestUpdateParameterFile::init()
     QVERIFY(m_dir.isValid());
     m_state = AppState();
     m_state.Exe_Dir = Native(m_dir.path());
+    m_state.dataDir = Native(m_dir.path());
     m_state.Master_Dir = Native(m_dir.path() + QStringLiteral("/MASTER"));
     m_state.Active_Conf_Dir = Native(m_dir.path() + QStringLiteral("/PROJECTS/Plant1"));
 }
@@ -123,23 +125,23 @@ QByteArray TestUpdateParameterFile::written() const
 
 void TestUpdateParameterFile::operations_data()
 {
-    QTest::addColumn<Update_Options>("options");
+    QTest::addColumn<UpdateOptions>("options");
     QTest::addColumn<QString>("operations");
 
-    QTest::newRow("both, both read back") << Update_Options{true, true, true, true}
+    QTest::newRow("both, both read back") << UpdateOptions{true, true, true, true}
                                           << firmware("1", "0") + configuration("1");
-    QTest::newRow("both, no read back") << Update_Options{true, false, true, false}
+    QTest::newRow("both, no read back") << UpdateOptions{true, false, true, false}
                                         << firmware("0", "0") + configuration("0");
-    QTest::newRow("configuration only") << Update_Options{false, true, true, true}
+    QTest::newRow("configuration only") << UpdateOptions{false, true, true, true}
                                         << configuration("1");
-    QTest::newRow("firmware only") << Update_Options{true, true, false, true}
+    QTest::newRow("firmware only") << UpdateOptions{true, true, false, true}
                                    << firmware("1", "1");
-    QTest::newRow("neither") << Update_Options{false, true, false, true} << QString();
+    QTest::newRow("neither") << UpdateOptions{false, true, false, true} << QString();
 }
 
 void TestUpdateParameterFile::operations()
 {
-    QFETCH(Update_Options, options);
+    QFETCH(UpdateOptions, options);
     QFETCH(QString, operations);
     Compile_XML_Parameter(Address, options, m_state);
     QCOMPARE(QString::fromUtf8(written()), expected(QStringLiteral("192.168.2.205"), operations));
@@ -147,32 +149,54 @@ void TestUpdateParameterFile::operations()
 
 void TestUpdateParameterFile::secondWriteReplacesFirst()
 {
-    Compile_XML_Parameter(Address, Update_Options{}, m_state);
+    Compile_XML_Parameter(Address, UpdateOptions{}, m_state);
     Compile_XML_Parameter({QStringLiteral("10"), QStringLiteral(" 0"), QStringLiteral("0"),
                            QStringLiteral("7")},
-                          Update_Options{false, false, true, false}, m_state);
+                          UpdateOptions{false, false, true, false}, m_state);
     QCOMPARE(QString::fromUtf8(written()),
              expected(QStringLiteral("10. 0.0.7"), configuration("0")));
 }
 
 void TestUpdateParameterFile::unwritableFolderThrows()
 {
-    m_state.Exe_Dir = Native(m_dir.path() + QStringLiteral("/missing"));
+    m_state.dataDir = Native(m_dir.path() + QStringLiteral("/missing"));
     QVERIFY_THROWS_EXCEPTION(GatewrightError,
-                             Compile_XML_Parameter(Address, Update_Options{}, m_state));
+                             Compile_XML_Parameter(Address, UpdateOptions{}, m_state));
 }
 
-void TestUpdateParameterFile::updaterBesideExecutable()
+void TestUpdateParameterFile::updaterLookup_data()
 {
+    QTest::addColumn<bool>("inData");
+    QTest::addColumn<bool>("besideExe");
+    QTest::addColumn<QString>("expectedFolder");
+    QTest::newRow("nowhere: where the user can put it") << false << false << "data";
+    QTest::newRow("beside the executable only") << false << true << "bin";
+    QTest::newRow("data folder only") << true << false << "data";
+    QTest::newRow("both: the data folder first") << true << true << "data";
+}
+
+void TestUpdateParameterFile::updaterLookup()
+{
+    QFETCH(bool, inData);
+    QFETCH(bool, besideExe);
+    QFETCH(QString, expectedFolder);
 #ifdef Q_OS_WIN
     const QString name = QStringLiteral("Ethernet_Update.exe");
 #else
     const QString name = QStringLiteral("Ethernet_Update");
 #endif
-    QCOMPARE(Updater_Program_Path(m_state), Native(m_dir.path() + u'/' + name));
-    QCOMPARE(Parameter_File_Path(m_state), Native(m_dir.path() + QStringLiteral("/Ethernet_Update.xml")));
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("bin")) && QDir(root.path()).mkpath(QStringLiteral("data")));
+    AppState state;
+    state.Exe_Dir = Native(root.filePath(QStringLiteral("bin")));
+    state.dataDir = Native(root.filePath(QStringLiteral("data")));
+    for (const auto &[present, folder] : {std::pair{inData, "data"}, std::pair{besideExe, "bin"}}) {
+        QFile program(root.filePath(QLatin1String(folder) + u'/' + name));
+        QVERIFY(!present || program.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(updaterProgramPath(state), Native(root.filePath(expectedFolder + u'/' + name)));
+    QCOMPARE(parameterFilePath(state), Native(root.filePath(QStringLiteral("data/Ethernet_Update.xml"))));
 }
-
 
 QTEST_GUILESS_MAIN(TestUpdateParameterFile)
 #include "TestUpdateParameterFile.moc"
