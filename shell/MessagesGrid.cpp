@@ -22,7 +22,6 @@ const DefaultMessage Rows[] = {
     {Msg::FillDown, u"Fill Down"},
     {Msg::Undo, u"Undo"},
     {Msg::Redo, u"Redo"},
-    {Msg::NoRowsToPaste, u"The clipboard holds no whole rows of this table: copy rows first."},
     {Msg::RowsBelowEndOne,
      u"Row %1 has no address and ends the table: 1 row below row %1 will be removed. Do you want to save anyway?"},
     {Msg::RowsBelowEndMany,

@@ -20,7 +20,6 @@ inline constexpr int Clear = 2013;              // undo step and menu entry
 inline constexpr int FillDown = 2014;           // undo step and menu entry
 inline constexpr int Undo = 2015;               // menu entry, followed by the step's text
 inline constexpr int Redo = 2016;               // menu entry, followed by the step's text
-inline constexpr int NoRowsToPaste = 2017;      // the clipboard holds no whole rows of this table
 
 // 2050-2099: find and replace, go to row, the error panel and the save questions.
 

@@ -11,6 +11,9 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -46,6 +49,19 @@ AccessButtons addButtonPanel(QDialog *dialog, QBoxLayout *layout, const std::arr
         right = lefts[i] + ButtonBar::Button_Width;
     }
     return {bar, b[0], b[1], b[2], b[3], b[4], b[5]};
+}
+
+int gridDialogHeight(const QWidget *dialog, int minimum, int chrome)
+{
+    constexpr int Rows = 20;
+    constexpr int RowHeight = 20;
+    constexpr int HeaderAndFrame = 22 + 4;
+    constexpr int ButtonPanelHeight = 40;
+    constexpr int WindowFrame = 60; // title bar and borders the screen must also hold
+    const int wanted = TitleHeight + HeaderAndFrame + Rows * RowHeight + ButtonPanelHeight + chrome;
+    const QScreen *screen = dialog->screen();
+    const int room = screen ? screen->availableGeometry().height() - WindowFrame : wanted;
+    return std::max(minimum, std::min(wanted, room));
 }
 
 const QStringList &positionItems(int memorySize)

@@ -9,6 +9,7 @@ class AccessGrid;
 class QBoxLayout;
 class QDialog;
 class QLabel;
+class QWidget;
 class PictureButton;
 class MessageTable;
 class Prompter;
@@ -39,6 +40,11 @@ struct AccessButtons
     PictureButton *Btn_PasteRow;
 };
 AccessButtons addButtonPanel(QDialog *dialog, QBoxLayout *layout, const std::array<int, 6> &lefts);
+
+// The client height of a table dialog that shows about 20 grid rows: at least
+// minimum, at most what the screen offers. chrome: the height of what the
+// dialog holds besides its title panel, button panel and grid (a tab bar).
+int gridDialogHeight(const QWidget *dialog, int minimum, int chrome = 0);
 
 // The items of a Position column: "0" to memorySize - 1.
 const QStringList &positionItems(int memorySize);

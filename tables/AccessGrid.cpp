@@ -3,7 +3,9 @@
 #include "tables/AccessTableModel.h"
 #include "tables/GridDelegate.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QStyle>
 #include <algorithm>
 
@@ -19,11 +21,13 @@ AccessGrid::AccessGrid(AccessTableModel *model, const QString &objectName, QWidg
 {
     setObjectName(objectName);
     setModel(model);
-    setItemDelegate(new GridDelegate(*model, this));
+    m_delegate = new GridDelegate(*model, this);
+    setItemDelegate(m_delegate);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
-                    | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    // No edit on a second click: its delayed editor would replace the one that
+    // typing opened meanwhile and lose the keys. Typing is handled by keyPressEvent.
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     setShowGrid(true);
     setWordWrap(false);
     setCornerButtonEnabled(false);
@@ -103,4 +107,92 @@ void AccessGrid::ClickCell(const QModelIndex &index)
 {
     if (index.column() == 0)
         selectRow(index.row());
+}
+
+bool AccessGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    const bool opened = QTableView::edit(index, trigger, event);
+    // F2 and a double click edit in place; typing (typeOver) replaces.
+    if (opened && (trigger == EditKeyPressed || trigger == DoubleClicked))
+        m_delegate->editInPlace();
+    return opened;
+}
+
+bool AccessGrid::typeOver(QKeyEvent *event)
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || !(m_model->flags(current) & Qt::ItemIsEditable))
+        return false;
+    if (!edit(current, QAbstractItemView::AllEditTriggers, nullptr))
+        return false;
+    QWidget *input = m_delegate->clearOpenEditor();
+    if (!input)
+        return false;
+    QKeyEvent key(event->type(), event->key(), event->modifiers(), event->text());
+    QCoreApplication::sendEvent(input, &key);
+    return true;
+}
+
+void AccessGrid::keyPressEvent(QKeyEvent *event)
+{
+    const QString text = event->text();
+    const bool typed = !text.isEmpty() && text.at(0).isPrint()
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (state() != EditingState && typed) {
+        if (typeOver(event)) {
+            event->accept();
+            return;
+        }
+        // A space toggles a check box; other keys never search the rows.
+        if (text != QLatin1String(" ")) {
+            event->accept();
+            return;
+        }
+    }
+    if (state() != EditingState && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && event->modifiers() == Qt::NoModifier) {
+        step(1, 0);
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void AccessGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // Enter in a combo box both chooses its item and submits: the second close
+    // of the same editor does nothing.
+    if (!editor || editor != m_delegate->openEditor())
+        return;
+    m_delegate->forgetEditor();
+    // Enter (submit) moves down, Tab right, without opening the next editor.
+    int rows = 0;
+    int columns = 0;
+    switch (hint) {
+    case QAbstractItemDelegate::SubmitModelCache:
+        rows = 1;
+        break;
+    case QAbstractItemDelegate::EditNextItem:
+        columns = 1;
+        break;
+    case QAbstractItemDelegate::EditPreviousItem:
+        columns = -1;
+        break;
+    default:
+        QTableView::closeEditor(editor, hint);
+        return;
+    }
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    step(rows, columns);
+}
+
+void AccessGrid::step(int rows, int columns)
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return;
+    const QModelIndex next = m_model->index(std::clamp(current.row() + rows, 0, m_model->rowCount() - 1),
+                                            std::clamp(current.column() + columns, 1, m_model->columnCount() - 1));
+    setCurrentIndex(next);
+    scrollTo(next);
 }

@@ -10,13 +10,19 @@ class GridDelegate;
 // The view of an access table: a header row 22 high, the number column and
 // the table's columns at their initial widths, grid lines, range selection,
 // resizable columns; a click in the number column selects the whole row.
+// Keys as in a spreadsheet: typing over a cell replaces its text (every key
+// lands in the editor it opens), F2 or a double click edit in place, Enter
+// commits and moves down, Tab commits and moves right.
 class AccessGrid : public QTableView
 {
     Q_OBJECT
 public:
     AccessGrid(AccessTableModel *model, const QString &objectName, QWidget *parent);
 
+    using QTableView::edit;
+
     AccessTableModel *Model() const { return m_model; }
+    GridDelegate *delegate() const { return m_delegate; }
 
     // The table row (1-based) of the current cell.
     int currentRow() const;
@@ -33,8 +39,18 @@ public:
     // Back to the top: row 1, column 1 current, nothing selected.
     void goToStart();
 
+protected:
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+
 private:
     void ClickCell(const QModelIndex &index);
+    // Makes the cell beside the current one current (rows, columns: -1, 0 or 1).
+    void step(int rows, int columns);
+    // Opens the current cell's editor empty and types the key into it.
+    bool typeOver(QKeyEvent *event);
 
     AccessTableModel *m_model;
+    GridDelegate *m_delegate;
 };

@@ -1,15 +1,22 @@
 #include "tables/GridDelegate.h"
 
 #include "tables/AccessTableModel.h"
+#include "tables/CellText.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
+
+// Rows a drop-down's popup shows at once; more scroll.
+constexpr int VisibleItems = 15;
+
+constexpr const char *EnterPressed = "enterPressed";
 
 const QStyle *styleOf(const QStyleOptionViewItem &option)
 {
@@ -102,27 +109,58 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
                                     const QModelIndex &index) const
 {
     const ColumnKind kind = m_model.Kind(index.column());
-    if (kind != ColumnKind::DropDown && kind != ColumnKind::EditableDropDown)
-        return QStyledItemDelegate::createEditor(parent, option, index);
+    if (kind != ColumnKind::DropDown && kind != ColumnKind::EditableDropDown) {
+        m_editor = QStyledItemDelegate::createEditor(parent, option, index);
+        return m_editor;
+    }
     auto *combo = new QComboBox(parent);
     combo->setFrame(false);
     // The column's one item list; the combo box neither copies nor owns it.
     combo->setModel(m_model.Items(index.column()));
-    combo->setEditable(kind == ColumnKind::EditableDropDown);
+    // Editable, so that typed keys build a whole text (and the popup keeps to
+    // its visible items with a scroll bar in every style).
+    combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setMaxVisibleItems(20);
-    if (kind == ColumnKind::DropDown) {
-        // Choosing an item ends the edit, as in a plain drop-down list.
-        connect(combo, &QComboBox::activated, this, &GridDelegate::commitAndClose);
-    }
+    combo->setMaxVisibleItems(VisibleItems);
+    // Choosing an item in the popup ends the edit, as in a plain drop-down list.
+    // Enter also activates an item, but its edit ends as every editor's Enter does.
+    connect(combo->lineEdit(), &QLineEdit::returnPressed, combo, [combo] { combo->setProperty(EnterPressed, true); });
+    connect(combo, &QComboBox::activated, this, &GridDelegate::commitAndClose);
+    m_editor = combo;
     return combo;
+}
+
+QWidget *GridDelegate::clearOpenEditor() const
+{
+    if (auto *combo = qobject_cast<QComboBox *>(m_editor.data())) {
+        combo->clearEditText();
+        return combo->lineEdit();
+    }
+    if (auto *line = qobject_cast<QLineEdit *>(m_editor.data()))
+        line->clear();
+    return m_editor;
+}
+
+void GridDelegate::editInPlace() const
+{
+    auto *line = qobject_cast<QLineEdit *>(m_editor.data());
+    if (auto *combo = qobject_cast<QComboBox *>(m_editor.data()))
+        line = combo->lineEdit();
+    if (line) {
+        line->deselect();
+        line->end(false);
+    }
 }
 
 void GridDelegate::commitAndClose()
 {
     auto *editor = qobject_cast<QWidget *>(sender());
+    if (editor->property(EnterPressed).toBool()) {
+        editor->setProperty(EnterPressed, false);
+        return;
+    }
     emit commitData(editor);
-    emit closeEditor(editor);
+    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void GridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
@@ -134,8 +172,7 @@ void GridDelegate::setEditorData(QWidget *editor, const QModelIndex &index) cons
     }
     const QString text = index.data(Qt::EditRole).toString();
     combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    if (combo->isEditable())
-        combo->setEditText(text);
+    combo->setEditText(text);
 }
 
 void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
@@ -145,7 +182,12 @@ void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, cons
         QStyledItemDelegate::setModelData(editor, model, index);
         return;
     }
-    // A drop-down list keeps the cell's text until an item is chosen.
-    if (combo->isEditable() || combo->currentIndex() >= 0)
-        model->setData(index, combo->currentText(), Qt::EditRole);
+    const QString typed = combo->currentText();
+    const std::optional<QString> text =
+        acceptedText(m_model.Kind(index.column()), m_model.Items(index.column())->stringList(), typed);
+    if (!text) {
+        emit textRefused(typed);
+        return;
+    }
+    model->setData(index, *text, Qt::EditRole);
 }

@@ -63,7 +63,6 @@ TFKNXAccess::TFKNXAccess(Application &app, Prompter &prompter, QWidget *parent)
     m_model = new AccessTableModel(m_table, app.Messages, gridColumns, this);
     ACG_KNX_in_Write = new AccessGrid(m_model, QStringLiteral("ACG_KNX_in_Write"), this);
     m_actions = new GridActions(app.Messages, prompter, this);
-    m_actions->attach(ACG_KNX_in_Write);
     m_findBar = new FindBar(app.Messages, this);
     m_findBar->setGrid(ACG_KNX_in_Write);
     m_findBar->installShortcuts(this);
@@ -81,6 +80,8 @@ TFKNXAccess::TFKNXAccess(Application &app, Prompter &prompter, QWidget *parent)
     m_errorPanel->watch(m_model);
     layout->addWidget(m_errorPanel);
     m_buttons = addButtonPanel(this, layout, {16, 134, 252, 370, 490, 606});
+    m_actions->attach(ACG_KNX_in_Write,
+                      {m_buttons.Btn_InsRow, m_buttons.Btn_DelRow, m_buttons.Btn_CopyRow, m_buttons.Btn_PasteRow});
 
     Connect(m_buttons.Btn_OK, &TFKNXAccess::Btn_OKClick);
     connect(m_buttons.Btn_Cancel, &QPushButton::clicked, this, &TFKNXAccess::reject);
@@ -103,7 +104,9 @@ void TFKNXAccess::Connect(QPushButton *button, void (TFKNXAccess::*handler)())
 
 void TFKNXAccess::FormCreate()
 {
-    resize(ClientWidth, ClientHeight);
+    // Tall enough for about 20 rows; the size the user gives it then stays for
+    // the program's life, since the dialog is created once.
+    resize(ClientWidth, gridDialogHeight(this, ClientHeight));
     Set_Lang();
 }
 
@@ -120,6 +123,7 @@ void TFKNXAccess::Set_Lang()
     m_buttons.Btn_CopyRow->setText(m[877]);
     m_buttons.Btn_PasteRow->setText(m[878]);
     m_buttons.Bar->setTexts(m);
+    m_actions->setTexts();
     m_findBar->setLang();
     m_errorPanel->setLang();
     m_model->headersChanged();
@@ -142,6 +146,11 @@ void TFKNXAccess::FormShow()
     m_findBar->hide();
     m_errorPanel->setEntries({});
     ACG_KNX_in_Write->goToStart();
+}
+
+TFKNXAccess::~TFKNXAccess()
+{
+    hide();
 }
 
 int TFKNXAccess::exec()

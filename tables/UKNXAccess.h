@@ -35,6 +35,9 @@ public:
     // before the dialog is shown.
     void FormShow();
 
+    // An editor still open commits while the tables are alive.
+    ~TFKNXAccess() override;
+
     int exec() override;
 
     // Column 0 counts the enabled rows: an enabled row shows its number among

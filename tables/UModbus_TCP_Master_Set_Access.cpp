@@ -12,6 +12,7 @@
 #include "tables/ModbusAccessFile.h"
 
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -112,8 +113,6 @@ TFModbus_TCP_Master_Set_Access::TFModbus_TCP_Master_Set_Access(Application &app,
     layout->addWidget(m_findBar);
     layout->addWidget(PageControl1, 1);
     m_actions = new GridActions(app.Messages, prompter, this);
-    m_actions->attach(ACG_Modbus_Read);
-    m_actions->attach(ACG_Modbus_Write);
     m_errorPanel = new ErrorPanel(app.Messages, this);
     m_errorPanel->setCheck([this] {
         // Entry table 1 is the write page; the number columns show the row index.
@@ -130,6 +129,10 @@ TFModbus_TCP_Master_Set_Access::TFModbus_TCP_Master_Set_Access(Application &app,
     layout->addWidget(m_errorPanel);
 
     m_buttons = addButtonPanel(this, layout, {16, 134, 252, 370, 488, 606});
+    m_actions->attach(ACG_Modbus_Read,
+                      {m_buttons.Btn_InsRow, m_buttons.Btn_DelRow, m_buttons.Btn_CopyRow, m_buttons.Btn_PasteRow});
+    m_actions->attach(ACG_Modbus_Write,
+                      {m_buttons.Btn_InsRow, m_buttons.Btn_DelRow, m_buttons.Btn_CopyRow, m_buttons.Btn_PasteRow});
 
     Connect(m_buttons.Btn_OK, &TFModbus_TCP_Master_Set_Access::Btn_OKClick);
     connect(m_buttons.Btn_Cancel, &QPushButton::clicked, this, &TFModbus_TCP_Master_Set_Access::reject);
@@ -160,7 +163,9 @@ void TFModbus_TCP_Master_Set_Access::Connect(QPushButton *button,
 
 void TFModbus_TCP_Master_Set_Access::FormCreate()
 {
-    resize(ClientWidth, ClientHeight);
+    // Tall enough for about 20 rows under the page tabs; the size the user gives
+    // it then stays for the program's life, since the dialog is created once.
+    resize(ClientWidth, gridDialogHeight(this, ClientHeight, PageControl1->tabBar()->sizeHint().height() + 4));
     Ind_Lang = FirstMessage;
     Set_Lang();
 }
@@ -179,6 +184,7 @@ void TFModbus_TCP_Master_Set_Access::Set_Lang()
     m_buttons.Btn_CopyRow->setText(QStringLiteral("Copy Row"));
     m_buttons.Btn_PasteRow->setText(QStringLiteral("Paste Row"));
     m_buttons.Bar->setTexts(m);
+    m_actions->setTexts();
     m_findBar->setLang();
     m_errorPanel->setLang();
     PageControl1->setTabText(PageControl1->indexOf(TS_Modbus_Read), m[Ind_Lang + 6]);
@@ -218,6 +224,11 @@ void TFModbus_TCP_Master_Set_Access::FormShow()
     m_errorPanel->setEntries({});
     ACG_Modbus_Read->goToStart();
     ACG_Modbus_Write->goToStart();
+}
+
+TFModbus_TCP_Master_Set_Access::~TFModbus_TCP_Master_Set_Access()
+{
+    hide();
 }
 
 int TFModbus_TCP_Master_Set_Access::exec()

@@ -38,6 +38,9 @@ public:
     // copied flags; exec() runs it before the dialog is shown.
     void FormShow();
 
+    // An editor still open commits while the tables are alive.
+    ~TFModbus_TCP_Master_Set_Access() override;
+
     int exec() override;
 
     // Cancel, Escape and the title bar: asks message 167 when something changed.

@@ -10,6 +10,7 @@
 #include "shell/MessagesGrid.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
@@ -149,7 +150,8 @@ private slots:
         QCOMPARE(Model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("N"));
         QCOMPARE(Model()->headerData(Knx::MultiplicationFactor, Qt::Horizontal).toString(), QStringLiteral("Mul. Factor"));
         QCOMPARE(Grid()->columnWidth(Knx::Format), 110);
-        QCOMPARE(m_dialog->height(), 337);
+        // At least the classic height (TestGridKeys checks the rows in view).
+        QVERIFY(m_dialog->height() >= 337);
         QVERIFY(m_dialog->width() >= 1205);
 
         for (int col = 0; col < 19; ++col)
@@ -302,8 +304,9 @@ private slots:
                  QStringList(QStringLiteral("Row Already used. Do you want to overwrite the values?")));
         QCOMPARE(Cell(2, Knx::Source_Address), QStringLiteral("1.1.2"));
 
-        // A new showing forgets the copy.
+        // A new showing forgets the copy; the clipboard holds no rows now.
         m_dialog->FormShow();
+        QApplication::clipboard()->setText(QStringLiteral("a text, no rows"));
         goTo(6, Knx::Source_Address);
         Click("Btn_PasteRow");
         QCOMPARE(m_prompter.errors.size(), 2);

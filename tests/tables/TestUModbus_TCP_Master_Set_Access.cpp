@@ -129,7 +129,9 @@ private slots:
     void captionsAndHeaders()
     {
         QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Set Modbus TCP Master Access"));
-        QCOMPARE(m_dialog->size(), QSize(1100, 337));
+        // The classic width and at least the classic height.
+        QCOMPARE(m_dialog->width(), 1100);
+        QVERIFY(m_dialog->height() >= 337);
         QCOMPARE(Pages()->tabText(0), QStringLiteral("Modbus Read"));
         QCOMPARE(Pages()->tabText(1), QStringLiteral("Modbus Write"));
         QCOMPARE(writeGrid()->model()->headerData(8, Qt::Horizontal).toString(), QStringLiteral("Use FC 15/16"));
