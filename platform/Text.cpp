@@ -137,7 +137,7 @@ char16_t upperAscii(char16_t c)
 }
 
 template <typename A, typename B>
-bool equalIgnoringAsciiCase(A a, B b)
+bool equalInPlace(A a, B b)
 {
     // Compared in place: the compiler calls this for every flag of every row.
     if (a.size() != b.size())
@@ -153,15 +153,15 @@ bool equalIgnoringAsciiCase(A a, B b)
 
 bool equalIgnoringAsciiCase(QStringView a, QStringView b)
 {
-    return equalIgnoringAsciiCase(a, b);
+    return equalInPlace(a, b);
 }
 
 bool equalIgnoringAsciiCase(QStringView a, QLatin1StringView asciiB)
 {
-    return equalIgnoringAsciiCase(a, asciiB);
+    return equalInPlace(a, asciiB);
 }
 
 bool equalIgnoringAsciiCase(QUtf8StringView a, QLatin1StringView asciiB)
 {
-    return equalIgnoringAsciiCase(a, asciiB);
+    return equalInPlace(a, asciiB);
 }
