@@ -62,7 +62,8 @@ private:
     void goTo(int row, int col)
     {
         Grid()->setFocus();
-        Grid()->setCurrentIndex(Model()->index(row - 1, col));
+        // An explicit clear: after a key click with Ctrl the view would toggle instead.
+        Grid()->selectionModel()->setCurrentIndex(Model()->index(row - 1, col), QItemSelectionModel::ClearAndSelect);
     }
 
 private slots:
