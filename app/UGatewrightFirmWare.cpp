@@ -208,7 +208,7 @@ void TFGatewrightFirmWare::Timer_UpdateTimer()
 {
     Timer_Update->stop();
     if (m_checkVersion && m_checkVersion()) {
-        LL_Update->setText(updateLink(m_app.Messages[19]));
+        LL_Update->setText(updateLink(m_app.Messages[Msg::NewVersionLink]));
         fitUpdateLink();
         LL_Update->show();
     } else {

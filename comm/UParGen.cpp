@@ -1,5 +1,6 @@
 #include "comm/UParGen.h"
 
+#include "shell/Msg.h"
 #include "shell/Application.h"
 #include "ui/Look.h"
 #include "comm/ParGenFile.h"
@@ -406,7 +407,7 @@ void TFParGen::Btn_OKClick()
 
 void TFParGen::Btn_CancelClick()
 {
-    if (Is_Change && !m_prompter.ask(m_app.Messages[167]))
+    if (Is_Change && !m_prompter.ask(m_app.Messages[Msg::ExitWithoutSaving]))
         return;
     reject();
 }

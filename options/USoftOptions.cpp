@@ -1,5 +1,6 @@
 #include "options/USoftOptions.h"
 
+#include "shell/Msg.h"
 #include "shell/Application.h"
 #include "ui/ClickLabel.h"
 #include "ui/Look.h"
@@ -232,7 +233,7 @@ void TFSoftOptions::Update_CheckBox()
 void TFSoftOptions::Btn_Check_UpdateClick()
 {
     if (m_checkVersion && m_checkVersion())
-        LL_Check_Update->setText(updateLink(m_app.Messages[52]));
+        LL_Check_Update->setText(updateLink(m_app.Messages[Msg::NewVersionInOptions]));
     else
         LL_Check_Update->setText(m_app.Messages[53].toHtmlEscaped());
     LL_Check_Update->adjustSize();

@@ -1,5 +1,6 @@
 #include "tables/UKNXAccess.h"
 
+#include "shell/Msg.h"
 #include "shell/Application.h"
 #include "ui/Look.h"
 #include "platform/Guard.h"
@@ -176,7 +177,7 @@ void TFKNXAccess::ACG_KNX_in_WriteCheckBoxChange(int /*row*/, int column)
 
 void TFKNXAccess::reject()
 {
-    if (m_actions->changed() && !m_prompter.ask(m_app.Messages[167]))
+    if (m_actions->changed() && !m_prompter.ask(m_app.Messages[Msg::ExitWithoutSaving]))
         return;
     QDialog::reject();
 }

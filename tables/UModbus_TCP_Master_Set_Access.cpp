@@ -1,5 +1,6 @@
 #include "tables/UModbus_TCP_Master_Set_Access.h"
 
+#include "shell/Msg.h"
 #include "shell/Application.h"
 #include "ui/Look.h"
 #include "platform/Guard.h"
@@ -244,7 +245,7 @@ bool TFModbus_TCP_Master_Set_Access::readActive() const
 
 void TFModbus_TCP_Master_Set_Access::reject()
 {
-    if (m_actions->changed() && !m_prompter.ask(m_app.Messages[167]))
+    if (m_actions->changed() && !m_prompter.ask(m_app.Messages[Msg::ExitWithoutSaving]))
         return;
     QDialog::reject();
 }
