@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
 {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gatewright"));
-    Look::Install(qapp);
+    Look::install(qapp);
 
     Application app;
     MessageBoxPrompter prompter;

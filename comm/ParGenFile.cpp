@@ -106,7 +106,7 @@ void Save_ParGen(const ParGen &p, const QString &path)
 QList<ParGenFailure> parGenFailures(const ParGen &p)
 {
     QList<ParGenFailure> failures;
-    if (Check_KNX_Address(Strip(p.KNX_ID_DEV), false, false) != 0)
+    if (Check_KNX_Address(strip(p.KNX_ID_DEV), false, false) != 0)
         failures.append({textElements[0].name, KnxIdDevMessage});
     for (const TextElement &e : textElements) {
         if (e.message == 0 || (e.message >= FirstGatewayMessage && !p.Modbus_TCP_Master_EN_GAT))

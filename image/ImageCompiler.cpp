@@ -32,10 +32,10 @@ void ImageCompiler::Save_Image(const QString &imagePath) const
         throw GatewrightError(QStringLiteral("Cannot write %1: no image has been compiled")
                                   .arg(QDir::toNativeSeparators(imagePath)));
     }
-    writeFileAtomic(imagePath, Image().toByteArray());
+    writeFileAtomic(imagePath, image().toByteArray());
 }
 
-QByteArrayView ImageCompiler::Image() const
+QByteArrayView ImageCompiler::image() const
 {
     return QByteArrayView(m_image.data(), m_imageLength);
 }

@@ -25,7 +25,7 @@ public:
     void Save_Image(const QString &imagePath) const;
 
     // The image of the last successful run; empty before one and after a failed run.
-    QByteArrayView Image() const;
+    QByteArrayView image() const;
 
 private:
     General_Parameters m_general{};

@@ -10,7 +10,7 @@
 
 namespace LanguageList {
 
-QStringList Files(const QString &languageDir)
+QStringList files(const QString &languageDir)
 {
     QStringList names;
     const QFileInfoList entries = QDir(languageDir).entryInfoList(

@@ -52,9 +52,9 @@ TFSoftOptions::TFSoftOptions(Application &app, Prompter &prompter, std::function
     buildLanguageTab(TS_Language);
     buildConnectionTab(TS_Con_Options);
 
-    Btn_OK = new PictureButton(this, QStringLiteral("Btn_OK"), Pictures::Ok());
+    Btn_OK = new PictureButton(this, QStringLiteral("Btn_OK"), Pictures::ok());
     Btn_OK->setGeometry(323, 339, 86, 26);
-    Btn_Cancel = new PictureButton(this, QStringLiteral("Btn_Cancel"), Pictures::Cancel());
+    Btn_Cancel = new PictureButton(this, QStringLiteral("Btn_Cancel"), Pictures::cancel());
     Btn_Cancel->setGeometry(415, 339, 86, 26);
     connect(Btn_OK, &QPushButton::clicked, this, &TFSoftOptions::Btn_OKClick);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -65,7 +65,7 @@ TFSoftOptions::TFSoftOptions(Application &app, Prompter &prompter, std::function
 
 void TFSoftOptions::buildLanguageTab(QWidget *tab)
 {
-    L_Sel_Lang = Look::Label(tab, QStringLiteral("L_Sel_Lang"), 12, 11);
+    L_Sel_Lang = Look::label(tab, QStringLiteral("L_Sel_Lang"), 12, 11);
     for (int k = 0; k < 6; ++k) {
         const SlotPlace &place = slotPlaces[size_t(k)];
         ClickLabel *image = new ClickLabel(tab);
@@ -76,14 +76,14 @@ void TFSoftOptions::buildLanguageTab(QWidget *tab)
         name->setObjectName(QStringLiteral("L_L%1").arg(k + 1));
         name->move(place.labelLeft, place.labelTop);
         QPalette p = name->palette();
-        p.setColor(QPalette::WindowText, Look::labelGrey);
+        p.setColor(QPalette::WindowText, Look::LabelGrey);
         name->setPalette(p);
         connect(image, &ClickLabel::clicked, this, [this, k] { LangClick(k + 1); });
         connect(name, &ClickLabel::clicked, this, [this, k] { LangClick(k + 1); });
         I_L[size_t(k)] = image;
         L_L[size_t(k)] = name;
     }
-    L_Page_Lang = Look::Label(tab, QStringLiteral("L_Page_Lang"), 220, 212);
+    L_Page_Lang = Look::label(tab, QStringLiteral("L_Page_Lang"), 220, 212);
     Btn_Prev = new PictureButton(tab, QStringLiteral("Btn_Prev"));
     Btn_Prev->setGeometry(12, 204, 96, 26);
     Btn_Next = new PictureButton(tab, QStringLiteral("Btn_Next"));
@@ -102,7 +102,7 @@ void TFSoftOptions::buildConnectionTab(QWidget *tab)
     CB_Update->move(36, 47);
     Btn_Check_Update = new PictureButton(tab, QStringLiteral("Btn_Check_Update"));
     Btn_Check_Update->move(36, 78);
-    LL_Check_Update = Look::Label(tab, QStringLiteral("LL_Check_Update"), 40, 120);
+    LL_Check_Update = Look::label(tab, QStringLiteral("LL_Check_Update"), 40, 120);
     LL_Check_Update->setTextFormat(Qt::RichText);
     LL_Check_Update->hide();
     connect(CB_En_Con, &QCheckBox::toggled, this, &TFSoftOptions::Update_CheckBox);
@@ -160,7 +160,7 @@ int TFSoftOptions::exec()
 
 void TFSoftOptions::Create_Lang_List()
 {
-    SL_Languages = LanguageList::Files(m_app.State.Language_Dir);
+    SL_Languages = LanguageList::files(m_app.State.Language_Dir);
     m_pageCount = LanguageList::pageCount(int(SL_Languages.size()));
     Show_Page = 1;
     Update_Lang_Page(1);
@@ -181,7 +181,7 @@ void TFSoftOptions::Update_Lang_Page(int Num_Page)
             continue;
         }
         const QString language =
-            LanguageList::Name(SL_Languages[LanguageList::SlotsPerPage * (Num_Page - 1) + k]);
+            LanguageList::name(SL_Languages[LanguageList::SlotsPerPage * (Num_Page - 1) + k]);
         name->setText(language);
         name->adjustSize();
         name->show();
@@ -207,7 +207,7 @@ void TFSoftOptions::LangClick(int slot)
     const int entry = LanguageList::SlotsPerPage * (Show_Page - 1) + slot - 1;
     if (entry < 0 || entry >= SL_Languages.size())
         return;
-    const QString name = LanguageList::Name(SL_Languages[entry]);
+    const QString name = LanguageList::name(SL_Languages[entry]);
     const MessageTable &m = m_app.Messages;
     if (!m_prompter.ask(m[54] + Language_In_Use + m[55] + name + m[56]))
         return;

@@ -12,7 +12,7 @@
 int Conv_Version(const QString &Ver_str)
 {
     const qsizetype blank = Ver_str.indexOf(u' ');
-    const QString kept = Strip(blank < 0 ? QStringView(Ver_str) : QStringView(Ver_str).mid(blank + 1));
+    const QString kept = strip(blank < 0 ? QStringView(Ver_str) : QStringView(Ver_str).mid(blank + 1));
     if (kept.size() < 5)
         return -1;
     const QString digits = QString(kept[0]) + kept[2] + kept[3] + kept[4];
@@ -21,11 +21,11 @@ int Conv_Version(const QString &Ver_str)
 
 bool isNewerVersion(const QString &answer, const QString &builtIn)
 {
-    const QString r = upperAscii(Strip(answer));
+    const QString r = upperAscii(strip(answer));
     if (r.isEmpty() || r == QLatin1String("VER. 0.000"))
         return false;
     const int a = Conv_Version(builtIn);
-    const int b = Conv_Version(Strip(answer));
+    const int b = Conv_Version(strip(answer));
     return a != -1 && b != -1 && b > a;
 }
 

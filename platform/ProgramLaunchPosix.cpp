@@ -39,7 +39,7 @@ int readExecError(int fd)
 }
 
 // True once the child has ended and been collected (or was collected by the system).
-bool Ended(pid_t pid)
+bool ended(pid_t pid)
 {
     pid_t r;
     do {
@@ -101,7 +101,7 @@ LaunchResult Start_Program(const QString &program, qint64 limitMs, const PollHoo
 
     const qint64 t0 = hooks.nowMs();
     for (;;) {
-        if (Ended(pid))
+        if (ended(pid))
             return {Outcome::Ended, {}};
         if (hooks.nowMs() - t0 >= limitMs) {
             collectLater(pid);

@@ -44,7 +44,7 @@ QUtf8StringView stripView(QUtf8StringView text)
     return stripView(text);
 }
 
-QString Strip(QStringView text)
+QString strip(QStringView text)
 {
     return stripView(text).toString();
 }

@@ -8,7 +8,7 @@
 // Text rules shared by every reader, validation and the compiler.
 
 // Removes leading and trailing blanks and control characters (every code up to U+0020).
-QString Strip(QStringView text);
+QString strip(QStringView text);
 // The same as a view into text, for readers that must not allocate per value.
 QStringView stripView(QStringView text);
 

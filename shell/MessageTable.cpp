@@ -31,7 +31,7 @@ void MessageTable::Load_Default_Messages()
 
 void MessageTable::applyLngLine(QStringView rawLine)
 {
-    const QString line = Strip(rawLine);
+    const QString line = strip(rawLine);
     if (!line.startsWith(QLatin1String("STR")))
         return;
     const qsizetype eq = line.indexOf(QLatin1Char('='));
@@ -42,15 +42,15 @@ void MessageTable::applyLngLine(QStringView rawLine)
     const qsizetype indexEnd = eq - 1;
     if (indexEnd < 3)
         return;
-    const std::optional<qint32> index = intValue(Strip(QStringView(line).mid(3, indexEnd - 3)));
+    const std::optional<qint32> index = intValue(strip(QStringView(line).mid(3, indexEnd - 3)));
     if (!index || *index < 0 || *index >= MessageCount)
         return;
-    QString text = Strip(QStringView(line).mid(eq + 1));
+    QString text = strip(QStringView(line).mid(eq + 1));
     if (text.isEmpty())
         return;
     const qsizetype comment = text.indexOf(QLatin1String("/#/"));
     if (comment >= 0) {
-        text = Strip(QStringView(text).left(comment));
+        text = strip(QStringView(text).left(comment));
         if (text.isEmpty())
             return;
     }

@@ -14,7 +14,7 @@ namespace {
 constexpr int TitleHeight = 69;
 constexpr int ButtonPanelHeight = 40;
 
-QWidget *Panel(QDialog *dialog, QBoxLayout *layout, const QString &name, int height)
+QWidget *addPanel(QDialog *dialog, QBoxLayout *layout, const QString &name, int height)
 {
     auto *panel = new QWidget(dialog);
     panel->setObjectName(name);
@@ -27,13 +27,13 @@ QWidget *Panel(QDialog *dialog, QBoxLayout *layout, const QString &name, int hei
 
 TitlePanel addTitlePanel(QDialog *dialog, QBoxLayout *layout, const QString &swCode)
 {
-    QWidget *panel = Panel(dialog, layout, QStringLiteral("P_Title"), TitleHeight);
+    QWidget *panel = addPanel(dialog, layout, QStringLiteral("P_Title"), TitleHeight);
     return {Look::codeLabel(panel, swCode), Look::descLabel(panel, QStringLiteral("L_SW_Desc"))};
 }
 
 AccessButtons addButtonPanel(QDialog *dialog, QBoxLayout *layout, const std::array<int, 6> &lefts)
 {
-    QWidget *panel = Panel(dialog, layout, QStringLiteral("P_Button"), ButtonPanelHeight);
+    QWidget *panel = addPanel(dialog, layout, QStringLiteral("P_Button"), ButtonPanelHeight);
     static const char *const names[] = {"Btn_OK",     "Btn_Cancel",  "Btn_DelRow",
                                         "Btn_InsRow", "Btn_CopyRow", "Btn_PasteRow"};
     std::array<PictureButton *, 6> b{};

@@ -14,7 +14,7 @@ class AccessGrid : public QTableView
 public:
     AccessGrid(AccessTableModel *model, const QString &objectName, QWidget *parent);
 
-    AccessTableModel *Model() const { return m_model; }
+    AccessTableModel *accessModel() const { return m_model; }
 
     // The table row (1-based) of the current cell.
     int currentRow() const;

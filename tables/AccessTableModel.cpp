@@ -35,12 +35,12 @@ int AccessTableModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : m_table.columnCount() + 1;
 }
 
-ColumnKind AccessTableModel::Kind(int gridColumn) const
+ColumnKind AccessTableModel::kind(int gridColumn) const
 {
     return gridColumn == 0 ? ColumnKind::Text : m_table.column(gridColumn).Kind;
 }
 
-QStringListModel *AccessTableModel::Items(int gridColumn) const
+QStringListModel *AccessTableModel::items(int gridColumn) const
 {
     return m_items[size_t(gridColumn)];
 }
@@ -66,7 +66,7 @@ QVariant AccessTableModel::data(const QModelIndex &index, int role) const
             return QString::number(number);
         return {};
     }
-    if (Kind(col) == ColumnKind::CheckBox) {
+    if (kind(col) == ColumnKind::CheckBox) {
         if (role == Qt::CheckStateRole)
             return m_table.cell(row, col) == Checked ? Qt::Checked : Qt::Unchecked;
         if (role == Qt::TextAlignmentRole)
@@ -86,7 +86,7 @@ bool AccessTableModel::setData(const QModelIndex &index, const QVariant &value, 
     const int col = index.column();
     if (col == 0)
         return false;
-    const bool check = Kind(col) == ColumnKind::CheckBox;
+    const bool check = kind(col) == ColumnKind::CheckBox;
     if (check && role == Qt::CheckStateRole) {
         const bool on = value.value<Qt::CheckState>() == Qt::Checked;
         m_table.setCell(row, col, on ? Checked : Unchecked);
@@ -109,7 +109,7 @@ Qt::ItemFlags AccessTableModel::flags(const QModelIndex &index) const
     const Qt::ItemFlags base = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (index.column() == 0)
         return base;
-    if (Kind(index.column()) == ColumnKind::CheckBox)
+    if (kind(index.column()) == ColumnKind::CheckBox)
         return base | Qt::ItemIsUserCheckable;
     return base | Qt::ItemIsEditable;
 }

@@ -41,12 +41,12 @@ public:
 
     Table &table() { return m_table; }
     const Table &table() const { return m_table; }
-    std::span<const GridColumn> Columns() const { return m_columns; }
+    std::span<const GridColumn> columns() const { return m_columns; }
 
     // The editor kind of a grid column (column 0 counts as text).
-    ColumnKind Kind(int gridColumn) const;
+    ColumnKind kind(int gridColumn) const;
     // The item list of a drop-down column, shared by every editor of the column.
-    QStringListModel *Items(int gridColumn) const;
+    QStringListModel *items(int gridColumn) const;
     // Refills a drop-down column's item list.
     void setItems(int gridColumn, const QStringList &items);
 

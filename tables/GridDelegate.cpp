@@ -31,7 +31,7 @@ GridDelegate::GridDelegate(const AccessTableModel &model, QObject *parent)
 
 bool GridDelegate::isCheck(const QModelIndex &index) const
 {
-    return m_model.Kind(index.column()) == ColumnKind::CheckBox;
+    return m_model.kind(index.column()) == ColumnKind::CheckBox;
 }
 
 QRect GridDelegate::checkRect(const QStyleOptionViewItem &option) const
@@ -101,13 +101,13 @@ bool GridDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const Q
 QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                                     const QModelIndex &index) const
 {
-    const ColumnKind kind = m_model.Kind(index.column());
+    const ColumnKind kind = m_model.kind(index.column());
     if (kind != ColumnKind::DropDown && kind != ColumnKind::EditableDropDown)
         return QStyledItemDelegate::createEditor(parent, option, index);
     auto *combo = new QComboBox(parent);
     combo->setFrame(false);
     // The column's one item list; the combo box neither copies nor owns it.
-    combo->setModel(m_model.Items(index.column()));
+    combo->setModel(m_model.items(index.column()));
     combo->setEditable(kind == ColumnKind::EditableDropDown);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setMaxVisibleItems(20);

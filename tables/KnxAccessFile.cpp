@@ -72,10 +72,10 @@ void appendRowFailures(const Table &t, int row, QChar separator, QList<RowFailur
     };
     const auto cell = [&](int col) -> const QString & { return t.cell(row, col); };
 
-    if (Check_KNX_Address(Strip(cell(Source_Address)), false, true) != 0)
+    if (Check_KNX_Address(strip(cell(Source_Address)), false, true) != 0)
         fail(Source_Address, 218);
 
-    const QString destination = Strip(cell(Destination_Address));
+    const QString destination = strip(cell(Destination_Address));
     const bool group = Is_Group_Address(destination);
     if (Check_KNX_Address(destination, group, true) != 0)
         fail(Destination_Address, group ? 229 : 219);
@@ -87,10 +87,10 @@ void appendRowFailures(const Table &t, int row, QChar separator, QList<RowFailur
     if (!PriorityItems.contains(cell(Priority)))
         fail(Priority, 221);
 
-    if (Strip(cell(Format)).isEmpty())
+    if (strip(cell(Format)).isEmpty())
         fail(Format, 350);
 
-    if (!Strip(cell(MultiplicationFactor)).isEmpty() && !Text_To_Float(cell(MultiplicationFactor), separator).Ok)
+    if (!strip(cell(MultiplicationFactor)).isEmpty() && !Text_To_Float(cell(MultiplicationFactor), separator).Ok)
         fail(MultiplicationFactor, 997);
 
     if (equalIgnoringAsciiCase(cell(On_Timer), u"Y") && !inRange(intValue(cell(Poll_Time)), 1, MaxTime))
@@ -155,7 +155,7 @@ QList<RowFailure> knxFailures(const Table &table, FailuresWanted wanted)
     const QChar separator = Decimal_Separator();
     const int end = endRow(table);
     for (int row = 1; row < end; ++row) {
-        if (Strip(table.cell(row, Knx::Enable)) != QLatin1String("Y"))
+        if (strip(table.cell(row, Knx::Enable)) != QLatin1String("Y"))
             continue;
         Knx::appendRowFailures(table, row, separator, failures);
         if (wanted == FailuresWanted::First && !failures.isEmpty())

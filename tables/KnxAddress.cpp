@@ -8,7 +8,7 @@ namespace {
 
 bool inRange(QStringView part, int low, int high, int &value)
 {
-    const auto v = intValue(Strip(part));
+    const auto v = intValue(strip(part));
     if (!v || *v < low || *v > high)
         return false;
     value = *v;

@@ -101,7 +101,7 @@ void appendRowFailures(const Table &t, int row, const RowChecks &c, QList<RowFai
         fail(c.Slave_ID, 3);
     if (cell(c.Type).isEmpty())
         fail(c.Type, 4);
-    const QString type = Strip(cell(c.Type));
+    const QString type = strip(cell(c.Type));
     const bool bitType = equalIgnoringAsciiCase(type, c.BitTypes[0]) || equalIgnoringAsciiCase(type, c.BitTypes[1]);
     if (!inRange(value(c.Address), 0, 65535))
         fail(c.Address, 5);
@@ -131,7 +131,7 @@ bool appendTableFailures(const Table &t, const RowChecks &c, FailuresWanted want
 {
     const int end = endRow(t);
     for (int row = 1; row < end; ++row) {
-        if (Strip(t.cell(row, Read::Enable)) != QLatin1String("Y"))
+        if (strip(t.cell(row, Read::Enable)) != QLatin1String("Y"))
             continue;
         appendRowFailures(t, row, c, out);
         if (wanted == FailuresWanted::First && !out.isEmpty()) {

@@ -39,20 +39,20 @@ QString sharedText(const Table &table, int row, int col, QLatin1StringView text)
 Table::Table(const TableLayout &layout)
     : m_layout(&layout), m_cells(size_t(layout.Rows) * layout.Columns.size())
 {
-    Reset();
+    reset();
 }
 
-void Table::Reset()
+void Table::reset()
 {
     resetRows(1);
 }
 
 void Table::resetRows(int first)
 {
-    for (int row = first; row <= rowCount(); ++row) {
-        for (QString &cell : Row(row))
+    for (int r = first; r <= rowCount(); ++r) {
+        for (QString &cell : row(r))
             clearKeepingBuffer(cell);
-        setCell(row, 1, Checked);
+        setCell(r, 1, Checked);
     }
 }
 
@@ -83,29 +83,29 @@ void Insert_Row(Table &table, int row)
 {
     const int last = table.rowCount();
     for (int k = last - 1; k >= row; --k)
-        std::ranges::move(table.Row(k), table.Row(k + 1).begin());
-    std::ranges::fill(table.Row(row), QString());
+        std::ranges::move(table.row(k), table.row(k + 1).begin());
+    std::ranges::fill(table.row(row), QString());
 }
 
 void Delete_Row(Table &table, int row)
 {
     const int last = table.rowCount();
     for (int k = row; k < last; ++k)
-        std::ranges::move(table.Row(k + 1), table.Row(k).begin());
-    std::ranges::fill(table.Row(last), QString());
+        std::ranges::move(table.row(k + 1), table.row(k).begin());
+    std::ranges::fill(table.row(last), QString());
 }
 
 void Copy_Row(const Table &table, int row, QStringList &Row_Clipboard)
 {
     Row_Clipboard.clear();
-    for (const QString &cell : table.Row(row))
+    for (const QString &cell : table.row(row))
         Row_Clipboard.append(cell);
 }
 
 bool rowInUse(const Table &table, int row)
 {
     for (int col = 1; col <= table.columnCount(); ++col) {
-        if (table.column(col).Kind != ColumnKind::CheckBox && !Strip(table.cell(row, col)).isEmpty())
+        if (table.column(col).Kind != ColumnKind::CheckBox && !strip(table.cell(row, col)).isEmpty())
             return true;
     }
     return false;
@@ -124,14 +124,14 @@ void Paste_Row(Table &table, int row, bool copied, const QStringList &Row_Clipbo
     }
     if (rowInUse(table, row) && !prompter.ask(messages[346]))
         return;
-    std::ranges::copy(Row_Clipboard, table.Row(row).begin());
+    std::ranges::copy(Row_Clipboard, table.row(row).begin());
 }
 
 int endRow(const Table &table)
 {
     const int key = table.layout().Key_Column;
     for (int row = 1; row <= table.rowCount(); ++row) {
-        if (Strip(table.cell(row, key)).isEmpty())
+        if (strip(table.cell(row, key)).isEmpty())
             return row;
     }
     return table.rowCount() + 1;

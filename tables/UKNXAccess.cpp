@@ -59,18 +59,18 @@ TFKNXAccess::TFKNXAccess(Application &app, Prompter &prompter, QWidget *parent)
     layout->addWidget(ACG_KNX_in_Write, 1);
     m_buttons = addButtonPanel(this, layout, {16, 134, 252, 370, 490, 606});
 
-    Connect(m_buttons.Btn_OK, &TFKNXAccess::Btn_OKClick);
+    connectButton(m_buttons.Btn_OK, &TFKNXAccess::Btn_OKClick);
     connect(m_buttons.Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-    Connect(m_buttons.Btn_DelRow, &TFKNXAccess::Btn_DelRowClick);
-    Connect(m_buttons.Btn_InsRow, &TFKNXAccess::Btn_InsRowClick);
-    Connect(m_buttons.Btn_CopyRow, &TFKNXAccess::Btn_CopyRowClick);
-    Connect(m_buttons.Btn_PasteRow, &TFKNXAccess::Btn_PasteRowClick);
+    connectButton(m_buttons.Btn_DelRow, &TFKNXAccess::Btn_DelRowClick);
+    connectButton(m_buttons.Btn_InsRow, &TFKNXAccess::Btn_InsRowClick);
+    connectButton(m_buttons.Btn_CopyRow, &TFKNXAccess::Btn_CopyRowClick);
+    connectButton(m_buttons.Btn_PasteRow, &TFKNXAccess::Btn_PasteRowClick);
     connect(m_model, &AccessTableModel::checkBoxChanged, this, &TFKNXAccess::ACG_KNX_in_WriteCheckBoxChange);
 
     FormCreate();
 }
 
-void TFKNXAccess::Connect(QPushButton *button, void (TFKNXAccess::*handler)())
+void TFKNXAccess::connectButton(QPushButton *button, void (TFKNXAccess::*handler)())
 {
     connect(button, &QPushButton::clicked, this, [this, handler] { guarded(m_prompter, [&] { (this->*handler)(); }); });
 }

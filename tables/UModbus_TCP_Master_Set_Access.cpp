@@ -65,7 +65,7 @@ constexpr int ClientHeight = 337;
 // The first message of the dialog's own range (captions, headers, validation).
 constexpr int FirstMessage = 281;
 
-QWidget *Page(QTabWidget *pages, const QString &name, AccessGrid *grid)
+QWidget *page(QTabWidget *pages, const QString &name, AccessGrid *grid)
 {
     auto *page = new QWidget(pages);
     page->setObjectName(name);
@@ -97,23 +97,23 @@ TFModbus_TCP_Master_Set_Access::TFModbus_TCP_Master_Set_Access(Application &app,
     m_writeModel = new AccessTableModel(m_write, app.Messages, WriteColumns, this);
     ACG_Modbus_Read = new AccessGrid(m_readModel, QStringLiteral("ACG_Modbus_Read"), PageControl1);
     ACG_Modbus_Write = new AccessGrid(m_writeModel, QStringLiteral("ACG_Modbus_Write"), PageControl1);
-    TS_Modbus_Read = Page(PageControl1, QStringLiteral("TS_Modbus_Read"), ACG_Modbus_Read);
-    TS_Modbus_Write = Page(PageControl1, QStringLiteral("TS_Modbus_Write"), ACG_Modbus_Write);
+    TS_Modbus_Read = page(PageControl1, QStringLiteral("TS_Modbus_Read"), ACG_Modbus_Read);
+    TS_Modbus_Write = page(PageControl1, QStringLiteral("TS_Modbus_Write"), ACG_Modbus_Write);
     layout->addWidget(PageControl1, 1);
 
     m_buttons = addButtonPanel(this, layout, {16, 134, 252, 370, 488, 606});
 
-    Connect(m_buttons.Btn_OK, &TFModbus_TCP_Master_Set_Access::Btn_OKClick);
+    connectButton(m_buttons.Btn_OK, &TFModbus_TCP_Master_Set_Access::Btn_OKClick);
     connect(m_buttons.Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-    Connect(m_buttons.Btn_DelRow, &TFModbus_TCP_Master_Set_Access::Btn_DelRowClick);
-    Connect(m_buttons.Btn_InsRow, &TFModbus_TCP_Master_Set_Access::Btn_InsRowClick);
-    Connect(m_buttons.Btn_CopyRow, &TFModbus_TCP_Master_Set_Access::Btn_CopyRowClick);
-    Connect(m_buttons.Btn_PasteRow, &TFModbus_TCP_Master_Set_Access::Btn_PasteRowClick);
+    connectButton(m_buttons.Btn_DelRow, &TFModbus_TCP_Master_Set_Access::Btn_DelRowClick);
+    connectButton(m_buttons.Btn_InsRow, &TFModbus_TCP_Master_Set_Access::Btn_InsRowClick);
+    connectButton(m_buttons.Btn_CopyRow, &TFModbus_TCP_Master_Set_Access::Btn_CopyRowClick);
+    connectButton(m_buttons.Btn_PasteRow, &TFModbus_TCP_Master_Set_Access::Btn_PasteRowClick);
 
     FormCreate();
 }
 
-void TFModbus_TCP_Master_Set_Access::Connect(QPushButton *button,
+void TFModbus_TCP_Master_Set_Access::connectButton(QPushButton *button,
                                              void (TFModbus_TCP_Master_Set_Access::*handler)())
 {
     connect(button, &QPushButton::clicked, this, [this, handler] { guarded(m_prompter, [&] { (this->*handler)(); }); });
@@ -181,7 +181,7 @@ bool TFModbus_TCP_Master_Set_Access::readActive() const
 
 void TFModbus_TCP_Master_Set_Access::activeRowsChanged(int first, int last)
 {
-    activeGrid()->Model()->rowsChanged(first, last);
+    activeGrid()->accessModel()->rowsChanged(first, last);
 }
 
 void TFModbus_TCP_Master_Set_Access::Btn_OKClick()

@@ -52,7 +52,7 @@ private:
     void LbButton4Click(); // Execute
     void runUpdater();
     std::array<QString, 4> addressTexts() const;
-    UpdateOptions Options() const;
+    UpdateOptions updateOptions() const;
 
     Application &m_app;
     Prompter &m_prompter;

@@ -5,13 +5,13 @@
 std::optional<std::array<QString, 4>> Valid_IP(const QString &text)
 {
     std::array<QString, 4> parts;
-    QString rest = Strip(text);
+    QString rest = strip(text);
     for (int i = 0; i < 3; ++i) {
         const qsizetype dot = rest.indexOf(u'.');
         if (dot < 0)
             return std::nullopt;
-        parts[i] = Strip(QStringView(rest).left(dot));
-        rest = Strip(QStringView(rest).mid(dot + 1));
+        parts[i] = strip(QStringView(rest).left(dot));
+        rest = strip(QStringView(rest).mid(dot + 1));
     }
     parts[3] = rest;
     for (const QString &part : parts) {

@@ -31,7 +31,7 @@ namespace {
 class SilentEcho : public EchoClient
 {
 public:
-    int Echo(const QString &, int, int) override { return 0; }
+    int echo(const QString &, int, int) override { return 0; }
 };
 
 // A row's built-in English text.
@@ -42,7 +42,7 @@ QString defaultCaption(int row)
     return english[row];
 }
 
-QByteArray Settings(const QByteArray &project, bool internet, bool update)
+QByteArray settingsOf(const QByteArray &project, bool internet, bool update)
 {
     return "<Conf_Settings><lastproj><projectname>" + project + "</projectname></lastproj>"
            "<lastinternet><enable_internet>" + QByteArray(internet ? "1" : "0") + "</enable_internet>"
@@ -120,7 +120,7 @@ void TestUGatewrightFirmWare::init()
     m_exeDir = QDir::toNativeSeparators(m_dir->path());
     m_app = std::make_unique<Application>();
     m_prompter = FakePrompter();
-    m_server = std::make_unique<LocalServer>(Http("200 OK", "VER. 1.105"));
+    m_server = std::make_unique<LocalServer>(httpResponse("200 OK", "VER. 1.105"));
 }
 
 void TestUGatewrightFirmWare::cleanup()
@@ -231,7 +231,7 @@ void TestUGatewrightFirmWare::stepsOpenTheirDialogs()
 {
     QFETCH(QString, button);
     QVERIFY(QDir().mkpath(projectPath(QStringLiteral("Plant1/bin"))));
-    writeFile(exePath(QStringLiteral("Gatewright.xml")), Settings("Plant1", false, false));
+    writeFile(exePath(QStringLiteral("Gatewright.xml")), settingsOf("Plant1", false, false));
     start();
     QTEST(click(button), "dialog");
     QVERIFY(m_prompter.errors.isEmpty());
@@ -255,7 +255,7 @@ void TestUGatewrightFirmWare::openConfiguration()
 {
     QVERIFY(QDir().mkpath(projectPath(QStringLiteral("Alpha"))));
     QVERIFY(QDir().mkpath(projectPath(QStringLiteral("PLANT1"))));
-    writeFile(exePath(QStringLiteral("Gatewright.xml")), Settings("PLANT1", false, false));
+    writeFile(exePath(QStringLiteral("Gatewright.xml")), settingsOf("PLANT1", false, false));
     start();
     // The dialog offers the active configuration; OK opens it again.
     click(QStringLiteral("Btn_Open"), [](QDialog *d) {
@@ -307,7 +307,7 @@ void TestUGatewrightFirmWare::optionsOkWritesSettingsAndStartsTimer()
 
 void TestUGatewrightFirmWare::optionsOneSwitchOffStopsTimerAndKeepsLink()
 {
-    writeFile(exePath(QStringLiteral("Gatewright.xml")), Settings("", true, true));
+    writeFile(exePath(QStringLiteral("Gatewright.xml")), settingsOf("", true, true));
     start();
     m_window->Timer_UpdateTimer();
     QVERIFY(!child<QLabel>(QStringLiteral("LL_Update"))->isHidden());
@@ -322,7 +322,7 @@ void TestUGatewrightFirmWare::optionsOneSwitchOffStopsTimerAndKeepsLink()
 
 void TestUGatewrightFirmWare::updateCheckTimer()
 {
-    writeFile(exePath(QStringLiteral("Gatewright.xml")), Settings("", true, true));
+    writeFile(exePath(QStringLiteral("Gatewright.xml")), settingsOf("", true, true));
     start();
     QTimer *timer = m_window->Timer_Update;
     QVERIFY(timer->isActive());
@@ -349,11 +349,11 @@ void TestUGatewrightFirmWare::updateCheckTimer()
 
 void TestUGatewrightFirmWare::updateCheckWithoutNewerVersionHidesLink()
 {
-    writeFile(exePath(QStringLiteral("Gatewright.xml")), Settings("", true, true));
+    writeFile(exePath(QStringLiteral("Gatewright.xml")), settingsOf("", true, true));
     start();
     m_window->Timer_UpdateTimer();
     QVERIFY(!child<QLabel>(QStringLiteral("LL_Update"))->isHidden());
-    m_server = std::make_unique<LocalServer>(Http("200 OK", "VER. 1.104"));
+    m_server = std::make_unique<LocalServer>(httpResponse("200 OK", "VER. 1.104"));
     m_window->Timer_UpdateTimer();
     QVERIFY(child<QLabel>(QStringLiteral("LL_Update"))->isHidden());
     QVERIFY(m_prompter.errors.isEmpty());
@@ -361,7 +361,7 @@ void TestUGatewrightFirmWare::updateCheckWithoutNewerVersionHidesLink()
 
 void TestUGatewrightFirmWare::deletedConfigurationStaysInSettings()
 {
-    writeFile(exePath(QStringLiteral("Gatewright.xml")), Settings("Gone", false, false));
+    writeFile(exePath(QStringLiteral("Gatewright.xml")), settingsOf("Gone", false, false));
     start();
     QCOMPARE(text(QStringLiteral("L_Name_Conf")), QStringLiteral("None Configuration Opened "));
     QCOMPARE(click(QStringLiteral("Btn_Prm_Gen")), QString());
@@ -397,7 +397,7 @@ void TestUGatewrightFirmWare::updateDeviceWithBrokenParGen()
 {
     QVERIFY(QDir().mkpath(projectPath(QStringLiteral("Plant1/bin"))));
     writeFile(projectPath(QStringLiteral("Plant1/ParGen.xml")), "<ParGen><KNX>");
-    writeFile(exePath(QStringLiteral("Gatewright.xml")), Settings("Plant1", false, false));
+    writeFile(exePath(QStringLiteral("Gatewright.xml")), settingsOf("Plant1", false, false));
     start();
     QCOMPARE(click(QStringLiteral("Btn_CreateBin")), QString());
     QCOMPARE(m_prompter.errors.size(), 1);
@@ -407,7 +407,7 @@ void TestUGatewrightFirmWare::updateDeviceWithBrokenParGen()
 void TestUGatewrightFirmWare::updateDeviceWritesImageAndOpensUpdateDialog()
 {
     QVERIFY(QDir().mkpath(projectPath(QStringLiteral("Plant1/bin"))));
-    writeFile(exePath(QStringLiteral("Gatewright.xml")), Settings("Plant1", false, false));
+    writeFile(exePath(QStringLiteral("Gatewright.xml")), settingsOf("Plant1", false, false));
     start();
     QCOMPARE(click(QStringLiteral("Btn_CreateBin")), QStringLiteral("TFBootTCP"));
     QVERIFY(m_prompter.errors.isEmpty());

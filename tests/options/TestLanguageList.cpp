@@ -24,7 +24,7 @@ void TestLanguageList::filesSortedWithoutCase()
     QTemporaryDir dir;
     for (const char *name : {"italiano.lng", "English.lng", "Deutsch.lng", "readme.txt", "Zulu.lng"})
         writeFile(dir.filePath(QLatin1String(name)), "STR0 = x\n");
-    QCOMPARE(LanguageList::Files(dir.path()),
+    QCOMPARE(LanguageList::files(dir.path()),
              (QStringList{"Deutsch.lng", "English.lng", "italiano.lng", "Zulu.lng"}));
 }
 
@@ -36,8 +36,8 @@ void TestLanguageList::readOnlyFilesAndFoldersLeftOut()
     QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("Deutsch.lng")),
                                   QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Folder.lng")));
-    QCOMPARE(LanguageList::Files(dir.path()), QStringList{QStringLiteral("English.lng")});
-    QVERIFY(LanguageList::Files(dir.filePath(QStringLiteral("missing"))).isEmpty());
+    QCOMPARE(LanguageList::files(dir.path()), QStringList{QStringLiteral("English.lng")});
+    QVERIFY(LanguageList::files(dir.filePath(QStringLiteral("missing"))).isEmpty());
 }
 
 void TestLanguageList::pages_data()
@@ -71,7 +71,7 @@ void TestLanguageList::flagPath()
     writeFile(pathJoin(d, QStringLiteral("Italiano.bmp")), "BM");
     QCOMPARE(LanguageList::flagPath(d, QStringLiteral("Italiano")), pathJoin(d, QStringLiteral("Italiano.bmp")));
     QCOMPARE(LanguageList::flagPath(d, QStringLiteral("English")), pathJoin(d, QStringLiteral("DefaultFlag.bmp")));
-    QCOMPARE(LanguageList::Name(QStringLiteral("Italiano.lng")), QStringLiteral("Italiano"));
+    QCOMPARE(LanguageList::name(QStringLiteral("Italiano.lng")), QStringLiteral("Italiano"));
 }
 
 QTEST_GUILESS_MAIN(TestLanguageList)

@@ -50,8 +50,8 @@ void TestText::intValue()
 
 void TestText::strip()
 {
-    QCOMPARE(Strip(u"\t 1.1.5 \r\n"), QStringLiteral("1.1.5"));
-    QCOMPARE(Strip(u"   "), QString());
+    QCOMPARE(::strip(u"\t 1.1.5 \r\n"), QStringLiteral("1.1.5"));
+    QCOMPARE(::strip(u"   "), QString());
     QCOMPARE(int64Value(u"100000000000").value(), Q_INT64_C(100000000000));
     QVERIFY(!int64Value(u"9223372036854775808").has_value());
 }
@@ -73,7 +73,7 @@ void TestText::utf8SameVerdicts()
     QFETCH(QString, text);
     const QByteArray utf8 = text.toUtf8();
     const QUtf8StringView view(utf8);
-    QCOMPARE(QString::fromUtf8(stripView(view).data(), stripView(view).size()), Strip(text));
+    QCOMPARE(QString::fromUtf8(stripView(view).data(), stripView(view).size()), ::strip(text));
     QCOMPARE(::intValue(view), ::intValue(text));
     QCOMPARE(int64Value(view), int64Value(text));
     for (const char *word : {"Y", "N", "NO"}) { // the constants compared with are ASCII

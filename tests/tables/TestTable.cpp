@@ -67,7 +67,7 @@ private:
 void TestTable::reset()
 {
     Table t = filled();
-    t.Reset();
+    t.reset();
     QCOMPARE(t.rowCount(), 4);
     QCOMPARE(t.columnCount(), 4);
     for (int row = 1; row <= 4; ++row)
@@ -142,7 +142,7 @@ void TestTable::pasteIntoEmptyRowAsksNothing()
     Table t = filled();
     QStringList clipboard;
     Copy_Row(t, 1, clipboard);
-    t.Reset();
+    t.reset();
     FakePrompter prompter;
     Paste_Row(t, 3, true, clipboard, messages, prompter);
     QVERIFY(prompter.questions.isEmpty());

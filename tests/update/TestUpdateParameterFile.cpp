@@ -38,7 +38,7 @@ namespace {
 const std::array<QString, 4> Address{QStringLiteral("192"), QStringLiteral("168"),
                                      QStringLiteral("2"), QStringLiteral("205")};
 
-QString Native(const QString &path)
+QString native(const QString &path)
 {
     return QDir::toNativeSeparators(path);
 }
@@ -49,9 +49,9 @@ void TestUpdateParameterFile::init()
 {
     QVERIFY(m_dir.isValid());
     m_state = AppState();
-    m_state.Exe_Dir = Native(m_dir.path());
-    m_state.Master_Dir = Native(m_dir.path() + QStringLiteral("/MASTER"));
-    m_state.Active_Conf_Dir = Native(m_dir.path() + QStringLiteral("/PROJECTS/Plant1"));
+    m_state.Exe_Dir = native(m_dir.path());
+    m_state.Master_Dir = native(m_dir.path() + QStringLiteral("/MASTER"));
+    m_state.Active_Conf_Dir = native(m_dir.path() + QStringLiteral("/PROJECTS/Plant1"));
 }
 
 QString TestUpdateParameterFile::expected(const QString &ip, const QString &operations) const
@@ -105,13 +105,13 @@ QString TestUpdateParameterFile::operation(const QString &fileName, const char *
 
 QString TestUpdateParameterFile::firmware(const char *readBack, const char *goToApp) const
 {
-    return operation(Native(m_dir.path() + QStringLiteral("/MASTER/TGF520.sim")), "0x8000", "1",
+    return operation(native(m_dir.path() + QStringLiteral("/MASTER/TGF520.sim")), "0x8000", "1",
                      readBack, "1", "0x78100", goToApp);
 }
 
 QString TestUpdateParameterFile::configuration(const char *readBack) const
 {
-    return operation(Native(m_dir.path() + QStringLiteral("/PROJECTS/Plant1/bin/bank.bin")),
+    return operation(native(m_dir.path() + QStringLiteral("/PROJECTS/Plant1/bin/bank.bin")),
                      "0x5A000", "2", readBack, "0", "0x50100", "1");
 }
 
@@ -157,7 +157,7 @@ void TestUpdateParameterFile::secondWriteReplacesFirst()
 
 void TestUpdateParameterFile::unwritableFolderThrows()
 {
-    m_state.Exe_Dir = Native(m_dir.path() + QStringLiteral("/missing"));
+    m_state.Exe_Dir = native(m_dir.path() + QStringLiteral("/missing"));
     QVERIFY_THROWS_EXCEPTION(GatewrightError,
                              Compile_XML_Parameter(Address, UpdateOptions{}, m_state));
 }
@@ -169,8 +169,8 @@ void TestUpdateParameterFile::updaterBesideExecutable()
 #else
     const QString name = QStringLiteral("Ethernet_Update");
 #endif
-    QCOMPARE(updaterProgramPath(m_state), Native(m_dir.path() + u'/' + name));
-    QCOMPARE(parameterFilePath(m_state), Native(m_dir.path() + QStringLiteral("/Ethernet_Update.xml")));
+    QCOMPARE(updaterProgramPath(m_state), native(m_dir.path() + u'/' + name));
+    QCOMPARE(parameterFilePath(m_state), native(m_dir.path() + QStringLiteral("/Ethernet_Update.xml")));
 }
 
 

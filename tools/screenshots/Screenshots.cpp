@@ -43,10 +43,10 @@ public:
 class NoEcho : public EchoClient
 {
 public:
-    int Echo(const QString &, int, int) override { return 0; }
+    int echo(const QString &, int, int) override { return 0; }
 };
 
-bool Save(QWidget *w, const QString &outDir, const QString &name)
+bool save(QWidget *w, const QString &outDir, const QString &name)
 {
     w->show();
     QApplication::processEvents();
@@ -59,7 +59,7 @@ template <typename D>
 bool saveDialog(D *dialog, const QString &outDir, const QString &name)
 {
     dialog->FormShow();
-    const bool ok = Save(dialog, outDir, name);
+    const bool ok = save(dialog, outDir, name);
     dialog->hide();
     return ok;
 }
@@ -69,7 +69,7 @@ bool saveDialog(D *dialog, const QString &outDir, const QString &name)
 int main(int argc, char *argv[])
 {
     QApplication qapp(argc, argv);
-    Look::Install(qapp);
+    Look::install(qapp);
     QStringList args = qapp.arguments().mid(1);
     QString language = QStringLiteral("English");
     if (args.size() >= 2 && args[0] == QLatin1String("--language")) {
@@ -105,7 +105,7 @@ int main(int argc, char *argv[])
     TFGatewrightFirmWare main(app, prompter, exeDir.path(), [] { return false; });
     const DialogSet d = createDialogs(main, app, prompter, echo, [] { return false; });
 
-    bool ok = Save(&main, outDir, QStringLiteral("main-window"));
+    bool ok = save(&main, outDir, QStringLiteral("main-window"));
     ok &= saveDialog(d.newProject, outDir, QStringLiteral("new-configuration"));
     ok &= saveDialog(d.OpenConf, outDir, QStringLiteral("open-configuration"));
     ok &= saveDialog(d.About, outDir, QStringLiteral("about"));
@@ -116,7 +116,7 @@ int main(int argc, char *argv[])
     ok &= saveDialog(d.SoftOptions, outDir, QStringLiteral("options-language"));
     d.SoftOptions->FormShow();
     d.SoftOptions->findChild<QTabWidget *>(QStringLiteral("PC_Options"))->setCurrentIndex(1);
-    ok &= Save(d.SoftOptions, outDir, QStringLiteral("options-connection"));
+    ok &= save(d.SoftOptions, outDir, QStringLiteral("options-connection"));
     d.SoftOptions->hide();
     return ok ? 0 : 1;
 }
