@@ -1,6 +1,7 @@
 #include "app/UGatewrightFirmWare.h"
 
 #include "shell/Application.h"
+#include "store/StartUp.h"
 #include "ui/ClickLabel.h"
 #include "shell/Maker.h"
 #include "shell/SettingsFile.h"

@@ -14,13 +14,5 @@ struct Application
     QStringList Row_Clipboard; // cells 1..C-1 of the row copied last
 };
 
-// The widget-free part of the start-up sequence, in its order: folders beside
-// exeDir (created when missing), settings, language, re-opening the last
-// configuration when its folder exists, the file set, an empty row clipboard.
-void startUp(Application &app, const QString &exeDir);
-
 // True when the update-check timer should run: both internet switches on.
 inline bool updateCheckEnabled(const AppState &s) { return s.Enable_Internet && s.Enable_Update; }
-
-// Writes the settings file. Throws GatewrightError.
-void shutDown(const Application &app);

@@ -4,6 +4,7 @@
 #include "LocalHttpServer.h"
 #include "TestFiles.h"
 #include "shell/Application.h"
+#include "store/StartUp.h"
 #include "shell/Maker.h"
 #include "options/VersionCheck.h"
 #include "platform/Paths.h"
