@@ -2,28 +2,29 @@
 // created once and reused until the main window closes.
 
 #include "shell/Application.h"
+#include "shell/DataLayout.h"
 #include "app/CreateDialogs.h"
 #include "ui/Look.h"
 #include "ui/MessageBoxPrompter.h"
 #include "app/UGatewrightFirmWare.h"
 #include "options/VersionCheck.h"
 #include "platform/Echo.h"
-#include "platform/Paths.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication qapp(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Gatewright"));
-    Look::install(qapp);
+    QApplication::setApplicationName(Program_Name);
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.gatewright.Gatewright"));
+    Look::Install(qapp);
 
     Application app;
-    MessageBoxPrompter prompter;
+    MessageBoxPrompter prompter(app.Messages);
     const std::unique_ptr<EchoClient> echo = makeSystemEchoClient();
     const auto checkVersion = [&app] { return Check_Version(app.State.SW_Code); };
 
-    TFGatewrightFirmWare mainWindow(app, prompter, executableDir(), checkVersion);
+    TFGatewrightFirmWare mainWindow(app, prompter, programDataLayout(), checkVersion);
     createDialogs(mainWindow, app, prompter, *echo, checkVersion);
     mainWindow.show();
     return QApplication::exec();

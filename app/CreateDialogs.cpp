@@ -1,8 +1,12 @@
 #include "app/CreateDialogs.h"
 
+#include "app/MemoryMapOpening.h"
+
 #include "comm/UParGen.h"
+#include "import/ImportTools.h"
 #include "options/UAbout.h"
 #include "options/USoftOptions.h"
+#include "probe/ProbeTool.h"
 #include "store/UNew_Project.h"
 #include "store/UOpenConf.h"
 #include "tables/UKNXAccess.h"
@@ -21,6 +25,10 @@ DialogSet createDialogs(TFGatewrightFirmWare &main, Application &app, Prompter &
     d.ParGen = new TFParGen(app, prompter, &main);
     d.KNXAccess = new TFKNXAccess(app, prompter, &main);
     d.modbusTcpMasterSetAccess = new TFModbus_TCP_Master_Set_Access(app, prompter, &main);
+    addMemoryMapTools(app, prompter, d);
+    addProbeTool(*d.modbusTcpMasterSetAccess, app, prompter);
+    addImportTools(*d.KNXAccess, app, prompter);
+    addImportTools(*d.modbusTcpMasterSetAccess, app, prompter);
     main.setDialogs(d);
     return d;
 }

@@ -1,13 +1,16 @@
 #include "app/UGatewrightFirmWare.h"
 
+#include "app/MemoryMapOpening.h"
 #include "shell/Application.h"
 #include "store/StartUp.h"
 #include "ui/ClickLabel.h"
 #include "shell/Maker.h"
+#include "shell/Msg.h"
 #include "shell/SettingsFile.h"
 #include "shell/UpdateLink.h"
 #include "comm/UParGen.h"
 #include "image/ImageCompiler.h"
+#include "memory/PreFlight.h"
 #include "options/UAbout.h"
 #include "options/USoftOptions.h"
 #include "platform/Guard.h"
@@ -26,7 +29,7 @@
 #include <QScreen>
 #include <QTimer>
 
-TFGatewrightFirmWare::TFGatewrightFirmWare(Application &app, Prompter &prompter, const QString &exeDir,
+TFGatewrightFirmWare::TFGatewrightFirmWare(Application &app, Prompter &prompter, const DataLayout &layout,
                                            std::function<bool()> checkVersion, QWidget *parent)
     : QWidget(parent),
       m_app(app),
@@ -41,7 +44,7 @@ TFGatewrightFirmWare::TFGatewrightFirmWare(Application &app, Prompter &prompter,
     connect(Timer_Update, &QTimer::timeout, this, &TFGatewrightFirmWare::Timer_UpdateTimer);
 
     layOut();
-    startUp(m_app, exeDir);
+    startUp(m_app, layout);
     enableUpdateTimer();
     const AppState &s = m_app.State;
     setWindowTitle(Maker::WebDomain + QStringLiteral(" - Configurator TGS520 - Modbus TCP Master / KNX "));
@@ -80,6 +83,7 @@ void TFGatewrightFirmWare::Set_Lang()
     Btn_KNX_Access->setText(m[21]);
     Btn_ModM_SetAccess->setText(m[22]);
     Btn_CreateBin->setText(m[17]);
+    Btn_MemoryMap->setText(m[Msg::MemoryMap]);
 }
 
 void TFGatewrightFirmWare::Change_Language()
@@ -131,6 +135,8 @@ void TFGatewrightFirmWare::Btn_Click(QObject *Sender)
         showDialog(m_dialogs.modbusTcpMasterSetAccess);
     } else if (Sender == Btn_CreateBin) {
         Update_Device();
+    } else if (Sender == Btn_MemoryMap) {
+        showMemoryMap(this);
     }
 }
 
@@ -157,19 +163,36 @@ void TFGatewrightFirmWare::showConfiguration()
     L_Name_Conf->adjustSize();
     L_Name_Conf_L2->setText(active ? s.Active_Conf_Name : m[10]);
     L_Name_Conf_L2->adjustSize();
+    Btn_MemoryMap->setEnabled(active);
 }
 
 void TFGatewrightFirmWare::Update_Device()
 {
+    const AppState &s = m_app.State;
+    // What the editors would refuse (a hand-edited file) and what clashes in the
+    // memory is shown first and goes to the device only when the user insists;
+    // warnings only go along to the update dialog.
+    PreFlight check;
+    if (!guarded(m_prompter, [&] { check = runPreFlight(s, m_app.Messages); }))
+        return;
+    if (!check.problems.isEmpty() && !m_prompter.ask(preFlightQuestion(check.problems, m_app.Messages)))
+        return;
     // An image that cannot be compiled or written is reported, and the device
     // is not offered an image that is not on disk.
-    const AppState &s = m_app.State;
     const bool built = guarded(m_prompter, [&] {
         m_compiler->Compile_Image(s.File_ParGen, s.File_KNX_Access, s.File_ModbusTCPM_Access);
-        m_compiler->Save_Image(imagePath(s));
+        m_compiler->Save_Configuration_Image(s);
     });
-    if (built)
-        showDialog(m_dialogs.BootTCP);
+    if (!built || !m_dialogs.BootTCP)
+        return;
+    m_dialogs.BootTCP->setMemoryWarnings(int(check.warnings.size()),
+                                         [this] { showMemoryMap(m_dialogs.BootTCP); });
+    showDialog(m_dialogs.BootTCP);
+}
+
+void TFGatewrightFirmWare::showMemoryMap(QWidget *parent)
+{
+    showFileMemoryMap(m_app, m_prompter, m_dialogs, parent);
 }
 
 void TFGatewrightFirmWare::enableUpdateTimer()

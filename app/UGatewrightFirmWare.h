@@ -7,6 +7,7 @@
 #include <memory>
 
 struct Application;
+struct DataLayout;
 class ClickLabel;
 class ImageCompiler;
 class Prompter;
@@ -44,9 +45,9 @@ public:
     static constexpr int FirstCheckInterval = 60'000;
     static constexpr int LaterCheckInterval = 7'200'000;
 
-    // Runs the start-up sequence over the folders beside exeDir. checkVersion asks
+    // Runs the start-up sequence over the folders of the layout. checkVersion asks
     // the maker's server whether a newer version exists.
-    TFGatewrightFirmWare(Application &app, Prompter &prompter, const QString &exeDir,
+    TFGatewrightFirmWare(Application &app, Prompter &prompter, const DataLayout &layout,
                          std::function<bool()> checkVersion, QWidget *parent = nullptr);
     ~TFGatewrightFirmWare() override;
 
@@ -60,6 +61,8 @@ public:
     void Create_New_Project();
     void Open_Project();
     void Update_Device();
+    // The memory map of the active configuration's files, over parent.
+    void showMemoryMap(QWidget *parent);
     void Timer_UpdateTimer();
     void LL_UpdateLinkClick(const QString &link);
     void L_QuorvexClick();
@@ -104,5 +107,6 @@ private:
     QPushButton *Btn_KNX_Access;
     QPushButton *Btn_ModM_SetAccess;
     QPushButton *Btn_CreateBin;
+    QPushButton *Btn_MemoryMap; // beside Update Device: what the update would put into the memory
     ClickLabel *L_Quorvex;
 };

@@ -40,15 +40,20 @@ int runCompile(const QStringList &args, CliStreams io)
     AppState state;
     state.Active_Conf_Dir = QDir::toNativeSeparators(QDir::cleanPath(folder));
     Set_Files(state);
-    const QString imageFile = output.isEmpty() ? imagePath(state) : output;
+    const QString imagePath = output.isEmpty() ? imagePath(state) : output;
     try {
         const auto compiler = std::make_unique<ImageCompiler>();
         compiler->Compile_Image(state.File_ParGen, state.File_KNX_Access, state.File_ModbusTCPM_Access);
-        compiler->Save_Image(imageFile);
+        // A path given with -o is written where it leads; the configuration's own
+        // image is written as Update Device writes it.
+        if (output.isEmpty())
+            compiler->Save_Configuration_Image(state);
+        else
+            compiler->Save_Image(output, Link_Rule::Follow);
     } catch (const GatewrightError &e) {
         io.err << e.text() << '\n';
         return 1;
     }
-    io.out << QDir::toNativeSeparators(imageFile) << '\n';
+    io.out << QDir::toNativeSeparators(imagePath) << '\n';
     return 0;
 }

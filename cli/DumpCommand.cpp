@@ -5,7 +5,6 @@
 #include "platform/GatewrightError.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -31,13 +30,8 @@ int runDump(const QStringList &args, CliStreams io)
         io.err << DumpUsage;
         return 2;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        io.err << "Cannot read " << QDir::toNativeSeparators(path) << ": " << file.errorString() << '\n';
-        return 1;
-    }
     try {
-        const DecodedImage image = decodeImage(file.readAll());
+        const DecodedImage image = Read_Image_File(path);
         if (json)
             io.out << imageReportJson(image);
         else

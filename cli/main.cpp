@@ -1,42 +1,16 @@
 // gatewright-cli: the configurator's headless tool.
 
-#include "cli/Commands.h"
+#include "cli/Verbs.h"
+#include "shell/DataLayout.h"
 
 #include <QCoreApplication>
-
-#include <functional>
-#include <map>
-
-namespace {
-
-const char *const Usage =
-    "usage: gatewright-cli <verb> [arguments]\n"
-    "\n"
-    "verbs:\n"
-    "  lng-template                          print the built-in texts as a language file\n"
-    "  compile <configuration-folder> [-o <file>]\n"
-    "                                        build the device image (default <folder>/bin/bank.bin)\n"
-    "  dump <image-file> [--json]            show what a device image holds\n"
-    "  check <configuration-folder> [--all]  load and validate the three configuration files\n";
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    // The desktop program's name, so both find the same per-user data folder.
+    QCoreApplication::setApplicationName(Program_Name);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const QStringList args = app.arguments().mid(1);
-
-    const std::map<QString, std::function<int(const QStringList &, CliStreams)>> verbs = {
-        {QStringLiteral("lng-template"), runLngTemplate},
-        {QStringLiteral("compile"), runCompile},
-        {QStringLiteral("dump"), runDump},
-        {QStringLiteral("check"), runCheck},
-    };
-    if (args.isEmpty() || !verbs.count(args.first())) {
-        err << Usage;
-        return 2;
-    }
-    return verbs.at(args.first())(args.mid(1), CliStreams{out, err});
+    return Run_Cli(app.arguments().mid(1), CliStreams{out, err});
 }

@@ -74,7 +74,10 @@ std::uint16_t individualAddressSetting(const QString &text)
     const qsizetype second = rest.indexOf(QLatin1Char('.'));
     const QStringView line = second < 0 ? QStringView() : stripView(rest.left(second));
     const QStringView device = second < 0 ? rest : stripView(rest.mid(second + 1));
-    return std::uint16_t(intOr(area, 1) * 4096 + intOr(line, 1) * 256 + intOr(device, 20));
+    // Unsigned arithmetic wraps where a signed one would be undefined; the low 16
+    // bits are those of the plain sum for every part the conversion admits.
+    return std::uint16_t(std::uint32_t(intOr(area, 1)) * 4096u + std::uint32_t(intOr(line, 1)) * 256u
+                         + std::uint32_t(intOr(device, 20)));
 }
 
 void Read_General_Parameters(General_Parameters &gp, const QString &parGenPath)

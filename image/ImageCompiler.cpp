@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/GatewrightError.h"
+#include "store/ConfFolders.h"
 
 #include <QDir>
 
@@ -26,13 +27,19 @@ void ImageCompiler::Compile_Image(const QString &parGenPath, const QString &knxP
     m_imageLength = ImageLayout::ImageSize;
 }
 
-void ImageCompiler::Save_Image(const QString &imagePath) const
+void ImageCompiler::Save_Image(const QString &imagePath, Link_Rule links) const
 {
     if (m_imageLength != ImageLayout::ImageSize) {
         throw GatewrightError(QStringLiteral("Cannot write %1: no image has been compiled")
                                   .arg(QDir::toNativeSeparators(imagePath)));
     }
-    writeFileAtomic(imagePath, image().toByteArray());
+    writeFileAtomic(imagePath, Image().toByteArray(), links);
+}
+
+void ImageCompiler::Save_Configuration_Image(const AppState &state) const
+{
+    Make_Real_Folder(Bin_Folder(state));
+    Save_Image(imagePath(state));
 }
 
 QByteArrayView ImageCompiler::image() const

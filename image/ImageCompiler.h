@@ -4,11 +4,14 @@
 #include "image/ImageLayout.h"
 #include "image/KnxBlock.h"
 #include "image/ModbusBlock.h"
+#include "platform/AtomicFile.h"
 
 #include <QByteArrayView>
 #include <QString>
 #include <array>
 #include <cstdint>
+
+struct AppState;
 
 // Turns the three configuration files into bank.bin. The tables and the image are
 // fixed arrays that live as long as the compiler: a run allocates nothing per
@@ -22,7 +25,14 @@ public:
 
     // Writes the 59,392 bytes atomically in one write; throws GatewrightError on
     // failure (the earlier bank.bin stays whole), also when no run has succeeded.
-    void Save_Image(const QString &imagePath) const;
+    // A link in place of the file is refused unless links says to follow it (a path
+    // the user typed).
+    void Save_Image(const QString &imagePath, Link_Rule links = Link_Rule::Refuse) const;
+
+    // Update Device: writes bin/bank.bin of the active configuration, creating bin
+    // when it is missing. A link in place of bin or bank.bin is refused, so the save
+    // never lands outside the configuration folder.
+    void Save_Configuration_Image(const AppState &state) const;
 
     // The image of the last successful run; empty before one and after a failed run.
     QByteArrayView image() const;

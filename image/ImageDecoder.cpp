@@ -2,18 +2,44 @@
 
 #include "image/ImageLayout.h"
 #include "platform/GatewrightError.h"
+#include "platform/RegularFile.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <QtEndian>
 #include <algorithm>
 
+namespace {
+
+void checkSize(qint64 size)
+{
+    if (size != ImageLayout::ImageSize) {
+        throw GatewrightError(QStringLiteral("Not a device image: %1 bytes instead of %2")
+                                  .arg(size)
+                                  .arg(ImageLayout::ImageSize));
+    }
+}
+
+} // namespace
+
+DecodedImage Read_Image_File(const QString &path)
+{
+    // The size is checked before anything is read, so a huge file or a device costs
+    // no memory and no wait.
+    QFile file;
+    Open_Regular_File(file, path);
+    checkSize(file.size());
+    const QByteArray bytes = file.read(ImageLayout::ImageSize);
+    if (bytes.size() != ImageLayout::ImageSize)
+        throw GatewrightError(QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    return decodeImage(bytes);
+}
+
 DecodedImage decodeImage(QByteArrayView image)
 {
     using namespace ImageLayout;
-    if (image.size() != ImageSize) {
-        throw GatewrightError(QStringLiteral("Not a device image: %1 bytes instead of %2")
-                                  .arg(image.size())
-                                  .arg(ImageSize));
-    }
+    checkSize(image.size());
     const auto *bytes = reinterpret_cast<const std::uint8_t *>(image.data());
     DecodedImage d;
     d.General = getGeneralBlock(bytes + GeneralBlockOffset);

@@ -6,6 +6,7 @@
 
 #include <QByteArrayView>
 #include <QList>
+#include <QString>
 #include <cstdint>
 
 // An image read back into its records, for showing it to a person.
@@ -21,3 +22,7 @@ struct DecodedImage
 
 // Throws GatewrightError when the bytes are not an image of 59,392 bytes.
 DecodedImage decodeImage(QByteArrayView image);
+
+// Reads and decodes an image file. Throws GatewrightError when it is not a regular
+// file of 59,392 bytes (checked before reading) or cannot be read.
+DecodedImage Read_Image_File(const QString &path);

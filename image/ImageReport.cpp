@@ -3,110 +3,198 @@
 #include "image/ImageDecoder.h"
 #include "image/ImageLayout.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QStringList>
+#include <QLocale>
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+// Both reports are written straight into one buffer: an image can hold 2,048
+// records, and building a string per field (or a JSON document object) for each
+// of them made a report take far longer than reading the image. Every text they
+// hold is ASCII.
 
 namespace {
 
-QString dotted(const std::array<std::uint8_t, 4> &octets)
+class Out
 {
-    return QStringLiteral("%1.%2.%3.%4").arg(octets[0]).arg(octets[1]).arg(octets[2]).arg(octets[3]);
+public:
+    // Room for the whole report up front: growing a buffer of megabytes step by
+    // step costs more than writing it.
+    explicit Out(qsizetype expected)
+        : m_bytes(expected, Qt::Uninitialized), m_at(m_bytes.data()), m_end(m_at + m_bytes.size())
+    {
+    }
+    Out &operator<<(std::string_view text)
+    {
+        put(text.data(), text.size());
+        return *this;
+    }
+    Out &operator<<(const char *text) { return *this << std::string_view(text); }
+    Out &operator<<(const QByteArray &text)
+    {
+        put(text.constData(), std::size_t(text.size()));
+        return *this;
+    }
+    Out &operator<<(char c)
+    {
+        room(1);
+        *m_at++ = c;
+        return *this;
+    }
+    Out &operator<<(std::uint32_t value)
+    {
+        char digits[10];
+        char *const end = digits + sizeof digits;
+        char *first = end;
+        do {
+            *--first = char('0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        put(first, std::size_t(end - first));
+        return *this;
+    }
+    Out &operator<<(int value)
+    {
+        if (value < 0)
+            *this << '-';
+        return *this << (value < 0 ? 0u - std::uint32_t(value) : std::uint32_t(value));
+    }
+    // A label in a 24-column field after two blanks, and one blank before the value.
+    Out &label(std::string_view text)
+    {
+        static constexpr std::string_view Blanks = "                          ";
+        *this << "  " << text;
+        put(Blanks.data(), text.size() < 24 ? 24 - text.size() : 0);
+        return *this << ' ';
+    }
+    void put(const char *text, std::size_t size)
+    {
+        room(size);
+        std::memcpy(m_at, text, size);
+        m_at += size;
+    }
+    QByteArray take()
+    {
+        m_bytes.truncate(m_at - m_bytes.data());
+        return std::move(m_bytes);
+    }
+
+private:
+    void room(std::size_t size)
+    {
+        if (std::size_t(m_end - m_at) >= size)
+            return;
+        const qsizetype used = m_at - m_bytes.data();
+        m_bytes.resize(std::max(2 * m_bytes.size(), used + qsizetype(size)));
+        m_at = m_bytes.data() + used;
+        m_end = m_bytes.data() + m_bytes.size();
+    }
+    QByteArray m_bytes;
+    char *m_at;
+    char *m_end;
+};
+
+void dotted(Out &out, const std::array<std::uint8_t, 4> &octets)
+{
+    out << int(octets[0]) << '.' << int(octets[1]) << '.' << int(octets[2]) << '.' << int(octets[3]);
 }
 
-QString slaveAddress(std::uint32_t value)
+void slaveAddress(Out &out, std::uint32_t value)
 {
-    return dotted({std::uint8_t(value >> 24), std::uint8_t(value >> 16), std::uint8_t(value >> 8),
-                   std::uint8_t(value)});
+    dotted(out, {std::uint8_t(value >> 24), std::uint8_t(value >> 16), std::uint8_t(value >> 8), std::uint8_t(value)});
 }
 
-QString individualAddress(std::uint16_t a)
+void individualAddress(Out &out, std::uint16_t a)
 {
-    return QStringLiteral("%1.%2.%3").arg(a >> 12).arg(a >> 8 & 0x0F).arg(a & 0xFF);
+    out << int(a >> 12) << '.' << int(a >> 8 & 0x0F) << '.' << int(a & 0xFF);
 }
 
-QString groupAddress(std::uint16_t a)
+void groupAddress(Out &out, std::uint16_t a)
 {
-    return QStringLiteral("%1/%2/%3").arg(a >> 11).arg(a >> 8 & 0x07).arg(a & 0xFF);
+    out << int(a >> 11) << '/' << int(a >> 8 & 0x07) << '/' << int(a & 0xFF);
 }
 
-QString hex(std::uint32_t value)
+void hex(Out &out, std::uint32_t value)
 {
-    return QStringLiteral("0x") + QString::number(value, 16).toUpper();
+    out << "0x" << QByteArray::number(value, 16).toUpper();
 }
 
 // The shortest text that reads back as the same single-precision value.
-QString floatText(float value)
+QByteArray floatText(float value)
 {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return QString::fromLatin1(buffer, result.ptr - buffer);
+    return QByteArray(buffer, result.ptr - buffer);
 }
 
-QString functionName(std::uint8_t code)
+const char *functionName(std::uint8_t code)
 {
     switch (code) {
-    case 1: return QStringLiteral("Read Coils");
-    case 2: return QStringLiteral("Read Discrete Inputs");
-    case 3: return QStringLiteral("Read Holding Registers");
-    case 4: return QStringLiteral("Read Input Registers");
-    case 5: return QStringLiteral("Write Single Coil");
-    case 6: return QStringLiteral("Write Single Register");
-    case 15: return QStringLiteral("Write Multiple Coils");
-    case 16: return QStringLiteral("Write Multiple Registers");
-    default: return QStringLiteral("none");
+    case 1: return "Read Coils";
+    case 2: return "Read Discrete Inputs";
+    case 3: return "Read Holding Registers";
+    case 4: return "Read Input Registers";
+    case 5: return "Write Single Coil";
+    case 6: return "Write Single Register";
+    case 15: return "Write Multiple Coils";
+    case 16: return "Write Multiple Registers";
+    default: return "none";
     }
 }
 
-QString priorityName(std::uint8_t priority)
+void priorityName(Out &out, std::uint8_t priority)
 {
     static const char *const names[] = {"System", "Normal", "Urgent", "Low"};
-    return priority < 4 ? QString::fromLatin1(names[priority]) : QString::number(priority);
+    if (priority < 4)
+        out << names[priority];
+    else
+        out << int(priority);
 }
 
-QString formatName(std::uint16_t options)
+const char *formatName(std::uint16_t options)
 {
     static const char *const names[] = {"None",         "Swap16",       "Swap32",             "Swap All",
                                         "Int to Float", "Float to Int", "Float16 to Float32", "Float16 to Int"};
-    return QString::fromLatin1(names[(options & KnxOption::FormatMask) >> 12]);
+    return names[(options & KnxOption::FormatMask) >> 12];
 }
 
-QString apciName(std::uint16_t apci)
+void apciName(Out &out, std::uint16_t apci)
 {
     if (apci == 0)
-        return QStringLiteral("Read");
-    if (apci == 0x80)
-        return QStringLiteral("Write");
-    return QString::number(apci);
+        out << "Read";
+    else if (apci == 0x80)
+        out << "Write";
+    else
+        out << int(apci);
 }
 
 struct FlagName { unsigned bit; const char *name; };
 
-QStringList flagNames(unsigned options, std::initializer_list<FlagName> names)
+constexpr FlagName Modbus_Flags[] = {{ModbusOption::On_Change, "OnChange"},
+                                      {ModbusOption::Swap, "Swap"},
+                                      {ModbusOption::On_Command, "OnCMD"}};
+constexpr FlagName KNX_Flags[] = {{KnxOption::On_Change, "On_Change"},
+                                   {KnxOption::ReTest, "ReTest"},
+                                   {KnxOption::On_Command, "On_Command"},
+                                   {KnxOption::Extended, "Extended"}};
+
+// The names of the set flags joined with ","; "-" when none is set.
+template <std::size_t N>
+void flagList(Out &out, unsigned options, const FlagName (&names)[N])
 {
-    QStringList list;
+    bool first = true;
     for (const FlagName &f : names) {
-        if (options & f.bit)
-            list.append(QString::fromLatin1(f.name));
+        if (!(options & f.bit))
+            continue;
+        if (!first)
+            out << ',';
+        out << f.name;
+        first = false;
     }
-    return list;
-}
-
-QStringList modbusFlags(const Modbus_Record &r)
-{
-    return flagNames(r.options, {{ModbusOption::On_Change, "OnChange"},
-                                 {ModbusOption::Swap, "Swap"},
-                                 {ModbusOption::On_Command, "OnCMD"}});
-}
-
-QStringList knxFlags(const KNX_Record &r)
-{
-    return flagNames(r.options, {{KnxOption::On_Change, "On_Change"},
-                                 {KnxOption::ReTest, "ReTest"},
-                                 {KnxOption::On_Command, "On_Command"},
-                                 {KnxOption::Extended, "Extended"}});
+    if (first)
+        out << '-';
 }
 
 bool bitMode(const KNX_Record &r)
@@ -114,15 +202,12 @@ bool bitMode(const KNX_Record &r)
     return r.options & KnxOption::Bit_Mode;
 }
 
-QString destination(const KNX_Record &r)
+void destination(Out &out, const KNX_Record &r)
 {
-    return r.options & KnxOption::GroupDestination ? groupAddress(r.destination_address)
-                                                      : individualAddress(r.destination_address);
-}
-
-QString flagsText(const QStringList &flags)
-{
-    return flags.isEmpty() ? QStringLiteral("-") : flags.join(QLatin1Char(','));
+    if (r.options & KnxOption::GroupDestination)
+        groupAddress(out, r.destination_address);
+    else
+        individualAddress(out, r.destination_address);
 }
 
 bool gatewayEnabled(const General_Parameters &g)
@@ -131,149 +216,244 @@ bool gatewayEnabled(const General_Parameters &g)
 }
 
 // A counter the table cannot hold is shown with what is listed.
-QString countText(std::uint32_t counter)
+void countText(Out &out, std::uint32_t counter)
 {
-    if (counter <= std::uint32_t(ImageLayout::TableEntries))
-        return QString::number(counter);
-    return QStringLiteral("%1 (more than the table holds; %2 listed)").arg(counter).arg(ImageLayout::TableEntries);
+    out << counter;
+    if (counter > std::uint32_t(ImageLayout::TableEntries))
+        out << " (more than the table holds; " << ImageLayout::TableEntries << " listed)";
 }
+
+// JSON in the indented form of QJsonDocument (four blanks a level, keys in the
+// order written, which is alphabetical here as QJsonObject keeps them).
+class Json
+{
+public:
+    explicit Json(Out &out) : m_out(out) {}
+    void open(const char *key, char bracket)
+    {
+        item(key);
+        m_out << bracket << '\n';
+        m_first[++m_depth] = true;
+    }
+    void close(char bracket)
+    {
+        if (!m_first[m_depth--])
+            m_out << '\n';
+        indent();
+        m_out << bracket;
+    }
+    Out &key(const char *name)
+    {
+        item(name);
+        return m_out;
+    }
+    template <typename F>
+    void text(const char *name, F &&write)
+    {
+        key(name) << '"';
+        write();
+        m_out << '"';
+    }
+    void boolean(const char *name, bool value) { key(name) << (value ? "true" : "false"); }
+    // A number as QJsonValue writes a double: a whole number up to 2^53 as an
+    // integer, another finite one in its shortest form, null when not finite.
+    void real(const char *name, double value)
+    {
+        if (!std::isfinite(value))
+            key(name) << "null";
+        else if (value == std::trunc(value) && std::fabs(value) <= 9007199254740992.0)
+            key(name) << QByteArray::number(qint64(value));
+        else
+            key(name) << QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
+    }
+
+private:
+    void item(const char *name)
+    {
+        if (m_depth >= 0) {
+            if (!m_first[m_depth])
+                m_out << ",\n";
+            m_first[m_depth] = false;
+            indent();
+        }
+        if (name)
+            m_out << '"' << name << "\": ";
+    }
+    void indent()
+    {
+        static constexpr std::string_view Blanks = "                ";
+        m_out.put(Blanks.data(), std::size_t(4 * (m_depth + 1)));
+    }
+    Out &m_out;
+    bool m_first[4] = {};
+    int m_depth = -1;
+};
 
 } // namespace
 
 QString imageReportText(const DecodedImage &image)
 {
     const General_Parameters &g = image.General;
-    QString out;
-    const auto line = [&out](const char *label, const QString &value) {
-        out += QStringLiteral("  %1 %2\n").arg(QString::fromLatin1(label), -24).arg(value);
-    };
-    out += QStringLiteral("General parameters\n");
-    line("IP address", dotted(g.ip_address));
-    line("Subnet mask", dotted(g.subnet_mask));
-    line("Default gateway", dotted(g.gateway_address) + (gatewayEnabled(g) ? QString() : QStringLiteral(" (none)")));
-    line("KNX individual address", individualAddress(g.knx_individual_address));
-    line("Modbus time-out", QStringLiteral("%1 ms").arg(g.timeout_ms));
-    line("Cyclic delay", QStringLiteral("%1 ms").arg(g.cyclic_delay_ms));
-    line("Modbus table location", hex(g.modbus_table_location));
-    line("KNX read table location", hex(g.knx_in_read_location));
-    line("KNX write table location", hex(g.knx_in_write_location));
-    line("Modbus records", countText(g.modbus_record_count));
-    line("KNX read records", QString::number(g.knx_in_read_count));
-    line("KNX write records", countText(g.knx_in_write_count));
-    out += QStringLiteral("Checksum %1 (%2): %3\n")
-               .arg(hex(image.storedSum), QString::number(image.storedSum),
-                    image.storedSum == image.computedSum
-                        ? QStringLiteral("matches")
-                        : QStringLiteral("does not match (the block sums to %1)").arg(hex(image.computedSum)));
+    Out out(1024 + 240 * (image.Modbus.size() + image.KNX.size()));
+    out << "General parameters\n";
+    dotted(out.label("IP address"), g.ip_address);
+    out << '\n';
+    dotted(out.label("Subnet mask"), g.subnet_mask);
+    out << '\n';
+    dotted(out.label("Default gateway"), g.gateway_address);
+    out << (gatewayEnabled(g) ? "\n" : " (none)\n");
+    individualAddress(out.label("KNX individual address"), g.knx_individual_address);
+    out << '\n';
+    out.label("Modbus time-out") << g.timeout_ms << " ms\n";
+    out.label("Cyclic delay") << g.cyclic_delay_ms << " ms\n";
+    hex(out.label("Modbus table location"), g.modbus_table_location);
+    out << '\n';
+    hex(out.label("KNX read table location"), g.knx_in_read_location);
+    out << '\n';
+    hex(out.label("KNX write table location"), g.knx_in_write_location);
+    out << '\n';
+    countText(out.label("Modbus records"), g.modbus_record_count);
+    out << '\n';
+    out.label("KNX read records") << g.knx_in_read_count << '\n';
+    countText(out.label("KNX write records"), g.knx_in_write_count);
+    out << '\n';
+    out << "Checksum ";
+    hex(out, image.storedSum);
+    out << " (" << image.storedSum << "): ";
+    if (image.storedSum == image.computedSum) {
+        out << "matches\n";
+    } else {
+        out << "does not match (the block sums to ";
+        hex(out, image.computedSum);
+        out << ")\n";
+    }
 
-    out += QStringLiteral("Modbus requests (%1)\n").arg(image.Modbus.size());
+    out << "Modbus requests (" << int(image.Modbus.size()) << ")\n";
     for (int i = 0; i < image.Modbus.size(); ++i) {
         const Modbus_Record &r = image.Modbus[i];
-        out += QStringLiteral("  #%1 %2:%3 unit %4, FC %5 %6, address %7, points %8, poll %9 ms, ")
-                   .arg(i)
-                   .arg(slaveAddress(r.slave_ip_address))
-                   .arg(r.port)
-                   .arg(r.slave_id)
-                   .arg(r.function_code)
-                   .arg(functionName(r.function_code))
-                   .arg(r.address)
-                   .arg(r.point_count)
-                   .arg(r.poll_time);
-        out += QStringLiteral("max errors %1, position %2/%3, bytes %4, flags %5\n")
-                   .arg(r.max_error)
-                   .arg(r.position)
-                   .arg(r.start_bit)
-                   .arg(r.byte_count)
-                   .arg(flagsText(modbusFlags(r)));
+        out << "  #" << i << ' ';
+        slaveAddress(out, r.slave_ip_address);
+        out << ':' << int(r.port) << " unit " << int(r.slave_id) << ", FC " << int(r.function_code) << ' '
+            << functionName(r.function_code) << ", address " << int(r.address) << ", points " << int(r.point_count)
+            << ", poll " << r.poll_time << " ms, max errors " << r.max_error << ", position " << int(r.position) << '/'
+            << int(r.start_bit) << ", bytes " << int(r.byte_count) << ", flags ";
+        flagList(out, r.options, Modbus_Flags);
+        out << '\n';
     }
 
-    out += QStringLiteral("KNX objects (%1)\n").arg(image.KNX.size());
+    out << "KNX objects (" << int(image.KNX.size()) << ")\n";
     for (int i = 0; i < image.KNX.size(); ++i) {
         const KNX_Record &r = image.KNX[i];
-        out += QStringLiteral("  #%1 %2 -> %3, APCI %4, priority %5, format %6, factor %7, ")
-                   .arg(i)
-                   .arg(individualAddress(r.source_address), destination(r), apciName(r.apci),
-                        priorityName(r.priority), formatName(r.options), floatText(r.factor));
-        const QString position = bitMode(r) ? QStringLiteral("%1/%2").arg(r.position / 8).arg(r.position % 8)
-                                            : QString::number(r.position);
-        out += QStringLiteral("position %1, length %2 %3, time-out %4 ms, poll %5 ms, flags %6\n")
-                   .arg(position)
-                   .arg(r.length)
-                   .arg(bitMode(r) ? QStringLiteral("bits") : QStringLiteral("bytes"))
-                   .arg(r.timeout)
-                   .arg(r.poll_time)
-                   .arg(flagsText(knxFlags(r)));
+        out << "  #" << i << ' ';
+        individualAddress(out, r.source_address);
+        out << " -> ";
+        destination(out, r);
+        out << ", APCI ";
+        apciName(out, r.apci);
+        out << ", priority ";
+        priorityName(out, r.priority);
+        out << ", format " << formatName(r.options) << ", factor " << floatText(r.factor) << ", position ";
+        if (bitMode(r))
+            out << int(r.position / 8) << '/' << int(r.position % 8);
+        else
+            out << int(r.position);
+        out << ", length " << int(r.length) << (bitMode(r) ? " bits" : " bytes") << ", time-out " << r.timeout
+            << " ms, poll " << r.poll_time << " ms, flags ";
+        flagList(out, r.options, KNX_Flags);
+        out << '\n';
     }
-    return out;
+    return QString::fromLatin1(out.take());
 }
 
 QByteArray imageReportJson(const DecodedImage &image)
 {
     const General_Parameters &g = image.General;
-    const QJsonObject general{
-        {"ip_address", dotted(g.ip_address)},
-        {"subnet_mask", dotted(g.subnet_mask)},
-        {"gateway_address", dotted(g.gateway_address)},
-        {"gateway_enabled", gatewayEnabled(g)},
-        {"knx_individual_address", individualAddress(g.knx_individual_address)},
-        {"timeout_ms", qint64(g.timeout_ms)},
-        {"cyclic_delay_ms", qint64(g.cyclic_delay_ms)},
-        {"modbus_table_location", qint64(g.modbus_table_location)},
-        {"knx_in_read_location", qint64(g.knx_in_read_location)},
-        {"knx_in_write_location", qint64(g.knx_in_write_location)},
-        {"modbus_record_count", qint64(g.modbus_record_count)},
-        {"knx_in_read_count", qint64(g.knx_in_read_count)},
-        {"knx_in_write_count", qint64(g.knx_in_write_count)},
-    };
-    const QJsonObject checksum{{"stored", qint64(image.storedSum)},
-                               {"computed", qint64(image.computedSum)},
-                               {"matches", image.storedSum == image.computedSum}};
-    QJsonArray modbus;
-    for (int i = 0; i < image.Modbus.size(); ++i) {
-        const Modbus_Record &r = image.Modbus[i];
-        modbus.append(QJsonObject{
-            {"index", i},
-            {"slave_ip_address", slaveAddress(r.slave_ip_address)},
-            {"port", r.port},
-            {"unit", r.slave_id},
-            {"function_code", r.function_code},
-            {"function", functionName(r.function_code)},
-            {"address", r.address},
-            {"points", r.point_count},
-            {"poll_time_ms", qint64(r.poll_time)},
-            {"max_errors", qint64(r.max_error)},
-            {"position", r.position},
-            {"start_bit", r.start_bit},
-            {"byte_count", r.byte_count},
-            {"flags", QJsonArray::fromStringList(modbusFlags(r))},
-        });
-    }
-    QJsonArray knx;
+    Out out(1024 + 700 * (image.Modbus.size() + image.KNX.size()));
+    Json json(out);
+    json.open(nullptr, '{');
+
+    json.open("checksum", '{');
+    json.key("computed") << image.computedSum;
+    json.boolean("matches", image.storedSum == image.computedSum);
+    json.key("stored") << image.storedSum;
+    json.close('}');
+
+    json.open("general", '{');
+    json.key("cyclic_delay_ms") << g.cyclic_delay_ms;
+    json.text("gateway_address", [&] { dotted(out, g.gateway_address); });
+    json.boolean("gateway_enabled", gatewayEnabled(g));
+    json.text("ip_address", [&] { dotted(out, g.ip_address); });
+    json.key("knx_in_read_count") << g.knx_in_read_count;
+    json.key("knx_in_read_location") << g.knx_in_read_location;
+    json.key("knx_in_write_count") << g.knx_in_write_count;
+    json.key("knx_in_write_location") << g.knx_in_write_location;
+    json.text("knx_individual_address", [&] { individualAddress(out, g.knx_individual_address); });
+    json.key("modbus_record_count") << g.modbus_record_count;
+    json.key("modbus_table_location") << g.modbus_table_location;
+    json.text("subnet_mask", [&] { dotted(out, g.subnet_mask); });
+    json.key("timeout_ms") << g.timeout_ms;
+    json.close('}');
+
+    json.open("knx", '[');
     for (int i = 0; i < image.KNX.size(); ++i) {
         const KNX_Record &r = image.KNX[i];
-        QJsonObject record{
-            {"index", i},
-            {"source_address", individualAddress(r.source_address)},
-            {"destination_address", destination(r)},
-            {"group_destination", bool(r.options & KnxOption::GroupDestination)},
-            {"apci", r.apci},
-            {"apci_name", apciName(r.apci)},
-            {"priority", r.priority},
-            {"priority_name", priorityName(r.priority)},
-            {"format", formatName(r.options)},
-            // The shortest decimal of the single-precision value: 0.1, not 0.100000001.
-            {"factor", floatText(r.factor).toDouble()},
-            {"bit_mode", bitMode(r)},
-            {"position", bitMode(r) ? r.position / 8 : r.position},
-            {"length", r.length},
-            {"timeout_ms", qint64(r.timeout)},
-            {"poll_time_ms", qint64(r.poll_time)},
-            {"flags", QJsonArray::fromStringList(knxFlags(r))},
-        };
+        json.open(nullptr, '{');
+        json.key("apci") << int(r.apci);
+        json.text("apci_name", [&] { apciName(out, r.apci); });
         if (bitMode(r))
-            record.insert(QStringLiteral("bit"), r.position % 8);
-        knx.append(record);
+            json.key("bit") << int(r.position % 8);
+        json.boolean("bit_mode", bitMode(r));
+        json.text("destination_address", [&] { destination(out, r); });
+        // The shortest decimal of the single-precision value: 0.1, not 0.100000001.
+        json.real("factor", QString::fromLatin1(floatText(r.factor)).toDouble());
+        json.open("flags", '[');
+        for (const FlagName &f : KNX_Flags) {
+            if (r.options & f.bit)
+                json.text(nullptr, [&] { out << f.name; });
+        }
+        json.close(']');
+        json.text("format", [&] { out << formatName(r.options); });
+        json.boolean("group_destination", r.options & KnxOption::GroupDestination);
+        json.key("index") << i;
+        json.key("length") << int(r.length);
+        json.key("poll_time_ms") << r.poll_time;
+        json.key("position") << int(bitMode(r) ? r.position / 8 : r.position);
+        json.key("priority") << int(r.priority);
+        json.text("priority_name", [&] { priorityName(out, r.priority); });
+        json.text("source_address", [&] { individualAddress(out, r.source_address); });
+        json.key("timeout_ms") << r.timeout;
+        json.close('}');
     }
-    const QJsonObject root{{"general", general}, {"checksum", checksum}, {"modbus", modbus}, {"knx", knx}};
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    json.close(']');
+
+    json.open("modbus", '[');
+    for (int i = 0; i < image.Modbus.size(); ++i) {
+        const Modbus_Record &r = image.Modbus[i];
+        json.open(nullptr, '{');
+        json.key("address") << int(r.address);
+        json.key("byte_count") << int(r.byte_count);
+        json.open("flags", '[');
+        for (const FlagName &f : Modbus_Flags) {
+            if (r.options & f.bit)
+                json.text(nullptr, [&] { out << f.name; });
+        }
+        json.close(']');
+        json.text("function", [&] { out << functionName(r.function_code); });
+        json.key("function_code") << int(r.function_code);
+        json.key("index") << i;
+        json.key("max_errors") << r.max_error;
+        json.key("points") << int(r.point_count);
+        json.key("poll_time_ms") << r.poll_time;
+        json.key("port") << int(r.port);
+        json.key("position") << int(r.position);
+        json.text("slave_ip_address", [&] { slaveAddress(out, r.slave_ip_address); });
+        json.key("start_bit") << int(r.start_bit);
+        json.key("unit") << int(r.slave_id);
+        json.close('}');
+    }
+    json.close(']');
+
+    json.close('}');
+    out << '\n';
+    return out.take();
 }

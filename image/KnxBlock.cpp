@@ -66,11 +66,13 @@ void fillRecord(KNX_Record &r, RowReader &row)
         r.options |= std::uint16_t(Format_Flags(*format)) & KnxOption::FormatMask;
     r.factor = factorValue(row.wide(row.optionalText(MultiplicationFactor).value_or(QUtf8StringView())));
 
-    const QUtf8StringView bitMode = row.text(Bit_Mode);
-    qint32 position = intOr(row.text(Position), 0);
+    const QUtf8StringView bitMode = row.Text(Bit_Mode);
+    // Unsigned, so that a position of any size wraps to its low 16 bits instead of
+    // overflowing.
+    std::uint32_t position = std::uint32_t(intOr(row.Text(Position), 0));
     if (!equalIgnoringAsciiCase(bitMode, QLatin1StringView("NO"))) {
         r.options |= KnxOption::Bit_Mode;
-        position = position * 8 + intOr(bitMode, 0);
+        position = position * 8u + std::uint32_t(intOr(bitMode, 0));
     }
     r.position = std::uint16_t(position);
     r.length = std::uint8_t(intOr(row.text(Length), 1));

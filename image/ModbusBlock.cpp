@@ -45,6 +45,32 @@ std::optional<std::uint32_t> slaveAddressValue(QUtf8StringView text)
     return value;
 }
 
+std::uint8_t Read_Function_Code(QUtf8StringView type)
+{
+    if (equalIgnoringAsciiCase(type, QLatin1StringView("COIL STATUS")))
+        return 1;
+    if (equalIgnoringAsciiCase(type, QLatin1StringView("INPUT STATUS")))
+        return 2;
+    if (equalIgnoringAsciiCase(type, QLatin1StringView("HOLDING REGISTER")))
+        return 3;
+    if (equalIgnoringAsciiCase(type, QLatin1StringView("INPUT REGISTER")))
+        return 4;
+    return 0;
+}
+
+std::uint8_t Write_Function_Code(QUtf8StringView type, std::uint16_t points, bool useMultiple)
+{
+    std::uint8_t single = 0;
+    if (equalIgnoringAsciiCase(type, QLatin1StringView("COIL STATUS")))
+        single = 5;
+    else if (equalIgnoringAsciiCase(type, QLatin1StringView("HOLDING REGISTER")))
+        single = 6;
+    else
+        return 0;
+    const std::uint8_t multiple = single == 5 ? 15 : 16;
+    return useMultiple || points != 1 ? multiple : single;
+}
+
 namespace {
 
 // Where the columns the compiler reads lie in the read and in the write table.
@@ -77,37 +103,6 @@ std::uint8_t byteCount(std::uint8_t functionCode, std::uint16_t points)
     return std::uint8_t(bits ? (points + 7) / 8 : 2 * points);
 }
 
-std::uint8_t readFunctionCode(QUtf8StringView type)
-{
-    if (equalIgnoringAsciiCase(type, QLatin1StringView("COIL STATUS")))
-        return 1;
-    if (equalIgnoringAsciiCase(type, QLatin1StringView("INPUT STATUS")))
-        return 2;
-    if (equalIgnoringAsciiCase(type, QLatin1StringView("HOLDING REGISTER")))
-        return 3;
-    if (equalIgnoringAsciiCase(type, QLatin1StringView("INPUT REGISTER")))
-        return 4;
-    return 0;
-}
-
-// Single or multiple write by the number of points, or multiple when UseFC1516 asks.
-std::uint8_t writeFunctionCode(RowReader &row, const ModbusColumns &c, std::uint16_t points)
-{
-    const QUtf8StringView type = row.text(c.Type);
-    std::uint8_t single = 0;
-    if (equalIgnoringAsciiCase(type, QLatin1StringView("COIL STATUS")))
-        single = 5;
-    else if (equalIgnoringAsciiCase(type, QLatin1StringView("HOLDING REGISTER")))
-        single = 6;
-    else
-        return 0;
-    const std::uint8_t multiple = single == 5 ? 15 : 16;
-    const std::optional<QUtf8StringView> useMultiple = row.optionalText(c.UseFC1516);
-    if (useMultiple && equalIgnoringAsciiCase(stripView(*useMultiple), QLatin1StringView("Y")))
-        return multiple;
-    return points == 1 ? single : multiple;
-}
-
 // The register types leave Start Bit empty in the editor, which counts it as bit 0;
 // any other text that is no integer stops the run.
 std::uint16_t startBit(RowReader &row, const ModbusColumns &c)
@@ -130,11 +125,14 @@ void fillRecord(Modbus_Record &r, RowReader &row, const ModbusColumns &c)
     r.port = std::uint16_t(port ? intOr(*port, 502) : 502);
     r.slave_id = std::uint8_t(row.toInt(c.Slave_ID));
     if (!c.Write) {
-        r.function_code = readFunctionCode(row.text(c.Type));
-        r.point_count = std::uint16_t(row.toInt(c.NPoint));
+        r.function_code = Read_Function_Code(row.Text(c.Type));
+        r.point_count = std::uint16_t(row.Int(c.NPoint));
     } else {
-        r.point_count = std::uint16_t(row.toInt(c.NPoint));
-        r.function_code = writeFunctionCode(row, c, r.point_count);
+        r.point_count = std::uint16_t(row.Int(c.NPoint));
+        const std::optional<QUtf8StringView> useMultiple = row.optionalText(c.UseFC1516);
+        r.function_code = Write_Function_Code(row.Text(c.Type), r.point_count,
+                                              useMultiple && equalIgnoringAsciiCase(stripView(*useMultiple),
+                                                                                       QLatin1StringView("Y")));
     }
     r.byte_count = byteCount(r.function_code, r.point_count);
     r.address = std::uint16_t(row.toInt(c.Address));

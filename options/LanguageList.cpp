@@ -1,25 +1,32 @@
 #include "options/LanguageList.h"
 
-#include "platform/Paths.h"
+#include "shell/LanguageFolders.h"
 
 #include <QCollator>
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
 namespace LanguageList {
 
-QStringList files(const QString &languageDir)
+QStringList Files(const QStringList &languageDirs)
 {
     QStringList names;
-    const QFileInfoList entries = QDir(languageDir).entryInfoList(
-        {QStringLiteral("*.lng")}, QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
-    for (const QFileInfo &fi : entries) {
-        // The owner's write permission is the read-only attribute on Windows and
-        // the user's intent on other systems (root may write anything).
-        if (fi.permissions() & QFileDevice::WriteOwner)
-            names << fi.fileName();
+    QSet<QString> seen;
+    for (const QString &dir : languageDirs) {
+        const QFileInfoList entries = QDir(dir).entryInfoList(
+            {QStringLiteral("*.lng")}, QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+        for (const QFileInfo &fi : entries) {
+            if (seen.contains(fi.fileName()))
+                continue;
+            seen.insert(fi.fileName());
+            // The owner's write permission is the read-only attribute on Windows and
+            // the user's intent on other systems (root may write anything).
+            if (fi.permissions() & QFileDevice::WriteOwner)
+                names << fi.fileName();
+        }
     }
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -33,11 +40,11 @@ int onPage(int count, int page)
     return std::clamp(count - SlotsPerPage * (page - 1), 0, SlotsPerPage);
 }
 
-QString flagPath(const QString &languageDir, const QString &name)
+QString flagPath(const QStringList &languageDirs, const QString &name)
 {
     for (const QString &file : {name + QStringLiteral(".bmp"), QStringLiteral("DefaultFlag.bmp")}) {
-        const QString path = pathJoin(languageDir, file);
-        if (QFileInfo(path).isFile())
+        const QString path = findLanguageFile(languageDirs, file);
+        if (!path.isEmpty())
             return path;
     }
     return QString();

@@ -8,10 +8,11 @@ namespace LanguageList {
 
 inline constexpr int SlotsPerPage = 6;
 
-// File names (with ".lng") of the language files in languageDir, sorted without
-// regard to letter case by the user's locale. Read-only files and folders are
-// left out.
-QStringList files(const QString &languageDir);
+// File names (with ".lng") of the language files in languageDirs, sorted without
+// regard to letter case by the user's locale. A name found in several folders is
+// the first folder's file (the user's over the shipped one, shell/LanguageFolders.h);
+// it is left out when that file is read-only. Folders are left out.
+QStringList Files(const QStringList &languageDirs);
 
 // Pages needed for count files; 0 when there is none.
 inline int pageCount(int count) { return (count + SlotsPerPage - 1) / SlotsPerPage; }
@@ -22,7 +23,8 @@ int onPage(int count, int page);
 // The language name of a file entry: the entry without its extension.
 inline QString name(const QString &entry) { return entry.chopped(4); }
 
-// <name>.bmp when it exists, else DefaultFlag.bmp when it exists, else empty.
-QString flagPath(const QString &languageDir, const QString &name);
+// <name>.bmp when one of the folders has it, else DefaultFlag.bmp when one has
+// that, else empty; the first folder's file wins.
+QString flagPath(const QStringList &languageDirs, const QString &name);
 
 } // namespace LanguageList

@@ -4,6 +4,7 @@
 #include "ui/ClickLabel.h"
 #include "ui/Look.h"
 #include "ui/Pictures.h"
+#include "shell/LanguageFolders.h"
 #include "shell/UpdateLink.h"
 #include "options/LanguageList.h"
 #include "platform/OpenUrl.h"
@@ -160,7 +161,7 @@ int TFSoftOptions::exec()
 
 void TFSoftOptions::Create_Lang_List()
 {
-    SL_Languages = LanguageList::files(m_app.State.Language_Dir);
+    SL_Languages = LanguageList::Files(languageDirs(m_app.State));
     m_pageCount = LanguageList::pageCount(int(SL_Languages.size()));
     Show_Page = 1;
     Update_Lang_Page(1);
@@ -186,7 +187,7 @@ void TFSoftOptions::Update_Lang_Page(int Num_Page)
         name->adjustSize();
         name->show();
         // A flag that is missing or cannot be read leaves the name alone.
-        const QString flag = LanguageList::flagPath(m_app.State.Language_Dir, language);
+        const QString flag = LanguageList::flagPath(languageDirs(m_app.State), language);
         const QPixmap picture = flag.isEmpty() ? QPixmap() : QPixmap(flag);
         image->setPixmap(picture);
         image->setVisible(!picture.isNull());

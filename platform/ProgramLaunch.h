@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 struct PollHooks;
 
 // How a launch ended for the caller.
@@ -15,6 +17,9 @@ struct LaunchResult
     };
     Outcome outcome;
     QString reason;
+    // Ended: the program's exit code, or 128 + the number of the signal that ended
+    // it (as shells report it); none when the system gave no status.
+    std::optional<int> exitStatus = {};
 
     bool started() const { return outcome == Outcome::Ended || outcome == Outcome::StillRunning; }
 };

@@ -38,14 +38,29 @@ int readExecError(int fd)
     return n == ssize_t(sizeof error) ? error : 0;
 }
 
-// True once the child has ended and been collected (or was collected by the system).
-bool ended(pid_t pid)
+// Whether the child has ended and been collected (or was collected by the system,
+// which leaves no status), and how it ended.
+struct Poll_Result
 {
+    bool ended;
+    std::optional<int> status;
+};
+
+Poll_Result Poll(pid_t pid)
+{
+    int status = 0;
     pid_t r;
     do {
-        r = ::waitpid(pid, nullptr, WNOHANG);
+        r = ::waitpid(pid, &status, WNOHANG);
     } while (r < 0 && errno == EINTR);
-    return r == pid || (r < 0 && errno == ECHILD);
+    if (r == pid) {
+        if (WIFEXITED(status))
+            return {true, WEXITSTATUS(status)};
+        if (WIFSIGNALED(status))
+            return {true, 128 + WTERMSIG(status)};
+        return {true, std::nullopt};
+    }
+    return {r < 0 && errno == ECHILD, std::nullopt};
 }
 
 void collectLater(pid_t pid)
@@ -101,8 +116,8 @@ LaunchResult Start_Program(const QString &program, qint64 limitMs, const PollHoo
 
     const qint64 t0 = hooks.nowMs();
     for (;;) {
-        if (ended(pid))
-            return {Outcome::Ended, {}};
+        if (const Poll_Result p = Poll(pid); p.ended)
+            return {Outcome::Ended, {}, p.status};
         if (hooks.nowMs() - t0 >= limitMs) {
             collectLater(pid);
             return {Outcome::StillRunning, {}};

@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/GatewrightError.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,13 +68,8 @@ void loadBuffer(pugi::xml_document &doc, const QByteArray &bytes, const QString 
 
 void loadFile(pugi::xml_document &doc, const QString &path)
 {
-    QFile file(path);
-    const auto fail = [&] {
-        throw GatewrightError(QStringLiteral("Cannot read %1: %2")
-                                  .arg(QDir::toNativeSeparators(path), file.errorString()));
-    };
-    if (!file.open(QIODevice::ReadOnly))
-        fail();
+    QFile file;
+    Open_Regular_File(file, path);
     // The largest file the program writes is well under a megabyte; a file far beyond
     // that is not a configuration and is refused before memory is spent on it.
     if (file.size() > MaxFileSize) {
@@ -91,7 +87,8 @@ void loadFile(pugi::xml_document &doc, const QString &path)
     const qint64 read = file.read(buffer, size);
     if (read < 0) {
         pugi::get_memory_deallocation_function()(buffer);
-        fail();
+        throw GatewrightError(QStringLiteral("Cannot read %1: %2")
+                                  .arg(QDir::toNativeSeparators(path), file.errorString()));
     }
     doc.reset();
     const pugi::xml_parse_result result =

@@ -6,10 +6,12 @@
 // by the start-up sequence and handed by reference to each window and routine.
 struct AppState
 {
-    QString Exe_Dir;
-    QString Master_Dir;
-    QString Projects_Dir;
-    QString Language_Dir;
+    QString Exe_Dir;  // folder of the running executable
+    QString dataDir;  // folder of the data (shell/DataLayout.h): Exe_Dir in a portable install
+    QString Master_Dir;   // <dataDir>/MASTER
+    QString Projects_Dir; // <dataDir>/PROJECTS
+    QString Language_Dir; // <dataDir>/LANGUAGE: the user's own languages
+    QString shippedLanguageDir; // languages installed with the program; empty when portable
 
     QString Active_Conf_Name;
     QString Active_Conf_Dir; // empty: no configuration is active

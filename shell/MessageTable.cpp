@@ -2,11 +2,13 @@
 
 #include "shell/AppState.h"
 #include "shell/DefaultMessages.h"
+#include "shell/LanguageFolders.h"
+#include "platform/GatewrightError.h"
 #include "platform/Paths.h"
+#include "platform/RegularFile.h"
 #include "platform/Text.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace {
@@ -94,13 +96,23 @@ std::optional<QString> decodeLngBytes(const QByteArray &bytes)
 
 bool MessageTable::Load_Lng_File(const QString &path)
 {
-    QFile file(path);
+    QFile file;
+    try {
+        Open_Regular_File(file, path);
+    } catch (const GatewrightError &) {
+        return false;
+    }
     // 1900 lines of text take a few hundred kilobytes; anything far larger is not a
     // language file and is not read into memory.
     constexpr qint64 MaxLngSize = 16 * 1024 * 1024;
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxLngSize)
+    if (file.size() > MaxLngSize)
         return false;
-    const std::optional<QString> decoded = decodeLngBytes(file.readAll());
+    return Load_Lng_Bytes(file.readAll());
+}
+
+bool MessageTable::Load_Lng_Bytes(const QByteArray &bytes)
+{
+    const std::optional<QString> decoded = decodeLngBytes(bytes);
     if (!decoded)
         return false;
     const QString &text = *decoded;
@@ -121,15 +133,16 @@ bool MessageTable::Load_Lng_File(const QString &path)
 void Load_Language(MessageTable &table, AppState &state)
 {
     table.Load_Default_Messages();
+    const QStringList dirs = languageDirs(state);
     if (isSafeName(state.Language)) {
-        const QString path = pathJoin(state.Language_Dir, state.Language + QLatin1String(".lng"));
+        const QString path = findLanguageFile(dirs, state.Language + QLatin1String(".lng"));
         // A file that cannot be read or decoded falls back like a missing one.
-        if (QFileInfo(path).isFile() && table.Load_Lng_File(path))
+        if (!path.isEmpty() && table.Load_Lng_File(path))
             return;
     }
     state.Language = QStringLiteral("English");
-    const QString english = pathJoin(state.Language_Dir, QStringLiteral("English.lng"));
-    if (QFileInfo(english).isFile())
+    const QString english = findLanguageFile(dirs, QStringLiteral("English.lng"));
+    if (!english.isEmpty())
         table.Load_Lng_File(english);
 }
 

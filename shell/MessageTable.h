@@ -29,6 +29,9 @@ public:
     // be read or decoded changes nothing and gives false.
     bool Load_Lng_File(const QString &path);
 
+    // The same for the bytes of a language file already in memory.
+    bool Load_Lng_Bytes(const QByteArray &bytes);
+
     // Applies one language file line (exposed for the file decoder and tests).
     void applyLngLine(QStringView line);
 
@@ -36,7 +39,8 @@ private:
     QStringList m_rows;
 };
 
-// Rebuilds the table for state.Language; sets it to "English" when the language
+// Rebuilds the table for state.Language, whose file is looked for in the user's
+// language folder, then in the shipped one; sets it to "English" when the language
 // has no file (or its name could leave the language folder).
 void Load_Language(MessageTable &table, AppState &state);
 

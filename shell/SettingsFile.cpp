@@ -7,12 +7,12 @@
 
 #include <QFileInfo>
 
-namespace {
-
-QString settingsPath(const AppState &state)
+QString settingsFilePath(const AppState &state)
 {
-    return pathJoin(state.Exe_Dir, QStringLiteral("Gatewright.xml"));
+    return pathJoin(state.dataDir, QStringLiteral("Gatewright.xml"));
 }
+
+namespace {
 
 // Text of group/item under the root, or nullopt when either lookup fails.
 std::optional<QString> item(pugi::xml_node root, const char *group, const char *name)
@@ -33,7 +33,7 @@ bool readSettings(AppState &state)
     state.Enable_Internet = false;
     state.Enable_Update = false;
 
-    const QString path = settingsPath(state);
+    const QString path = settingsFilePath(state);
     if (!QFileInfo(path).isFile()) {
         state.Active_Conf_Dir.clear();
         return false;
@@ -67,5 +67,5 @@ void Save_Setting(const AppState &state)
     pugi::xml_node internet = root.append_child("lastinternet");
     Xml::addTextElement(internet, "enable_internet", state.Enable_Internet ? QStringLiteral("1") : QStringLiteral("0"));
     Xml::addTextElement(internet, "enable_update", state.Enable_Update ? QStringLiteral("1") : QStringLiteral("0"));
-    Xml::saveFile(doc, settingsPath(state));
+    Xml::saveFile(doc, settingsFilePath(state));
 }

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QString>
+
 struct AppState;
 
-// The settings file Gatewright.xml beside the executable carries the last
+// The settings file Gatewright.xml in the data folder carries the last
 // configuration, the last device address, the language and the two internet switches.
+
+// <dataDir>/Gatewright.xml
+QString settingsFilePath(const AppState &state);
 
 // Reads the file into state; every item that cannot be read takes its default.
 // Returns false when there is no usable file (missing or not well-formed).

@@ -11,6 +11,9 @@ struct AppState;
 // Recomputes File_ParGen, File_KNX_Access and File_ModbusTCPM_Access from Active_Conf_Dir.
 void Set_Files(AppState &state);
 
+// <Active_Conf_Dir>/bin
+QString Bin_Folder(const AppState &state);
+
 // <Active_Conf_Dir>/bin/bank.bin
 QString imagePath(const AppState &state);
 

@@ -6,14 +6,17 @@
 
 #include <QDir>
 
-void startUp(Application &app, const QString &exeDir)
+void startUp(Application &app, const DataLayout &layout)
 {
     AppState &s = app.State;
-    s.Exe_Dir = QDir::toNativeSeparators(exeDir);
-    s.Master_Dir = pathJoin(s.Exe_Dir, QStringLiteral("MASTER"));
-    s.Projects_Dir = pathJoin(s.Exe_Dir, QStringLiteral("PROJECTS"));
-    s.Language_Dir = pathJoin(s.Exe_Dir, QStringLiteral("LANGUAGE"));
+    s.Exe_Dir = layout.exeDir;
+    s.dataDir = layout.dataDir;
+    s.Master_Dir = pathJoin(s.dataDir, QStringLiteral("MASTER"));
+    s.Projects_Dir = pathJoin(s.dataDir, QStringLiteral("PROJECTS"));
+    s.Language_Dir = pathJoin(s.dataDir, QStringLiteral("LANGUAGE"));
+    s.shippedLanguageDir = layout.shippedLanguageDir;
     // A folder that cannot be created is not reported: work inside it fails later.
+    // mkpath also makes a per-user data folder on the first start.
     for (const QString &dir : {s.Master_Dir, s.Projects_Dir, s.Language_Dir})
         QDir().mkpath(dir);
     s.Active_Conf_Name.clear();

@@ -26,7 +26,10 @@ TFNew_Project::TFNew_Project(Application &app, Prompter &prompter, QWidget *pare
     Btn_Cancel = new PictureButton(this, QStringLiteral("Btn_Cancel"), Pictures::cancel());
     Btn_Cancel->setGeometry(233, 126, 82, 26);
 
-    // Enter in the name field confirms, like the OK button.
+    // Enter in the name field confirms, like the OK button. No button is a default
+    // one: the dialog would press it too with the same Enter, a second error box.
+    Btn_OK->setAutoDefault(false);
+    Btn_Cancel->setAutoDefault(false);
     connect(E_New_Proj, &QLineEdit::returnPressed, this, &TFNew_Project::Btn_OKClick);
     connect(Btn_OK, &QPushButton::clicked, this, &TFNew_Project::Btn_OKClick);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,5 +1,6 @@
 #include "tables/AccessDialogParts.h"
 
+#include "tables/ButtonBar.h"
 #include "ui/Look.h"
 #include "tables/RowsBelowEndText.h"
 #include "platform/Prompter.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr int TitleHeight = 69;
-constexpr int ButtonPanelHeight = 40;
 
 QWidget *addPanel(QDialog *dialog, QBoxLayout *layout, const QString &name, int height)
 {
@@ -33,17 +33,17 @@ TitlePanel addTitlePanel(QDialog *dialog, QBoxLayout *layout, const QString &swC
 
 AccessButtons addButtonPanel(QDialog *dialog, QBoxLayout *layout, const std::array<int, 6> &lefts)
 {
-    QWidget *panel = addPanel(dialog, layout, QStringLiteral("P_Button"), ButtonPanelHeight);
+    auto *bar = new ButtonBar(dialog);
+    layout->addWidget(bar);
     static const char *const names[] = {"Btn_OK",     "Btn_Cancel",  "Btn_DelRow",
                                         "Btn_InsRow", "Btn_CopyRow", "Btn_PasteRow"};
     std::array<PictureButton *, 6> b{};
+    int right = 0;
     for (size_t i = 0; i < b.size(); ++i) {
-        b[i] = new PictureButton(panel, QLatin1String(names[i]));
-        b[i]->setGeometry(lefts[i], 6, 110, 28);
-        // Enter in the grid edits a cell; it must never press OK.
-        b[i]->setAutoDefault(false);
+        b[i] = bar->addButton(QLatin1String(names[i]), lefts[i] - right);
+        right = lefts[i] + ButtonBar::Button_Width;
     }
-    return {b[0], b[1], b[2], b[3], b[4], b[5]};
+    return {bar, b[0], b[1], b[2], b[3], b[4], b[5]};
 }
 
 const QStringList &positionItems(int memorySize)
@@ -59,9 +59,10 @@ const QStringList &positionItems(int memorySize)
     return items;
 }
 
-bool confirmRowsBelowEnd(const Table &table, Prompter &prompter, const QString &tableName)
+bool confirmRowsBelowEnd(const Table &table, const MessageTable &messages, Prompter &prompter,
+                            const QString &tableName)
 {
     const TableEnd end = rowsBelowEndWithData(table);
     return end.rowsWithDataBelow == 0
-        || prompter.ask(rowsBelowEndQuestion(end.rowsWithDataBelow, end.endRow, tableName));
+        || prompter.ask(rowsBelowEndQuestion(messages, end.rowsWithDataBelow, end.endRow, tableName));
 }

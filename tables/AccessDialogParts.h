@@ -4,10 +4,12 @@
 #include <QStringList>
 #include <array>
 
+class ButtonBar;
 class QBoxLayout;
 class QDialog;
 class QLabel;
 class PictureButton;
+class MessageTable;
 class Prompter;
 class Table;
 
@@ -23,9 +25,11 @@ struct TitlePanel
 TitlePanel addTitlePanel(QDialog *dialog, QBoxLayout *layout, const QString &swCode);
 
 // P_Button, 40 high: six buttons 110 x 28 at top 6 and the given lefts, in
-// the order OK, Cancel, Delete Row, Insert Row, Copy Row, Paste Row.
+// the order OK, Cancel, Delete Row, Insert Row, Copy Row, Paste Row; later
+// buttons and the tool menu follow them on the bar.
 struct AccessButtons
 {
+    ButtonBar *Bar;
     PictureButton *Btn_OK;
     PictureButton *Btn_Cancel;
     PictureButton *Btn_DelRow;
@@ -41,4 +45,5 @@ const QStringList &positionItems(int memorySize);
 // When rows below the end of the table still hold data, asks whether to save
 // anyway (tableName, if any, names the table in the question). True when there
 // is nothing to lose or the answer is Yes.
-bool confirmRowsBelowEnd(const Table &table, Prompter &prompter, const QString &tableName = {});
+bool confirmRowsBelowEnd(const Table &table, const MessageTable &messages, Prompter &prompter,
+                            const QString &tableName = {});

@@ -20,7 +20,7 @@ AccessGrid::AccessGrid(AccessTableModel *model, const QString &objectName, QWidg
     setObjectName(objectName);
     setModel(model);
     setItemDelegate(new GridDelegate(*model, this));
-    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                     | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
@@ -50,6 +50,28 @@ int AccessGrid::currentRow() const
 {
     const QModelIndex current = currentIndex();
     return current.isValid() ? current.row() + 1 : 1;
+}
+
+std::vector<int> AccessGrid::selectedRows() const
+{
+    std::vector<int> rows;
+    for (const QItemSelectionRange &range : selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.push_back(row + 1);
+    }
+    std::ranges::sort(rows);
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    if (rows.empty())
+        rows.push_back(currentRow());
+    return rows;
+}
+
+void AccessGrid::selectCell(int row, int column)
+{
+    const QModelIndex cell = m_model->index(row - 1, column);
+    setCurrentIndex(cell);
+    selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect);
+    scrollTo(cell, QAbstractItemView::PositionAtCenter);
 }
 
 void AccessGrid::fitColumns()

@@ -2,6 +2,8 @@
 
 #include <QTableView>
 
+#include <vector>
+
 class AccessTableModel;
 class GridDelegate;
 
@@ -18,6 +20,11 @@ public:
 
     // The table row (1-based) of the current cell.
     int currentRow() const;
+    // The table rows (1-based, ascending) holding a selected cell; the current
+    // row when nothing is selected.
+    std::vector<int> selectedRows() const;
+    // Makes the cell (row 1-based, table column) current and selected, scrolled into view.
+    void selectCell(int row, int column);
     // Back to the initial widths, widened where a header text needs more room
     // (translations can be longer than the English texts the widths were made for).
     void fitColumns();

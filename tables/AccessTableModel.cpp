@@ -1,7 +1,12 @@
 #include "tables/AccessTableModel.h"
 
-#include "ui/Look.h"
 #include "shell/MessageTable.h"
+#include "shell/MessagesGrid.h"
+#include "tables/TableCommand.h"
+#include "ui/Look.h"
+
+#include <QUndoStack>
+#include <algorithm>
 
 namespace {
 
@@ -86,20 +91,155 @@ bool AccessTableModel::setData(const QModelIndex &index, const QVariant &value, 
     const int col = index.column();
     if (col == 0)
         return false;
-    const bool check = kind(col) == ColumnKind::CheckBox;
-    if (check && role == Qt::CheckStateRole) {
-        const bool on = value.value<Qt::CheckState>() == Qt::Checked;
-        m_table.setCell(row, col, on ? Checked : Unchecked);
-        emit dataChanged(index, index, {Qt::CheckStateRole});
-        emit checkBoxChanged(row, col);
-        return true;
+    const bool check = Kind(col) == ColumnKind::CheckBox;
+    QString text;
+    if (check && role == Qt::CheckStateRole)
+        text = value.value<Qt::CheckState>() == Qt::Checked ? Checked : Unchecked;
+    else if (!check && role == Qt::EditRole)
+        text = value.toString();
+    else
+        return false;
+    const CellChange change{row, col, text};
+    setCells({&change, 1}, m_messages[Msg::EditCell]);
+    return true;
+}
+
+void AccessTableModel::setCells(std::span<const CellChange> changes, const QString &undoText)
+{
+    std::vector<CellChange> before;
+    std::vector<CellChange> after;
+    before.reserve(changes.size());
+    after.reserve(changes.size());
+    for (const CellChange &c : changes) {
+        Q_ASSERT(c.row >= 1 && c.row <= m_table.rowCount() && c.column >= 1 && c.column <= m_table.columnCount());
+        const QString &old = m_table.cell(c.row, c.column);
+        if (old == c.text)
+            continue;
+        before.push_back({c.row, c.column, old});
+        after.push_back(c);
+        m_table.setCell(c.row, c.column, c.text);
     }
-    if (!check && role == Qt::EditRole) {
-        m_table.setCell(row, col, value.toString());
-        emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
-        return true;
+    if (after.empty())
+        return;
+    push(std::move(before), std::move(after), true, undoText);
+}
+
+void AccessTableModel::push(std::vector<CellChange> before, std::vector<CellChange> after, bool cellStep,
+                            const QString &text)
+{
+    // The views hear of the change as it is made; the first redo is empty.
+    emitChanged(after, cellStep);
+    if (m_undo) {
+        m_undo->push(new TableCommand(*this, cellStep ? TableCommand::Kind::Cells : TableCommand::Kind::Rows,
+                                      std::move(before), std::move(after), text));
     }
-    return false;
+}
+
+void AccessTableModel::applyStep(std::span<const CellChange> changes, bool reverse, bool cellStep)
+{
+    if (reverse) {
+        for (auto c = changes.rbegin(); c != changes.rend(); ++c)
+            m_table.setCell(c->row, c->column, c->text);
+    } else {
+        for (const CellChange &c : changes)
+            m_table.setCell(c.row, c.column, c.text);
+    }
+    emitChanged(changes, cellStep);
+}
+
+void AccessTableModel::emitChanged(std::span<const CellChange> changes, bool cellStep)
+{
+    if (changes.empty())
+        return;
+    int top = m_table.rowCount(), bottom = 1, left = m_table.columnCount(), right = 1;
+    std::vector<int> checkRows(size_t(m_table.columnCount()) + 1, 0); // first changed row per check column
+    for (const CellChange &c : changes) {
+        top = std::min(top, c.row);
+        bottom = std::max(bottom, c.row);
+        left = std::min(left, c.column);
+        right = std::max(right, c.column);
+        int &first = checkRows[size_t(c.column)];
+        if (cellStep && Kind(c.column) == ColumnKind::CheckBox && (first == 0 || c.row < first))
+            first = c.row;
+    }
+    emit dataChanged(index(top - 1, left), index(bottom - 1, right));
+    emit stepApplied(top, left, bottom, right);
+    for (int col = 1; col <= m_table.columnCount(); ++col) {
+        if (checkRows[size_t(col)] > 0)
+            emit checkBoxChanged(checkRows[size_t(col)], col);
+    }
+}
+
+template<typename Operation>
+void AccessTableModel::rowStep(int first, const QString &undoText, Operation operation)
+{
+    // The rows from the first one touched to the end, as they were.
+    const int last = m_table.rowCount();
+    const int columns = m_table.columnCount();
+    std::vector<QString> old;
+    old.reserve(size_t(last - first + 1) * size_t(columns));
+    for (int row = first; row <= last; ++row)
+        std::ranges::copy(m_table.Row(row), std::back_inserter(old));
+    operation();
+    std::vector<CellChange> before;
+    std::vector<CellChange> after;
+    auto was = old.begin();
+    for (int row = first; row <= last; ++row) {
+        for (int col = 1; col <= columns; ++col, ++was) {
+            const QString &now = m_table.cell(row, col);
+            if (now == *was)
+                continue;
+            before.push_back({row, col, std::move(*was)});
+            after.push_back({row, col, now});
+        }
+    }
+    if (!after.empty())
+        push(std::move(before), std::move(after), false, undoText);
+}
+
+void AccessTableModel::insertEmptyRows(std::vector<int> rows)
+{
+    if (rows.empty())
+        return;
+    // From the bottom up, so each insertion leaves the rows above it in place.
+    std::ranges::sort(rows, std::greater<>());
+    rowStep(rows.back(), m_messages[Msg::InsertRows], [&] {
+        for (int row : rows)
+            Insert_Row(m_table, row);
+    });
+}
+
+void AccessTableModel::deleteRows(std::vector<int> rows)
+{
+    if (rows.empty())
+        return;
+    std::ranges::sort(rows, std::greater<>());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    rowStep(rows.back(), m_messages[Msg::DeleteRows], [&] {
+        for (int row : rows)
+            Delete_Row(m_table, row);
+    });
+}
+
+int AccessTableModel::pasteRows(int row, const std::vector<QStringList> &rows)
+{
+    const int fit = std::clamp(m_table.rowCount() - row + 1, 0, int(rows.size()));
+    std::vector<CellChange> changes;
+    changes.reserve(size_t(fit) * size_t(m_table.columnCount()));
+    for (int k = 0; k < fit; ++k) {
+        const QStringList &cells = rows[size_t(k)];
+        for (int col = 1; col <= std::min(m_table.columnCount(), int(cells.size())); ++col)
+            changes.push_back({row + k, col, cells[col - 1]});
+    }
+    setCells(changes, m_messages[Msg::PasteRows]);
+    return int(rows.size()) - fit;
+}
+
+QStringList AccessTableModel::rowCells(int row) const
+{
+    QStringList cells;
+    Copy_Row(m_table, row, cells);
+    return cells;
 }
 
 Qt::ItemFlags AccessTableModel::flags(const QModelIndex &index) const

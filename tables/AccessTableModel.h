@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tables/CellChange.h"
 #include "tables/Table.h"
 
 #include <QAbstractTableModel>
@@ -10,6 +11,7 @@
 #include <vector>
 
 class MessageTable;
+class QUndoStack;
 
 // How one grid column looks: header message, initial width, background.
 struct GridColumn
@@ -24,6 +26,10 @@ struct GridColumn
 // texts, check boxes through Qt::CheckStateRole ("Y" checked, "N" unchecked,
 // empty shown unchecked). The drop-down columns share one item list each, which
 // the editor of a cell uses while it is open.
+//
+// Every change of the table goes through this model: setData for one cell,
+// setCells for many, and one method per row operation. With an undo stack each
+// call is one undo step; questions belong to the caller, asked before the call.
 class AccessTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -39,9 +45,30 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    Table &table() { return m_table; }
     const Table &table() const { return m_table; }
-    std::span<const GridColumn> columns() const { return m_columns; }
+
+    // Each change below becomes one step of this stack (nullptr: no undo).
+    void setUndoStack(QUndoStack *stack) { m_undo = stack; }
+    QUndoStack *undoStack() const { return m_undo; }
+
+    // Stores each change's text as given (a check-box cell takes "Y" or "N"),
+    // as one undo step with the given text; changes that change nothing are skipped.
+    void setCells(std::span<const CellChange> changes, const QString &undoText);
+    // Inserts an empty row at each of the given rows (1-based, as they are
+    // numbered before the call): the rows below move down and the last ones fall off.
+    void insertEmptyRows(std::vector<int> rows);
+    // Deletes the given rows (1-based): the rows below move up, empty rows fill the end.
+    void deleteRows(std::vector<int> rows);
+    // Writes whole rows (cells 1..n each) from the given row down; the rows
+    // beyond the table's end are left out. Returns how many were left out.
+    int pasteRows(int row, const std::vector<QStringList> &rows);
+    // The cells 1..n of a row.
+    QStringList rowCells(int row) const;
+
+    // Writes the cells of an undo step (in reverse order for an undo) and tells the
+    // views; cellStep tells a cell change (check-box signals) from a row operation.
+    void applyStep(std::span<const CellChange> changes, bool reverse, bool cellStep);
+    std::span<const GridColumn> Columns() const { return m_columns; }
 
     // The editor kind of a grid column (column 0 counts as text).
     ColumnKind kind(int gridColumn) const;
@@ -62,11 +89,21 @@ public:
     void headersChanged();
 
 signals:
-    // The user ticked or unticked a check box (row 1-based, table column).
+    // A check box changed by a cell change or its undo (row: the first one
+    // changed in that column, 1-based; table column). Row operations do not send it.
     void checkBoxChanged(int row, int column);
+    // A change or its undo or redo wrote cells inside rows top..bottom, columns left..right.
+    void stepApplied(int top, int left, int bottom, int right);
 
 private:
+    // Runs a row operation on rows first..end and records what it moved as one step.
+    template<typename Operation>
+    void rowStep(int first, const QString &undoText, Operation operation);
+    void emitChanged(std::span<const CellChange> changes, bool cellStep);
+    void push(std::vector<CellChange> before, std::vector<CellChange> after, bool cellStep, const QString &text);
+
     Table &m_table;
+    QUndoStack *m_undo = nullptr;
     const MessageTable &m_messages;
     std::span<const GridColumn> m_columns;
     std::vector<int> m_numbers;

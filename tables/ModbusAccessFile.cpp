@@ -208,3 +208,8 @@ QString Controllo_dati(const Table &read, const Table &write, const MessageTable
     const QList<RowFailure> failures = modbusFailures(read, write, FailuresWanted::First);
     return failures.isEmpty() ? QString() : failureText(failures.first(), Modbus::ErrorRowMessage, messages);
 }
+
+bool Modbus::isWriteFailure(const RowFailure &failure)
+{
+    return failure.Message >= Modbus::WriteChecks.FirstMessage;
+}

@@ -56,3 +56,8 @@ QList<RowFailure> modbusFailures(const Table &read, const Table &write, Failures
 // The text of the first failing check ("Error row " + row + message [+ number]),
 // or an empty text when both tables pass.
 QString Controllo_dati(const Table &read, const Table &write, const MessageTable &messages);
+
+namespace Modbus {
+// True for a failure of modbusFailures that is about the write table.
+bool isWriteFailure(const RowFailure &failure);
+} // namespace Modbus

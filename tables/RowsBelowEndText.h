@@ -2,7 +2,10 @@
 
 #include <QString>
 
+class MessageTable;
+
 // The question asked before saving a table whose end (the first row without an
 // address) has rows below it that still hold data: saving would drop them.
-// English in every language; tableName, when given, prefixes it in brackets.
-QString rowsBelowEndQuestion(int rowsWithData, int endRow, const QString &tableName = {});
+// tableName, when given, prefixes it in brackets.
+QString rowsBelowEndQuestion(const MessageTable &messages, int rowsWithData, int endRow,
+                                const QString &tableName = {});

@@ -1,7 +1,5 @@
 #include "tables/Table.h"
 
-#include "shell/MessageTable.h"
-#include "platform/Prompter.h"
 #include "platform/Text.h"
 
 #include <algorithm>
@@ -111,20 +109,20 @@ bool rowInUse(const Table &table, int row)
     return false;
 }
 
-void Paste_Row(Table &table, int row, bool copied, const QStringList &Row_Clipboard,
-               const MessageTable &messages, Prompter &prompter)
+int Paste_Row_Error(const Table &table, bool copied, const QStringList &Row_Clipboard)
 {
-    if (!copied) {
-        prompter.error(messages[348]);
-        return;
+    if (!copied || Row_Clipboard.isEmpty())
+        return 348;
+    return Row_Clipboard.size() % table.columnCount() == 0 ? 0 : 347;
+}
+
+bool Paste_Overwrites(const Table &table, int row, int count)
+{
+    for (int k = row; k < row + count && k <= table.rowCount(); ++k) {
+        if (rowInUse(table, k))
+            return true;
     }
-    if (Row_Clipboard.size() != table.columnCount()) {
-        prompter.error(messages[347]);
-        return;
-    }
-    if (rowInUse(table, row) && !prompter.ask(messages[346]))
-        return;
-    std::ranges::copy(Row_Clipboard, table.row(row).begin());
+    return false;
 }
 
 int endRow(const Table &table)

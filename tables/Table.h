@@ -70,9 +70,7 @@ private:
     std::vector<QString> m_cells;
 };
 
-// Row operations of both table dialogs (the row index is the grid's current row).
-class MessageTable;
-class Prompter;
+// Row operations of both table dialogs.
 
 // Moves rows row..rowCount()-1 down by one and empties the given row; the last
 // row's content is lost.
@@ -81,13 +79,17 @@ void Insert_Row(Table &table, int row);
 // Moves the rows below the given one up by one and empties the last row.
 void Delete_Row(Table &table, int row);
 
-// Row_Clipboard := the row's cells in column order. The caller sets its copied flag.
+// Row_Clipboard := the row's cells in column order. Several copied rows follow
+// one another in Row_Clipboard.
 void Copy_Row(const Table &table, int row, QStringList &Row_Clipboard);
 
-// Pastes Row_Clipboard into the row. Not copied: error 348. Clipboard of another
-// width: error 347. Row in use: asks 346 and changes nothing on No.
-void Paste_Row(Table &table, int row, bool copied, const QStringList &Row_Clipboard,
-               const MessageTable &messages, Prompter &prompter);
+// Why the copied cells cannot be pasted as whole rows: 348 when nothing was
+// copied, 347 when they are not whole rows of this table; 0 when they can.
+int Paste_Row_Error(const Table &table, bool copied, const QStringList &Row_Clipboard);
+
+// True when one of count rows from row on (those a paste overwrites) is in use:
+// the dialog asks 346 first.
+bool Paste_Overwrites(const Table &table, int row, int count);
 
 // True when a cell that is not a check box holds something after stripping.
 bool rowInUse(const Table &table, int row);

@@ -6,11 +6,16 @@
 #include "platform/Text.h"
 #include "tables/AccessGrid.h"
 #include "tables/AccessTableModel.h"
+#include "tables/ButtonBar.h"
+#include "tables/ErrorPanel.h"
+#include "tables/FindBar.h"
+#include "tables/GridActions.h"
 #include "tables/KnxAccessFile.h"
 
 #include <QLabel>
-#include <algorithm>
+#include <QUndoStack>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -56,16 +61,35 @@ TFKNXAccess::TFKNXAccess(Application &app, Prompter &prompter, QWidget *parent)
     m_title = addTitlePanel(this, layout, app.State.SW_Code);
     m_model = new AccessTableModel(m_table, app.Messages, gridColumns, this);
     ACG_KNX_in_Write = new AccessGrid(m_model, QStringLiteral("ACG_KNX_in_Write"), this);
+    m_actions = new GridActions(app.Messages, prompter, this);
+    m_actions->attach(ACG_KNX_in_Write);
+    m_findBar = new FindBar(app.Messages, this);
+    m_findBar->setGrid(ACG_KNX_in_Write);
+    m_findBar->installShortcuts(this);
+    layout->addWidget(m_findBar);
     layout->addWidget(ACG_KNX_in_Write, 1);
+    m_errorPanel = new ErrorPanel(app.Messages, this);
+    m_errorPanel->setCheck([this] {
+        // Rows are named by their index; the number column counts enabled rows only.
+        return failureEntries(
+            knxFailures(m_table, FailuresWanted::All), [](const RowFailure &) { return 0; },
+            [this](int, int column) { return m_model->headerData(column, Qt::Horizontal).toString(); },
+            [this](int, int row) { return m_model->rowNumber(row); }, m_app.Messages);
+    });
+    m_errorPanel->watch(m_model);
+    layout->addWidget(m_errorPanel);
     m_buttons = addButtonPanel(this, layout, {16, 134, 252, 370, 490, 606});
 
-    connectButton(m_buttons.Btn_OK, &TFKNXAccess::Btn_OKClick);
-    connect(m_buttons.Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connectButton(m_buttons.Btn_DelRow, &TFKNXAccess::Btn_DelRowClick);
-    connectButton(m_buttons.Btn_InsRow, &TFKNXAccess::Btn_InsRowClick);
-    connectButton(m_buttons.Btn_CopyRow, &TFKNXAccess::Btn_CopyRowClick);
-    connectButton(m_buttons.Btn_PasteRow, &TFKNXAccess::Btn_PasteRowClick);
+    Connect(m_buttons.Btn_OK, &TFKNXAccess::Btn_OKClick);
+    connect(m_buttons.Btn_Cancel, &QPushButton::clicked, this, &TFKNXAccess::reject);
+    Connect(m_buttons.Btn_DelRow, &TFKNXAccess::Btn_DelRowClick);
+    Connect(m_buttons.Btn_InsRow, &TFKNXAccess::Btn_InsRowClick);
+    Connect(m_buttons.Btn_CopyRow, &TFKNXAccess::Btn_CopyRowClick);
+    Connect(m_buttons.Btn_PasteRow, &TFKNXAccess::Btn_PasteRowClick);
     connect(m_model, &AccessTableModel::checkBoxChanged, this, &TFKNXAccess::ACG_KNX_in_WriteCheckBoxChange);
+    connect(m_findBar, &FindBar::cellRequested, this, &TFKNXAccess::selectCell);
+    connect(m_findBar, &FindBar::changesRequested, this, &TFKNXAccess::applyCellChanges);
+    connect(m_errorPanel, &ErrorPanel::cellRequested, this, [this](int, int row, int column) { selectCell(row, column); });
 
     FormCreate();
 }
@@ -93,6 +117,9 @@ void TFKNXAccess::Set_Lang()
     m_buttons.Btn_InsRow->setText(m[173]);
     m_buttons.Btn_CopyRow->setText(m[877]);
     m_buttons.Btn_PasteRow->setText(m[878]);
+    m_buttons.Bar->setTexts(m);
+    m_findBar->setLang();
+    m_errorPanel->setLang();
     m_model->headersChanged();
     ACG_KNX_in_Write->fitColumns();
     // The columns at their widths need a little more than 1205 pixels: widen
@@ -109,6 +136,9 @@ void TFKNXAccess::FormShow()
     m_model->rowsChanged(1, m_table.rowCount());
     CompileRowNumber();
     Do_Copy_In_Write = false;
+    m_actions->reset();
+    m_findBar->hide();
+    m_errorPanel->setEntries({});
     ACG_KNX_in_Write->goToStart();
 }
 
@@ -133,19 +163,39 @@ void TFKNXAccess::ACG_KNX_in_WriteCheckBoxChange(int /*row*/, int column)
         CompileRowNumber();
 }
 
-void TFKNXAccess::rowsChangedFrom(int row)
+void TFKNXAccess::reject()
 {
-    m_model->rowsChanged(row, m_table.rowCount());
+    if (m_actions->changed() && !m_prompter.ask(m_app.Messages[167]))
+        return;
+    QDialog::reject();
+}
+
+QUndoStack *TFKNXAccess::undoStack() const
+{
+    return m_actions->undoStack();
+}
+
+void TFKNXAccess::applyCellChanges(std::vector<CellChange> changes, const QString &undoText)
+{
+    m_model->setCells(changes, undoText);
+}
+
+void TFKNXAccess::selectCell(int row, int column)
+{
+    ACG_KNX_in_Write->selectCell(row, column);
 }
 
 void TFKNXAccess::Btn_OKClick()
 {
-    const QString failure = Controllo_dati(m_table, m_app.Messages);
-    if (!failure.isEmpty()) {
-        m_prompter.error(failure);
+    // The save stops at the first failure, whose cell is selected; the panel lists all.
+    m_errorPanel->check();
+    const QList<RowFailure> first = knxFailures(m_table, FailuresWanted::First);
+    if (!first.isEmpty()) {
+        selectCell(first[0].Row, first[0].Column);
+        m_prompter.error(failureText(first[0], Knx::ErrorRowMessage, m_app.Messages));
         return;
     }
-    if (!confirmRowsBelowEnd(m_table, m_prompter))
+    if (!confirmRowsBelowEnd(m_table, m_app.Messages, m_prompter))
         return;
     Save_KNX_Access(m_table, m_app.State.File_KNX_Access);
     accept();
@@ -153,29 +203,21 @@ void TFKNXAccess::Btn_OKClick()
 
 void TFKNXAccess::Btn_DelRowClick()
 {
-    const int row = ACG_KNX_in_Write->currentRow();
-    if (!m_prompter.ask(m_app.Messages[227] + QString::number(row)))
-        return;
-    Delete_Row(m_table, row);
-    rowsChangedFrom(row);
+    m_actions->deleteRows(ACG_KNX_in_Write, 227);
 }
 
 void TFKNXAccess::Btn_InsRowClick()
 {
-    const int row = ACG_KNX_in_Write->currentRow();
-    Insert_Row(m_table, row);
-    rowsChangedFrom(row);
+    m_actions->insertRows(ACG_KNX_in_Write);
 }
 
 void TFKNXAccess::Btn_CopyRowClick()
 {
-    Copy_Row(m_table, ACG_KNX_in_Write->currentRow(), m_app.Row_Clipboard);
+    m_actions->copyRows(ACG_KNX_in_Write, m_app.Row_Clipboard);
     Do_Copy_In_Write = true;
 }
 
 void TFKNXAccess::Btn_PasteRowClick()
 {
-    const int row = ACG_KNX_in_Write->currentRow();
-    Paste_Row(m_table, row, Do_Copy_In_Write, m_app.Row_Clipboard, m_app.Messages, m_prompter);
-    m_model->rowsChanged(row, row);
+    m_actions->pasteRows(ACG_KNX_in_Write, Do_Copy_In_Write, m_app.Row_Clipboard);
 }

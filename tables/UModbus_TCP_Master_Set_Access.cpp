@@ -5,11 +5,15 @@
 #include "platform/Guard.h"
 #include "tables/AccessGrid.h"
 #include "tables/AccessTableModel.h"
+#include "tables/ButtonBar.h"
+#include "tables/GridActions.h"
+#include "tables/ErrorPanel.h"
+#include "tables/FindBar.h"
 #include "tables/ModbusAccessFile.h"
 
-#include <QStyle>
-#include <QTabWidget>
 #include <QLabel>
+#include <QTabWidget>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -65,7 +69,7 @@ constexpr int ClientHeight = 337;
 // The first message of the dialog's own range (captions, headers, validation).
 constexpr int FirstMessage = 281;
 
-QWidget *page(QTabWidget *pages, const QString &name, AccessGrid *grid)
+QWidget *Add_Page(QTabWidget *pages, const QString &name, AccessGrid *grid)
 {
     auto *page = new QWidget(pages);
     page->setObjectName(name);
@@ -97,18 +101,50 @@ TFModbus_TCP_Master_Set_Access::TFModbus_TCP_Master_Set_Access(Application &app,
     m_writeModel = new AccessTableModel(m_write, app.Messages, WriteColumns, this);
     ACG_Modbus_Read = new AccessGrid(m_readModel, QStringLiteral("ACG_Modbus_Read"), PageControl1);
     ACG_Modbus_Write = new AccessGrid(m_writeModel, QStringLiteral("ACG_Modbus_Write"), PageControl1);
-    TS_Modbus_Read = page(PageControl1, QStringLiteral("TS_Modbus_Read"), ACG_Modbus_Read);
-    TS_Modbus_Write = page(PageControl1, QStringLiteral("TS_Modbus_Write"), ACG_Modbus_Write);
+    TS_Modbus_Read = Add_Page(PageControl1, QStringLiteral("TS_Modbus_Read"), ACG_Modbus_Read);
+    TS_Modbus_Write = Add_Page(PageControl1, QStringLiteral("TS_Modbus_Write"), ACG_Modbus_Write);
+    m_findBar = new FindBar(app.Messages, this);
+    m_findBar->setGrid(ACG_Modbus_Read);
+    m_findBar->installShortcuts(this);
+    layout->addWidget(m_findBar);
     layout->addWidget(PageControl1, 1);
+    m_actions = new GridActions(app.Messages, prompter, this);
+    m_actions->attach(ACG_Modbus_Read);
+    m_actions->attach(ACG_Modbus_Write);
+    m_errorPanel = new ErrorPanel(app.Messages, this);
+    m_errorPanel->setCheck([this] {
+        // Entry table 1 is the write page; the number columns show the row index.
+        return failureEntries(
+            modbusFailures(m_read, m_write, FailuresWanted::All),
+            [](const RowFailure &f) { return Modbus::isWriteFailure(f) ? 1 : 0; },
+            [this](int table, int column) {
+                return (table == 0 ? m_readModel : m_writeModel)->headerData(column, Qt::Horizontal).toString();
+            },
+            {}, m_app.Messages);
+    });
+    m_errorPanel->watch(m_readModel);
+    m_errorPanel->watch(m_writeModel);
+    layout->addWidget(m_errorPanel);
 
     m_buttons = addButtonPanel(this, layout, {16, 134, 252, 370, 488, 606});
 
-    connectButton(m_buttons.Btn_OK, &TFModbus_TCP_Master_Set_Access::Btn_OKClick);
-    connect(m_buttons.Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connectButton(m_buttons.Btn_DelRow, &TFModbus_TCP_Master_Set_Access::Btn_DelRowClick);
-    connectButton(m_buttons.Btn_InsRow, &TFModbus_TCP_Master_Set_Access::Btn_InsRowClick);
-    connectButton(m_buttons.Btn_CopyRow, &TFModbus_TCP_Master_Set_Access::Btn_CopyRowClick);
-    connectButton(m_buttons.Btn_PasteRow, &TFModbus_TCP_Master_Set_Access::Btn_PasteRowClick);
+    Connect(m_buttons.Btn_OK, &TFModbus_TCP_Master_Set_Access::Btn_OKClick);
+    connect(m_buttons.Btn_Cancel, &QPushButton::clicked, this, &TFModbus_TCP_Master_Set_Access::reject);
+    Connect(m_buttons.Btn_DelRow, &TFModbus_TCP_Master_Set_Access::Btn_DelRowClick);
+    Connect(m_buttons.Btn_InsRow, &TFModbus_TCP_Master_Set_Access::Btn_InsRowClick);
+    Connect(m_buttons.Btn_CopyRow, &TFModbus_TCP_Master_Set_Access::Btn_CopyRowClick);
+    Connect(m_buttons.Btn_PasteRow, &TFModbus_TCP_Master_Set_Access::Btn_PasteRowClick);
+    // The find bar works on the page in front.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { m_findBar->setGrid(activeGrid()); });
+    connect(m_findBar, &FindBar::cellRequested, this,
+            [this](int row, int column) { selectCell(currentPage(), row, column); });
+    connect(m_findBar, &FindBar::changesRequested, this,
+            [this](const std::vector<CellChange> &changes, const QString &undoText) {
+                applyCellChanges(currentPage(), changes, undoText);
+            });
+    connect(m_errorPanel, &ErrorPanel::cellRequested, this, [this](int table, int row, int column) {
+        selectCell(table == 0 ? Page::Read : Page::Write, row, column);
+    });
 
     FormCreate();
 }
@@ -139,16 +175,26 @@ void TFModbus_TCP_Master_Set_Access::Set_Lang()
     // Copy Row and Paste Row read the same in every language.
     m_buttons.Btn_CopyRow->setText(QStringLiteral("Copy Row"));
     m_buttons.Btn_PasteRow->setText(QStringLiteral("Paste Row"));
+    m_buttons.Bar->setTexts(m);
+    m_findBar->setLang();
+    m_errorPanel->setLang();
     PageControl1->setTabText(PageControl1->indexOf(TS_Modbus_Read), m[Ind_Lang + 6]);
     PageControl1->setTabText(PageControl1->indexOf(TS_Modbus_Write), m[Ind_Lang + 7]);
     m_readModel->headersChanged();
     m_writeModel->headersChanged();
     ACG_Modbus_Read->fitColumns();
     ACG_Modbus_Write->fitColumns();
-    // Longer header texts can widen the columns: keep every column in view.
-    const int pane = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, PageControl1);
-    resize(std::max({width(), ACG_Modbus_Read->fullWidth() + pane, ACG_Modbus_Write->fullWidth() + pane}),
-           height());
+    // Longer header texts can widen the columns: keep every column in view. The
+    // layout knows what the page frame and margins around a grid take. It learns of
+    // a grid's new minimum from posted events, too late for a dialog not showing:
+    // the pages' frame is told at once.
+    for (AccessGrid *grid : {ACG_Modbus_Read, ACG_Modbus_Write})
+        grid->setMinimumWidth(grid->fullWidth());
+    PageControl1->updateGeometry();
+    const int needed = minimumSizeHint().width();
+    for (AccessGrid *grid : {ACG_Modbus_Read, ACG_Modbus_Write})
+        grid->setMinimumWidth(0);
+    resize(std::max(width(), needed), height());
 }
 
 void TFModbus_TCP_Master_Set_Access::FormShow()
@@ -164,6 +210,9 @@ void TFModbus_TCP_Master_Set_Access::FormShow()
     m_writeModel->rowsChanged(1, m_write.rowCount());
     Do_Copy_In_Read = false;
     Do_Copy_In_Write = false;
+    m_actions->reset();
+    m_findBar->hide();
+    m_errorPanel->setEntries({});
     ACG_Modbus_Read->goToStart();
     ACG_Modbus_Write->goToStart();
 }
@@ -179,20 +228,50 @@ bool TFModbus_TCP_Master_Set_Access::readActive() const
     return PageControl1->currentWidget() == TS_Modbus_Read;
 }
 
-void TFModbus_TCP_Master_Set_Access::activeRowsChanged(int first, int last)
+void TFModbus_TCP_Master_Set_Access::reject()
 {
-    activeGrid()->accessModel()->rowsChanged(first, last);
+    if (m_actions->changed() && !m_prompter.ask(m_app.Messages[167]))
+        return;
+    QDialog::reject();
+}
+
+QUndoStack *TFModbus_TCP_Master_Set_Access::undoStack() const
+{
+    return m_actions->undoStack();
+}
+
+void TFModbus_TCP_Master_Set_Access::applyCellChanges(std::vector<CellChange> changes, const QString &undoText)
+{
+    applyCellChanges(currentPage(), std::move(changes), undoText);
+}
+
+void TFModbus_TCP_Master_Set_Access::applyCellChanges(Page page, std::vector<CellChange> changes,
+                                                      const QString &undoText)
+{
+    grid(page)->Model()->setCells(changes, undoText);
+}
+
+void TFModbus_TCP_Master_Set_Access::selectCell(Page page, int row, int column)
+{
+    PageControl1->setCurrentWidget(page == Page::Read ? TS_Modbus_Read : TS_Modbus_Write);
+    grid(page)->selectCell(row, column);
 }
 
 void TFModbus_TCP_Master_Set_Access::Btn_OKClick()
 {
-    const QString failure = Controllo_dati(m_read, m_write, m_app.Messages);
-    if (!failure.isEmpty()) {
-        m_prompter.error(failure);
+    // The save stops at the first failure, whose cell is selected in its grid; the
+    // page in front stays (the panel's entry brings the other one); the panel lists all.
+    m_errorPanel->check();
+    const QList<RowFailure> first = modbusFailures(m_read, m_write, FailuresWanted::First);
+    if (!first.isEmpty()) {
+        grid(Modbus::isWriteFailure(first[0]) ? Page::Write : Page::Read)->selectCell(first[0].Row, first[0].Column);
+        m_prompter.error(failureText(first[0], Modbus::ErrorRowMessage, m_app.Messages));
         return;
     }
-    if (!confirmRowsBelowEnd(m_read, m_prompter, QStringLiteral("Modbus Read"))
-        || !confirmRowsBelowEnd(m_write, m_prompter, QStringLiteral("Modbus Write")))
+    // The question names the table by its page.
+    const MessageTable &m = m_app.Messages;
+    if (!confirmRowsBelowEnd(m_read, m, m_prompter, m[Ind_Lang + 6])
+        || !confirmRowsBelowEnd(m_write, m, m_prompter, m[Ind_Lang + 7]))
         return;
     Save_Modbus_Access(m_read, m_write, m_app.State.File_ModbusTCPM_Access);
     accept();
@@ -200,32 +279,22 @@ void TFModbus_TCP_Master_Set_Access::Btn_OKClick()
 
 void TFModbus_TCP_Master_Set_Access::Btn_DelRowClick()
 {
-    const int row = activeGrid()->currentRow();
-    if (!m_prompter.ask(m_app.Messages[337] + QString::number(row)))
-        return;
-    Table &table = activeTable();
-    Delete_Row(table, row);
-    activeRowsChanged(row, table.rowCount());
+    m_actions->deleteRows(activeGrid(), 337);
 }
 
 void TFModbus_TCP_Master_Set_Access::Btn_InsRowClick()
 {
-    const int row = activeGrid()->currentRow();
-    Table &table = activeTable();
-    Insert_Row(table, row);
-    activeRowsChanged(row, table.rowCount());
+    m_actions->insertRows(activeGrid());
 }
 
 void TFModbus_TCP_Master_Set_Access::Btn_CopyRowClick()
 {
-    Copy_Row(activeTable(), activeGrid()->currentRow(), m_app.Row_Clipboard);
+    m_actions->copyRows(activeGrid(), m_app.Row_Clipboard);
     Do_Copy_In_Read = readActive();
     Do_Copy_In_Write = !readActive();
 }
 
 void TFModbus_TCP_Master_Set_Access::Btn_PasteRowClick()
 {
-    const int row = activeGrid()->currentRow();
-    Paste_Row(activeTable(), row, activeCopied(), m_app.Row_Clipboard, m_app.Messages, m_prompter);
-    activeRowsChanged(row, row);
+    m_actions->pasteRows(activeGrid(), activeCopied(), m_app.Row_Clipboard);
 }

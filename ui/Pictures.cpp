@@ -161,7 +161,21 @@ QIcon modbusTable()
     });
 }
 
-QIcon update()
+QIcon MemoryMap()
+{
+    return Draw([](QPainter &p) {
+        p.setPen(Pen(Ink, 1.2));
+        for (int row = 0; row < 4; ++row) {
+            for (int col = 0; col < 4; ++col) {
+                const int n = row * 4 + col;
+                p.setBrush(n == 6 ? Accent : (n % 5 == 0 || n == 9 || n == 10) ? QColor(200, 200, 200) : Sheet);
+                p.drawRect(QRectF(4 + col * 6.2, 4 + row * 6.2, 5, 5));
+            }
+        }
+    });
+}
+
+QIcon Update()
 {
     return draw([](QPainter &p) {
         p.setPen(pen(Ink, 1.6));

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,6 +29,9 @@ namespace {
 constexpr int ClientWidth = 350;
 constexpr int ClientHeight = 233;
 constexpr int ButtonRowTop = 195;
+constexpr int Memory_Line_Height = 20;
+constexpr int Outcome_Top = ButtonRowTop + 36;
+constexpr int Outcome_Width = 318;
 
 const QColor foundColour(0, 128, 0);
 const QColor failedColour(255, 0, 0);
@@ -152,6 +156,17 @@ void TFBootTCP::FormCreate()
     L_Waiting = Look::label(this, QStringLiteral("L_Waiting"), 16, ButtonRowTop + 6);
     L_Waiting->resize(318, 16);
     L_Waiting->hide();
+    L_Memory_Warnings = Look::Label(this, QStringLiteral("L_Memory_Warnings"), 16, ClientHeight);
+    L_Memory_Warnings->resize(318, 16);
+    L_Memory_Warnings->setTextFormat(Qt::RichText);
+    L_Memory_Warnings->hide();
+    connect(L_Memory_Warnings, &QLabel::linkActivated, this, [this] {
+        if (m_memoryDetails)
+            m_memoryDetails();
+    });
+    L_Outcome = Look::Label(this, QStringLiteral("L_Outcome"), 16, Outcome_Top);
+    L_Outcome->setWordWrap(true);
+    L_Outcome->hide();
 
     for (PictureButton *b : {Btn_Ping, Btn_Cancel, Btn_Next, Btn_Update})
         b->setAutoDefault(false); // Enter in an address field presses nothing
@@ -201,6 +216,9 @@ int TFBootTCP::exec()
 void TFBootTCP::FormShow()
 {
     Show_Page(false);
+    L_Outcome->clear();
+    L_Outcome->hide();
+    Look::fixClientSize(this, ClientWidth, ClientHeight);
     LPing->clear();
     const QString &last = m_app.State.Last_IP_Address;
     if (!last.isEmpty()) {
@@ -222,8 +240,20 @@ void TFBootTCP::done(int r)
     QDialog::done(r);
 }
 
+void TFBootTCP::setMemoryWarnings(int count, std::function<void()> details)
+{
+    m_memoryWarnings = count;
+    m_memoryDetails = std::move(details);
+    L_Memory_Warnings->setText(m_app.Messages[Msg::PreFlightWarnings].arg(count) + QStringLiteral(" (<a href=\"details\">")
+                               + m_app.Messages[Msg::Details].toHtmlEscaped() + QStringLiteral("</a>)"));
+    // The line gets a row of its own below the buttons.
+    Look::fixClientSize(this, ClientWidth, count ? ClientHeight + Memory_Line_Height : ClientHeight);
+    L_Memory_Warnings->setVisible(count && !Btn_Next->isHidden());
+}
+
 void TFBootTCP::Show_Page(bool options)
 {
+    L_Memory_Warnings->setVisible(m_memoryWarnings && !options);
     for (QWidget *w : E_IP)
         w->setVisible(!options);
     for (QWidget *w : L_Dots)
@@ -312,9 +342,30 @@ void TFBootTCP::LbButton2Click()
 void TFBootTCP::LbButton4Click()
 {
     guarded(m_prompter, [&] {
-        Compile_XML_Parameter(addressTexts(), updateOptions(), m_app.State);
+        UpdateOptions options = Options();
+        if (!Confirm_Firmware(options))
+            return;
+        Compile_XML_Parameter(addressTexts(), options, m_app.State);
         runUpdater();
     });
+}
+
+bool TFBootTCP::Confirm_Firmware(UpdateOptions &options)
+{
+    const QString image = Firmware_Image_Path(m_app.State);
+    if (!options.Firmware || QFileInfo(image).isFile())
+        return true;
+    const MessageTable &m = m_app.Messages;
+    const QString missing = m[Msg::FirmwareMissing] + image;
+    // Without the configuration there is nothing left to write.
+    if (!options.Conf) {
+        m_prompter.error(missing);
+        return false;
+    }
+    if (!m_prompter.ask(missing + QStringLiteral("\n\n") + m[Msg::ConfigurationAlone]))
+        return false;
+    options.Firmware = false;
+    return true;
 }
 
 void TFBootTCP::runUpdater()
@@ -330,6 +381,8 @@ void TFBootTCP::runUpdater()
     showWait();
     Btn_Update->hide();
     L_Waiting->show();
+    L_Outcome->hide();
+    Look::fixClientSize(this, ClientWidth, ClientHeight);
     const LaunchResult r = [&] {
         const UserInputBlock block;
         return Start_Program(program, UpdaterLimitMs, {[this] { return nowMs(); }, [&](int ms) {
@@ -343,4 +396,26 @@ void TFBootTCP::runUpdater()
         m_prompter.error(m[Msg::UpdaterMissing] + program);
     else if (r.outcome == LaunchResult::Outcome::NotStarted)
         m_prompter.error(m[Msg::UpdaterNotStarted] + program + QStringLiteral(" (") + r.reason + u')');
+    else
+        Show_Outcome(r);
+}
+
+void TFBootTCP::Show_Outcome(const LaunchResult &r)
+{
+    const MessageTable &m = m_app.Messages;
+    const bool success = r.outcome == LaunchResult::Outcome::Ended && r.exitStatus == 0;
+    if (r.outcome == LaunchResult::Outcome::StillRunning)
+        L_Outcome->setText(m[Msg::UpdaterStillRunning] + QStringLiteral("%1 s").arg(UpdaterLimitMs / 1000));
+    else if (!r.exitStatus)
+        L_Outcome->setText(m[Msg::UpdaterEnded]);
+    else if (success)
+        L_Outcome->setText(m[Msg::UpdaterSucceeded]);
+    else
+        L_Outcome->setText(m[Msg::UpdaterEndedStatus] + QString::number(*r.exitStatus));
+    setColour(L_Outcome, success ? foundColour : failedColour);
+    // The dialog grows below the button row to show the whole text.
+    const int height = L_Outcome->heightForWidth(Outcome_Width);
+    L_Outcome->resize(Outcome_Width, height);
+    L_Outcome->show();
+    Look::fixClientSize(this, ClientWidth, Outcome_Top + height + 10);
 }

@@ -5,8 +5,10 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <array>
+#include <functional>
 
 struct Application;
+struct LaunchResult;
 class EchoClient;
 class Prompter;
 class QCheckBox;
@@ -34,6 +36,10 @@ public:
     int exec() override;
     void done(int r) override;
 
+    // A line on the address page telling how many warnings about the exchange memory
+    // the configuration has, with a "details" link that calls details; 0 hides it.
+    void setMemoryWarnings(int count, std::function<void()> details);
+
     // The longest wait for the updater; it goes on running afterwards.
     static constexpr qint64 UpdaterLimitMs = 150000;
 
@@ -50,7 +56,10 @@ private:
     void LbButton1Click(); // Ping
     void LbButton2Click(); // Next
     void LbButton4Click(); // Execute
+    // Asks before going on without a missing firmware image; false: launch nothing.
+    bool Confirm_Firmware(UpdateOptions &options);
     void runUpdater();
+    void Show_Outcome(const LaunchResult &r);
     std::array<QString, 4> addressTexts() const;
     UpdateOptions updateOptions() const;
 
@@ -82,4 +91,8 @@ private:
     QCheckBox *CB_Read_Conf;
     PictureButton *Btn_Update;
     QLabel *L_Waiting; // in Btn_Update's place while the updater runs
+    QLabel *L_Memory_Warnings;
+    int m_memoryWarnings = 0;
+    std::function<void()> m_memoryDetails;
+    QLabel *L_Outcome; // below the buttons once the updater has ended or outlived the wait
 };

@@ -6,6 +6,7 @@
 #include "platform/Xml.h"
 #include "store/ConfFolders.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -53,15 +54,23 @@ void addOperation(pugi::xml_node operations, const Operation &op)
 QString updaterProgramPath(const AppState &state)
 {
 #ifdef Q_OS_WIN
-    return pathJoin(state.Exe_Dir, QStringLiteral("Ethernet_Update.exe"));
+    const QString name = QStringLiteral("Ethernet_Update.exe");
 #else
-    return pathJoin(state.Exe_Dir, QStringLiteral("Ethernet_Update"));
+    const QString name = QStringLiteral("Ethernet_Update");
 #endif
+    const QString inData = pathJoin(state.dataDir, name);
+    const QString besideExe = pathJoin(state.Exe_Dir, name);
+    return !QFileInfo(inData).isFile() && QFileInfo(besideExe).isFile() ? besideExe : inData;
 }
 
 QString parameterFilePath(const AppState &state)
 {
-    return pathJoin(state.Exe_Dir, QStringLiteral("Ethernet_Update.xml"));
+    return pathJoin(state.dataDir, QStringLiteral("Ethernet_Update.xml"));
+}
+
+QString Firmware_Image_Path(const AppState &state)
+{
+    return pathJoin(state.Master_Dir, QStringLiteral("TGF520.sim"));
 }
 
 void Compile_XML_Parameter(const std::array<QString, 4> &ip, const UpdateOptions &options,
@@ -83,8 +92,7 @@ void Compile_XML_Parameter(const std::array<QString, 4> &ip, const UpdateOptions
 
     if (options.Firmware) {
         // The device stays in its boot loader when the configuration follows.
-        addOperation(operations, {pathJoin(state.Master_Dir, QStringLiteral("TGF520.sim")),
-                                   "0x8000", "1", options.readFirm, "1", "0x78100",
+        addOperation(operations, {Firmware_Image_Path(state), "0x8000", "1", options.readFirm, "1", "0x78100",
                                    !options.Conf});
     }
     if (options.Conf) {

@@ -14,9 +14,13 @@ struct UpdateOptions
     bool readConf = true;  // CB_Read_Conf
 };
 
-// The external updater beside the executable and its one input from the configurator.
-QString updaterProgramPath(const AppState &state); // <Exe_Dir>/Ethernet_Update(.exe)
-QString parameterFilePath(const AppState &state);  // <Exe_Dir>/Ethernet_Update.xml
+// The external updater and its one input from the configurator. The updater
+// Ethernet_Update (.exe on Windows) is looked for in the data folder, then beside
+// the executable; when neither has it, the data folder's path is given, where the
+// user can put it. The parameter file always goes to the data folder.
+QString updaterProgramPath(const AppState &state);
+QString parameterFilePath(const AppState &state); // <dataDir>/Ethernet_Update.xml
+QString Firmware_Image_Path(const AppState &state);  // <Master_Dir>/TGF520.sim
 
 // Writes the updater's parameter file for the device address (the four field texts,
 // joined with ".") and the chosen operations: firmware first, then configuration.

@@ -9,6 +9,7 @@
 #include "options/VersionCheck.h"
 #include "platform/Echo.h"
 #include "platform/Paths.h"
+#include "memory/MemoryFixtures.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -82,6 +83,10 @@ private slots:
     void languageChangeReachesEveryWindow();
     void linksOpenTheMakersPages();
     void wholeWorkflowReachesTheUpdateDialog();
+    void memoryMapNeedsAConfiguration();
+    void preFlightAsksBeforeUpdating_data();
+    void preFlightAsksBeforeUpdating();
+    void memoryWarningsGoToTheUpdateDialog();
 
 private:
     void start();
@@ -134,7 +139,7 @@ void TestUGatewrightFirmWare::cleanup()
 void TestUGatewrightFirmWare::start()
 {
     const auto check = [this] { return Check_Version(m_app->State.SW_Code, m_server->url()); };
-    m_window = std::make_unique<TFGatewrightFirmWare>(*m_app, m_prompter, m_exeDir, check);
+    m_window = std::make_unique<TFGatewrightFirmWare>(*m_app, m_prompter, portableLayout(m_exeDir), check);
     createDialogs(*m_window, *m_app, m_prompter, m_echo, check);
     m_window->show();
 }
@@ -497,6 +502,80 @@ void TestUGatewrightFirmWare::wholeWorkflowReachesTheUpdateDialog()
     QCOMPARE(click(QStringLiteral("Btn_CreateBin")), QStringLiteral("TFBootTCP"));
     QCOMPARE(QFileInfo(projectPath(QStringLiteral("Plant1/bin/bank.bin"))).size(), 59392);
     QVERIFY2(m_prompter.errors.isEmpty(), qPrintable(m_prompter.errors.join(u'\n')));
+}
+
+void TestUGatewrightFirmWare::memoryMapNeedsAConfiguration()
+{
+    start();
+    QVERIFY(!child<QPushButton>(QStringLiteral("Btn_MemoryMap"))->isEnabled());
+    QVERIFY(QDir().mkpath(projectPath(QStringLiteral("Plant1/bin"))));
+    writeFile(exePath(QStringLiteral("Gatewright.xml")), Settings("Plant1", false, false));
+    m_window.reset();
+    start();
+    auto *button = child<QPushButton>(QStringLiteral("Btn_MemoryMap"));
+    QVERIFY(button->isEnabled());
+    QCOMPARE(button->text(), QStringLiteral("Memory Map"));
+    QCOMPARE(click(QStringLiteral("Btn_MemoryMap")), QStringLiteral("MemoryMapWindow"));
+}
+
+// A hand-edited configuration: a KNX object longer than the editor allows and a
+// Modbus type the compiler does not know; the object is fed by nothing as well.
+void TestUGatewrightFirmWare::preFlightAsksBeforeUpdating_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("No") << false;
+    QTest::newRow("Yes") << true;
+}
+void TestUGatewrightFirmWare::preFlightAsksBeforeUpdating()
+{
+    QFETCH(bool, answer);
+    QVERIFY(QDir().mkpath(projectPath(QStringLiteral("Plant1/bin"))));
+    const MemoryTables t({knxRow("0", "No", "20")}, {readRow("127.0.0.1", "Holding Registers", "0", "1", "0")}, {});
+    Save_KNX_Access(t.knx, projectPath(QStringLiteral("Plant1/KNX_SetAccess.xml")));
+    Save_Modbus_Access(t.read, t.write, projectPath(QStringLiteral("Plant1/ModbusTCPM_SetAccess.xml")));
+    writeFile(exePath(QStringLiteral("Gatewright.xml")), Settings("Plant1", false, false));
+    start();
+    m_prompter.answers.enqueue(answer);
+    QCOMPARE(click(QStringLiteral("Btn_CreateBin")), answer ? QStringLiteral("TFBootTCP") : QString());
+    QCOMPARE(m_prompter.questions,
+             QStringList{"The configuration has problems the device would get:\n\n"
+                         "KNX_SetAccess.xml: row 1, Length: !! [KNX in Write] Length must be between 1 and 14\n"
+                         "Error: A drop-down cell holds none of its items: Modbus read row 1: "
+                         "Type holds \"Holding Registers\"\n\n"
+                         "Update the device anyway?"});
+    QCOMPARE(QFileInfo::exists(projectPath(QStringLiteral("Plant1/bin/bank.bin"))), answer);
+    QVERIFY(m_prompter.errors.isEmpty());
+}
+
+void TestUGatewrightFirmWare::memoryWarningsGoToTheUpdateDialog()
+{
+    QVERIFY(QDir().mkpath(projectPath(QStringLiteral("Plant1/bin"))));
+    const MemoryTables t(cleanKnx() + QList{knxRow("100", "No", "1"), knxRow("200", "No", "1")}, cleanReads(),
+                         cleanWrites());
+    Save_KNX_Access(t.knx, projectPath(QStringLiteral("Plant1/KNX_SetAccess.xml")));
+    Save_Modbus_Access(t.read, t.write, projectPath(QStringLiteral("Plant1/ModbusTCPM_SetAccess.xml")));
+    writeFile(exePath(QStringLiteral("Gatewright.xml")), Settings("Plant1", false, false));
+    start();
+    QString note;
+    QString details;
+    QCOMPARE(click(QStringLiteral("Btn_CreateBin"),
+                   [&](QDialog *d) {
+                       auto *line = d->findChild<QLabel *>(QStringLiteral("L_Memory_Warnings"));
+                       QVERIFY(line->isVisible());
+                       note = line->text();
+                       // The link opens the map over the update dialog.
+                       QTimer::singleShot(0, this, [&] {
+                           auto *map = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                           details = QString::fromLatin1(map->metaObject()->className());
+                           map->reject();
+                       });
+                       emit line->linkActivated(QStringLiteral("details"));
+                   }),
+             QStringLiteral("TFBootTCP"));
+    QVERIFY(m_prompter.questions.isEmpty());
+    QCOMPARE(note, QStringLiteral("2 warnings about the exchange memory (<a href=\"details\">details</a>)"));
+    QCOMPARE(details, QStringLiteral("MemoryMapWindow"));
+    QCOMPARE(QFileInfo(projectPath(QStringLiteral("Plant1/bin/bank.bin"))).size(), 59392);
 }
 
 QTEST_MAIN(TestUGatewrightFirmWare)

@@ -47,6 +47,8 @@ private slots:
     void allListsEveryFailingCheck();
     void usageErrors_data();
     void usageErrors();
+    void fifoIsRefused_data();
+    void fifoIsRefused();
 
 private:
     QString file(const char *name) const { return dir->filePath(name); }
@@ -110,6 +112,38 @@ void TestCheckCommand::usageErrors()
     QCOMPARE(r.status, 2);
     QVERIFY(r.out.isEmpty());
     QVERIFY(!r.err.isEmpty());
+}
+
+void TestCheckCommand::fifoIsRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("ParGen") << "ParGen.xml";
+    QTest::newRow("KNX") << "KNX_SetAccess.xml";
+    QTest::newRow("Modbus") << "ModbusTCPM_SetAccess.xml";
+}
+
+// A FIFO in place of a configuration file is refused by name, without waiting for a
+// writer, by check and by compile alike.
+void TestCheckCommand::fifoIsRefused()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, name);
+    const Fifo fifo(dir->filePath(name));
+    QVERIFY(fifo.made());
+    const QString refusal = QDir::toNativeSeparators(dir->filePath(name)) + QStringLiteral(": not a regular file");
+    const Run r = check({dir->path()});
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.out.contains(name + QStringLiteral(": load error: Cannot read ") + refusal), qPrintable(r.out));
+
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    QCOMPARE(runCompile({dir->path()}, CliStreams{outStream, errStream}), 1);
+    errStream.flush();
+    QVERIFY2(err.contains(refusal), qPrintable(err));
+    QVERIFY(!QFile::exists(dir->filePath("bin/bank.bin")));
+#else
+    QSKIP("FIFOs are a POSIX feature");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestCheckCommand)

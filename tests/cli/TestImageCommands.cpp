@@ -1,10 +1,12 @@
 #include "cli/Commands.h"
 
 #include "../image/ImageFixtures.h"
+#include "TestFiles.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
+#include <optional>
 
 namespace {
 
@@ -37,6 +39,7 @@ class TestImageCommands : public QObject
 {
     Q_OBJECT
 private slots:
+    void compilesIntoBin_data();
     void compilesIntoBin();
     void compilesToOutput();
     void failureWritesNothing();
@@ -45,14 +48,26 @@ private slots:
     void dumpShowsTheImage();
     void dumpJson();
     void dumpRefusesOtherFiles();
+    void dumpRefusesWhatIsNoFile_data();
+    void dumpRefusesWhatIsNoFile();
+    void dumpChecksTheSizeBeforeReading();
 };
+
+void TestImageCommands::compilesIntoBin_data()
+{
+    QTest::addColumn<bool>("binExists");
+    QTest::newRow("bin present") << true;
+    QTest::newRow("bin missing") << false; // made as Update Device makes it
+}
 
 void TestImageCommands::compilesIntoBin()
 {
+    QFETCH(bool, binExists);
     TestConfiguration c;
-    QVERIFY(QDir(c.dir.path()).mkdir(QStringLiteral("bin")));
-    writeParGenFile(c.parGen(), dialogDefaultParGen());
-    writeModbusFile(c.modbus(), {Modbus_Read_Row()}, {});
+    if (binExists)
+        QVERIFY(QDir(c.dir.path()).mkdir(QStringLiteral("bin")));
+    writeParGenFile(c.ParGen(), dialogDefaultParGen());
+    writeModbusFile(c.Modbus(), {Modbus_Read_Row()}, {});
     const Run r = run(runCompile, {c.dir.path()});
     QCOMPARE(r.status, 0);
     QCOMPARE(r.err, QString());
@@ -85,11 +100,13 @@ void TestImageCommands::failureWritesNothing()
     QVERIFY2(r.err.contains(QStringLiteral("row 1 of KNX_in_Write: attribute Length is missing")), qPrintable(r.err));
     QCOMPARE(readAll(output), QByteArray("earlier image"));
 
-    // No bin folder: the save fails and says so.
-    writeKnxFile(c.knx(), {});
+    // A file in place of the bin folder: the save fails and says so.
+    writeKnxFile(c.Knx(), {});
+    const QString bin = pathJoin(c.dir.path(), QStringLiteral("bin"));
+    writeText(bin, QStringLiteral("not a folder"));
     const Run noBin = run(runCompile, {c.dir.path()});
     QCOMPARE(noBin.status, 1);
-    QVERIFY2(noBin.err.contains(QStringLiteral("bank.bin")), qPrintable(noBin.err));
+    QVERIFY2(noBin.err.contains(QDir::toNativeSeparators(bin) + QStringLiteral(": not a folder")), qPrintable(noBin.err));
 
     const Run noFolder = run(runCompile, {pathJoin(c.dir.path(), QStringLiteral("missing"))});
     QCOMPARE(noFolder.status, 1);
@@ -151,6 +168,59 @@ void TestImageCommands::dumpRefusesOtherFiles()
     QCOMPARE(r.out, QString());
     QCOMPARE(run(runDump, {pathJoin(c.dir.path(), QStringLiteral("none.bin"))}).status, 1);
     QCOMPARE(run(runDump, {}).status, 2);
+}
+
+void TestImageCommands::dumpRefusesWhatIsNoFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("endless device") << "/dev/zero";
+    QTest::newRow("folder") << "folder";
+}
+
+// Nothing that is not a regular file is read: a FIFO would wait for a writer
+// forever, /dev/zero would grow until the program is killed.
+void TestImageCommands::dumpRefusesWhatIsNoFile()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, kind);
+    TestConfiguration c;
+    QString path = kind;
+    std::optional<Fifo> fifo;
+    if (kind == QLatin1String("fifo")) {
+        path = pathJoin(c.dir.path(), QStringLiteral("image.bin"));
+        fifo.emplace(path);
+        QVERIFY(fifo->made());
+    } else if (kind == QLatin1String("folder")) {
+        path = c.dir.path();
+    }
+    const Run r = run(runDump, {path});
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("not a regular file")), qPrintable(r.err));
+    QCOMPARE(r.out, QString());
+#else
+    QSKIP("FIFOs and /dev/zero are POSIX features");
+#endif
+}
+
+// A 2 GB file (sparse: it takes no disk space) is refused by its size, without
+// reading it into memory.
+void TestImageCommands::dumpChecksTheSizeBeforeReading()
+{
+    TestConfiguration c;
+    const QString path = pathJoin(c.dir.path(), QStringLiteral("huge.bin"));
+    constexpr qint64 Size = qint64(2) << 30;
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        if (!f.resize(Size))
+            QSKIP("the file system here cannot hold a 2 GB sparse file");
+    }
+    const qint64 before = Peak_Memory();
+    const Run r = run(runDump, {path});
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("2147483648 bytes instead of 59392")), qPrintable(r.err));
+    QVERIFY2(Peak_Memory() - before < Size / 8, qPrintable(QString::number(Peak_Memory() - before)));
 }
 
 QTEST_GUILESS_MAIN(TestImageCommands)

@@ -17,6 +17,7 @@ private slots:
     void pages_data();
     void pages();
     void flagPath();
+    void userFolderOverShipped();
 };
 
 void TestLanguageList::filesSortedWithoutCase()
@@ -24,7 +25,7 @@ void TestLanguageList::filesSortedWithoutCase()
     QTemporaryDir dir;
     for (const char *name : {"italiano.lng", "English.lng", "Deutsch.lng", "readme.txt", "Zulu.lng"})
         writeFile(dir.filePath(QLatin1String(name)), "STR0 = x\n");
-    QCOMPARE(LanguageList::files(dir.path()),
+    QCOMPARE(LanguageList::Files({dir.path()}),
              (QStringList{"Deutsch.lng", "English.lng", "italiano.lng", "Zulu.lng"}));
 }
 
@@ -36,8 +37,8 @@ void TestLanguageList::readOnlyFilesAndFoldersLeftOut()
     QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("Deutsch.lng")),
                                   QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Folder.lng")));
-    QCOMPARE(LanguageList::files(dir.path()), QStringList{QStringLiteral("English.lng")});
-    QVERIFY(LanguageList::files(dir.filePath(QStringLiteral("missing"))).isEmpty());
+    QCOMPARE(LanguageList::Files({dir.path()}), QStringList{QStringLiteral("English.lng")});
+    QVERIFY(LanguageList::Files({dir.filePath(QStringLiteral("missing"))}).isEmpty());
 }
 
 void TestLanguageList::pages_data()
@@ -66,12 +67,37 @@ void TestLanguageList::flagPath()
 {
     QTemporaryDir dir;
     const QString d = QDir::toNativeSeparators(dir.path());
-    QVERIFY(LanguageList::flagPath(d, QStringLiteral("English")).isEmpty());
+    QVERIFY(LanguageList::flagPath({d}, QStringLiteral("English")).isEmpty());
     writeFile(pathJoin(d, QStringLiteral("DefaultFlag.bmp")), "BM");
     writeFile(pathJoin(d, QStringLiteral("Italiano.bmp")), "BM");
-    QCOMPARE(LanguageList::flagPath(d, QStringLiteral("Italiano")), pathJoin(d, QStringLiteral("Italiano.bmp")));
-    QCOMPARE(LanguageList::flagPath(d, QStringLiteral("English")), pathJoin(d, QStringLiteral("DefaultFlag.bmp")));
-    QCOMPARE(LanguageList::name(QStringLiteral("Italiano.lng")), QStringLiteral("Italiano"));
+    QCOMPARE(LanguageList::flagPath({d}, QStringLiteral("Italiano")), pathJoin(d, QStringLiteral("Italiano.bmp")));
+    QCOMPARE(LanguageList::flagPath({d}, QStringLiteral("English")), pathJoin(d, QStringLiteral("DefaultFlag.bmp")));
+    QCOMPARE(LanguageList::Name(QStringLiteral("Italiano.lng")), QStringLiteral("Italiano"));
+}
+
+void TestLanguageList::userFolderOverShipped()
+{
+    QTemporaryDir root;
+    const QString user = QDir::toNativeSeparators(root.filePath(QStringLiteral("user")));
+    const QString shipped = QDir::toNativeSeparators(root.filePath(QStringLiteral("shipped")));
+    QVERIFY(QDir().mkpath(user) && QDir().mkpath(shipped));
+    for (const char *name : {"English.lng", "Italiano.lng", "Italiano.bmp", "DefaultFlag.bmp"})
+        writeFile(pathJoin(shipped, QLatin1String(name)), "shipped");
+    for (const char *name : {"Italiano.lng", "Deutsch.lng", "Deutsch.bmp"})
+        writeFile(pathJoin(user, QLatin1String(name)), "user");
+    const QStringList dirs{user, shipped};
+
+    QCOMPARE(LanguageList::Files(dirs), (QStringList{"Deutsch.lng", "English.lng", "Italiano.lng"}));
+    QCOMPARE(LanguageList::flagPath(dirs, QStringLiteral("Deutsch")), pathJoin(user, QStringLiteral("Deutsch.bmp")));
+    QCOMPARE(LanguageList::flagPath(dirs, QStringLiteral("Italiano")), pathJoin(shipped, QStringLiteral("Italiano.bmp")));
+    QCOMPARE(LanguageList::flagPath(dirs, QStringLiteral("English")), pathJoin(shipped, QStringLiteral("DefaultFlag.bmp")));
+    writeFile(pathJoin(user, QStringLiteral("Italiano.bmp")), "user");
+    QCOMPARE(LanguageList::flagPath(dirs, QStringLiteral("Italiano")), pathJoin(user, QStringLiteral("Italiano.bmp")));
+
+    // The user's read-only file of a shipped name hides the shipped one too: the
+    // list never offers a file other than the one that would be loaded.
+    QVERIFY(QFile::setPermissions(pathJoin(user, QStringLiteral("Italiano.lng")), QFileDevice::ReadOwner));
+    QCOMPARE(LanguageList::Files(dirs), (QStringList{"Deutsch.lng", "English.lng"}));
 }
 
 QTEST_GUILESS_MAIN(TestLanguageList)

@@ -10,6 +10,7 @@
 #include "platform/Paths.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -27,6 +28,7 @@ private slots:
     void noLanguageFile();
     void flagsOfTheSlots_data();
     void flagsOfTheSlots();
+    void shippedLanguagesBesideTheUsers();
     void answeringNoChangesNothing();
     void answeringYesChangesTextsAtOnce();
     void cancelKeepsStateButNotTexts();
@@ -70,7 +72,7 @@ void TestUSoftOptions::init()
 {
     m_dir = new QTemporaryDir;
     m_app = new Application;
-    startUp(*m_app, m_dir->path());
+    startUp(*m_app, portableLayout(m_dir->path()));
     m_prompter = FakePrompter();
     m_check = nullptr;
     m_languageChanges = 0;
@@ -152,6 +154,31 @@ void TestUSoftOptions::flagsOfTheSlots()
     QCOMPARE(shown(QStringLiteral("I_L1")), defaultFlag);
     QVERIFY(shown(QStringLiteral("I_L2")));
     QVERIFY(!child<QLabel>(QStringLiteral("I_L2"))->pixmap().isNull());
+}
+
+void TestUSoftOptions::shippedLanguagesBesideTheUsers()
+{
+    // An installed program: the languages of the package's share folder are offered
+    // with the user's own and load from where they are.
+    const QString shipped = pathJoin(m_dir->path(), QStringLiteral("shipped"));
+    QVERIFY(QDir().mkpath(shipped));
+    m_app->State.shippedLanguageDir = shipped;
+    writeFile(pathJoin(shipped, QStringLiteral("English.lng")), "STR0 = Begin\r\n");
+    writeFile(pathJoin(shipped, QStringLiteral("Italiano.lng")), "STR38 = Opzioni\r\n");
+    QImage image(48, 48, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QVERIFY(image.save(pathJoin(shipped, QStringLiteral("Italiano.bmp")), "BMP"));
+    language(QStringLiteral("Deutsch"));
+    m_dialog->FormShow();
+    QCOMPARE(text(QStringLiteral("L_L1")), QStringLiteral("Deutsch"));
+    QCOMPARE(text(QStringLiteral("L_L2")), QStringLiteral("English"));
+    QCOMPARE(text(QStringLiteral("L_L3")), QStringLiteral("Italiano"));
+    QVERIFY(!shown(QStringLiteral("L_L4")));
+    QVERIFY(shown(QStringLiteral("I_L3")));
+    QVERIFY(!shown(QStringLiteral("I_L1")));
+    m_prompter.answers << true;
+    click(QStringLiteral("L_L3"));
+    QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Opzioni"));
 }
 
 void TestUSoftOptions::answeringNoChangesNothing()

@@ -32,6 +32,8 @@ private slots:
     void initTestCase();
     void endsAtOnce();
     void endsAfterASecond();
+    void exitStatus_data();
+    void exitStatus();
     void outlivesTheLimit();
     void missingProgram();
     void notExecutable();
@@ -105,6 +107,26 @@ void TestProgramLaunch::endsAfterASecond()
     QVERIFY(gone(pidOf(program)));
 }
 
+void TestProgramLaunch::exitStatus_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+    QTest::newRow("success") << QByteArray("exit 0\n") << 0;
+    QTest::newRow("failure") << QByteArray("exit 3\n") << 3;
+    QTest::newRow("highest") << QByteArray("exit 255\n") << 255;
+    QTest::newRow("killed") << QByteArray("kill -TERM $$\n") << 128 + SIGTERM;
+}
+
+void TestProgramLaunch::exitStatus()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+    const QString program = script(QString::fromLatin1(QTest::currentDataTag()), body);
+    const LaunchResult r = Start_Program(program, 150000, m_hooks);
+    QCOMPARE(r.outcome, LaunchResult::Outcome::Ended);
+    QCOMPARE(r.exitStatus, std::optional<int>(status));
+}
+
 void TestProgramLaunch::outlivesTheLimit()
 {
     const QString program = script(QStringLiteral("long"), "exec sleep 30\n");
@@ -112,6 +134,7 @@ void TestProgramLaunch::outlivesTheLimit()
     t.start();
     const LaunchResult r = Start_Program(program, 300, m_hooks);
     QCOMPARE(r.outcome, LaunchResult::Outcome::StillRunning);
+    QCOMPARE(r.exitStatus, std::nullopt);
     QVERIFY(t.elapsed() >= 300);
     QVERIFY(t.elapsed() < 5000);
 

@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
+
+#include "TestFiles.h"
 
 namespace {
 
@@ -32,6 +35,8 @@ private slots:
     void parseErrorCarriesPosition_data();
     void parseErrorCarriesPosition();
     void hugeFileIsRefused();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
     void saveWritesNoDeclarationAndKeepsAttributeOrder();
     void safeNames_data();
     void safeNames();
@@ -95,6 +100,41 @@ void TestXml::parseErrorCarriesPosition()
     const QString error = loadError(path);
     QVERIFY2(error.contains(QStringLiteral("bad.xml")), qPrintable(error));
     QVERIFY2(error.contains(where), qPrintable(error));
+}
+
+void TestXml::onlyRegularFilesAreRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("device") << "/dev/null";
+    QTest::newRow("folder") << "folder";
+}
+
+// Only a regular file is read: a FIFO in place of a configuration file would
+// otherwise wait for a writer forever.
+void TestXml::onlyRegularFilesAreRead()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QString path = kind;
+    std::optional<Fifo> fifo;
+    if (kind == QLatin1String("fifo")) {
+        path = dir.filePath(QStringLiteral("ParGen.xml"));
+        fifo.emplace(path);
+        QVERIFY(fifo->made());
+    } else if (kind == QLatin1String("folder")) {
+        path = dir.path();
+    }
+    QCOMPARE(loadError(path), QStringLiteral("Cannot read %1: not a regular file").arg(QDir::toNativeSeparators(path)));
+    // A link to a regular file is read as the file.
+    const QString real = dir.filePath(QStringLiteral("real.xml"));
+    writeFile(real, "<Root/>");
+    QVERIFY(QFile::link(real, dir.filePath(QStringLiteral("link.xml"))));
+    QCOMPARE(loadError(dir.filePath(QStringLiteral("link.xml"))), QString());
+#else
+    QSKIP("FIFOs and devices are POSIX features");
+#endif
 }
 
 void TestXml::hugeFileIsRefused()

@@ -153,6 +153,13 @@ void TestMessageTable::unreadableFileKeepsTable()
     t.Load_Lng_File(dir.filePath(QStringLiteral("missing.lng")));
     t.Load_Lng_File(dir.path()); // a folder cannot be read as a file
     QCOMPARE(t.rows(), before);
+#ifdef Q_OS_UNIX
+    // A FIFO is refused without waiting for a writer.
+    const Fifo fifo(dir.filePath(QStringLiteral("Fifo.lng")));
+    QVERIFY(fifo.made());
+    QVERIFY(!t.Load_Lng_File(dir.filePath(QStringLiteral("Fifo.lng"))));
+    QCOMPARE(t.rows(), before);
+#endif
 }
 
 void TestMessageTable::loadLanguage_data()

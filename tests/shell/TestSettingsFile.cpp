@@ -45,7 +45,7 @@ void TestSettingsFile::roundTrip()
     QFETCH(bool, update);
     QTemporaryDir dir;
     AppState s;
-    s.Exe_Dir = dir.path();
+    s.dataDir = dir.path();
     s.Active_Conf_Name = name;
     s.Last_IP_Address = QStringLiteral("10.0.0.7");
     s.Language = QStringLiteral("Italiano");
@@ -54,7 +54,7 @@ void TestSettingsFile::roundTrip()
     Save_Setting(s);
 
     AppState r;
-    r.Exe_Dir = dir.path();
+    r.dataDir = dir.path();
     r.Active_Conf_Name = QStringLiteral("stale");
     QVERIFY(readSettings(r));
     QCOMPARE(r.Active_Conf_Name, name);
@@ -113,7 +113,7 @@ void TestSettingsFile::reading()
     QTemporaryDir dir;
     writeSettings(dir.path(), file);
     AppState s;
-    s.Exe_Dir = dir.path();
+    s.dataDir = dir.path();
     s.Active_Conf_Dir = QStringLiteral("x");
     QCOMPARE(readSettings(s), usable);
     QCOMPARE(s.Active_Conf_Name, name);
@@ -130,7 +130,7 @@ void TestSettingsFile::writtenFile()
     QTemporaryDir dir;
     writeSettings(dir.path(), "<?xml version=\"1.0\"?><Conf_Settings/>");
     AppState s;
-    s.Exe_Dir = dir.path();
+    s.dataDir = dir.path();
     s.Active_Conf_Name = QStringLiteral("P");
     s.Enable_Internet = true;
     Save_Setting(s);
@@ -150,7 +150,7 @@ void TestSettingsFile::failedWriteKeepsFile()
 {
     QTemporaryDir dir;
     AppState s;
-    s.Exe_Dir = dir.filePath(QStringLiteral("missing"));
+    s.dataDir = dir.filePath(QStringLiteral("missing"));
     try {
         Save_Setting(s);
         QFAIL("a write into a missing folder must fail");

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 
 class TestConfFolders : public QObject
 {
@@ -20,14 +21,14 @@ private slots:
     void openAndActiveName();
 
 private:
-    QTemporaryDir *m_dir = nullptr;
+    std::optional<QTemporaryDir> m_dir;
     AppState m_state;
 };
 
 void TestConfFolders::init()
 {
-    delete m_dir;
-    m_dir = new QTemporaryDir;
+    // Each case starts from an empty folder; the last is removed with the test object.
+    m_dir.emplace();
     m_state = AppState();
     m_state.Projects_Dir = QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("PROJECTS")));
     QVERIFY(QDir().mkpath(m_state.Projects_Dir));

@@ -35,7 +35,7 @@ void TestStartUp::firstStartInEmptyFolder()
     QTemporaryDir dir;
     Application app;
     app.Row_Clipboard << QStringLiteral("stale");
-    startUp(app, dir.path());
+    startUp(app, portableLayout(dir.path()));
     for (const char *sub : {"MASTER", "PROJECTS", "LANGUAGE"})
         QVERIFY2(QFileInfo(dir.filePath(QLatin1String(sub))).isDir(), sub);
     const AppState &s = app.State;
@@ -55,7 +55,7 @@ void TestStartUp::settingsNameDeletedConfiguration()
     QTemporaryDir dir;
     writeFile(dir.filePath(QStringLiteral("Gatewright.xml")), settingsNaming("Gone"));
     Application app;
-    startUp(app, dir.path());
+    startUp(app, portableLayout(dir.path()));
     QVERIFY(app.State.Active_Conf_Dir.isEmpty());
     QCOMPARE(app.State.Active_Conf_Name, QStringLiteral("Gone"));
     QVERIFY(updateCheckEnabled(app.State));
@@ -69,7 +69,7 @@ void TestStartUp::settingsNameExistingConfiguration()
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("PROJECTS/Plant1/bin")));
     writeFile(dir.filePath(QStringLiteral("Gatewright.xml")), settingsNaming("Plant1"));
     Application app;
-    startUp(app, dir.path());
+    startUp(app, portableLayout(dir.path()));
     const AppState &s = app.State;
     QCOMPARE(s.Active_Conf_Dir, QDir::toNativeSeparators(dir.filePath(QStringLiteral("PROJECTS/Plant1"))));
     QCOMPARE(s.File_ParGen, QDir::toNativeSeparators(dir.filePath(QStringLiteral("PROJECTS/Plant1/ParGen.xml"))));
@@ -84,13 +84,13 @@ void TestStartUp::settingsNotWellFormed()
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("PROJECTS/Plant1")));
     writeFile(dir.filePath(QStringLiteral("Gatewright.xml")), "<Conf_Settings><lastproj><projectname>Plant1");
     Application app;
-    startUp(app, dir.path());
+    startUp(app, portableLayout(dir.path()));
     QVERIFY(app.State.Active_Conf_Dir.isEmpty());
     QVERIFY(app.State.Active_Conf_Name.isEmpty());
     QCOMPARE(app.State.Language, QStringLiteral("English"));
     shutDown(app);
     AppState back;
-    back.Exe_Dir = dir.path();
+    back.dataDir = dir.path();
     QVERIFY(readSettings(back));
 }
 
@@ -100,7 +100,7 @@ void TestStartUp::unsafeStoredNameOpensNothing()
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("outside")));
     writeFile(dir.filePath(QStringLiteral("Gatewright.xml")), settingsNaming("../outside"));
     Application app;
-    startUp(app, dir.path());
+    startUp(app, portableLayout(dir.path()));
     QVERIFY(app.State.Active_Conf_Dir.isEmpty());
     QCOMPARE(app.State.Active_Conf_Name, QStringLiteral("../outside"));
 }

@@ -20,6 +20,7 @@ private slots:
     void texts();
     void createsFolderAndBinAndActivates();
     void enterInNameFieldActsAsOk();
+    void enterWithRefusedNameShowsOneBox();
     void refusedNames_data();
     void refusedNames();
     void eachShowingEmptiesTheField();
@@ -38,7 +39,7 @@ void TestUNew_Project::init()
 {
     m_dir = new QTemporaryDir;
     m_app = new Application;
-    startUp(*m_app, m_dir->path());
+    startUp(*m_app, portableLayout(m_dir->path()));
     m_prompter = FakePrompter();
     m_dialog = new TFNew_Project(*m_app, m_prompter);
     m_dialog->FormShow();
@@ -91,6 +92,21 @@ void TestUNew_Project::enterInNameFieldActsAsOk()
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
     QVERIFY(QFileInfo(projects(QStringLiteral("Plant2"))).isDir());
     QVERIFY(m_prompter.errors.isEmpty());
+}
+
+void TestUNew_Project::enterWithRefusedNameShowsOneBox()
+{
+    QVERIFY(QDir().mkdir(projects(QStringLiteral("Plant1"))));
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog));
+    for (const QString &typed : {QString(), QStringLiteral("Plant1")}) {
+        m_prompter.errors.clear();
+        m_dialog->FormShow();
+        type(typed);
+        // Return as the user presses it: to the focused field, then to the dialog.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(m_prompter.errors.size(), 1);
+        QVERIFY(m_dialog->isVisible());
+    }
 }
 
 void TestUNew_Project::refusedNames_data()

@@ -43,7 +43,7 @@ void TestUOpenConf::init()
 {
     m_dir = new QTemporaryDir;
     m_app = new Application;
-    startUp(*m_app, m_dir->path());
+    startUp(*m_app, portableLayout(m_dir->path()));
     m_dialog = new TFOpenConf(*m_app);
 }
 

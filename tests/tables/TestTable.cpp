@@ -1,8 +1,6 @@
 #include "tables/Table.h"
 
-#include "FakePrompter.h"
 #include "TableRows.h"
-#include "shell/MessageTable.h"
 
 #include <QtTest>
 #include <array>
@@ -41,7 +39,6 @@ class TestTable : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { messages.Load_Default_Messages(); }
     void reset();
     void insertRow();
     void insertAtLastRowClearsIt();
@@ -59,9 +56,6 @@ private slots:
     void setCellFromUtf8LeavesCopiesAlone();
     void rowsBelowEnd_data();
     void rowsBelowEnd();
-
-private:
-    MessageTable messages;
 };
 
 void TestTable::reset()
@@ -122,19 +116,16 @@ void TestTable::copyRow()
 void TestTable::pasteWithoutCopyReports348()
 {
     Table t(Small);
-    FakePrompter prompter;
-    Paste_Row(t, 1, false, {"Y", "k", "N", "a"}, messages, prompter);
-    QCOMPARE(prompter.errors, QStringList{messages[348]});
-    QCOMPARE(rowOf(t, 1), QStringList({"Y", "", "", ""}));
+    QCOMPARE(Paste_Row_Error(t, false, {"Y", "k", "N", "a"}), 348);
+    QCOMPARE(Paste_Row_Error(t, true, {}), 348);
 }
 
 void TestTable::pasteOfOtherWidthReports347()
 {
     Table t(Small);
-    FakePrompter prompter;
-    Paste_Row(t, 1, true, {"Y", "k", "N"}, messages, prompter);
-    QCOMPARE(prompter.errors, QStringList{messages[347]});
-    QCOMPARE(rowOf(t, 1), QStringList({"Y", "", "", ""}));
+    QCOMPARE(Paste_Row_Error(t, true, {"Y", "k", "N"}), 347);
+    QCOMPARE(Paste_Row_Error(t, true, {"Y", "k", "N", "a", "Y"}), 347);
+    QCOMPARE(Paste_Row_Error(t, true, {"Y", "k", "N", "a", "Y", "k2", "N", "b"}), 0);
 }
 
 void TestTable::pasteIntoEmptyRowAsksNothing()
@@ -142,43 +133,38 @@ void TestTable::pasteIntoEmptyRowAsksNothing()
     Table t = filled();
     QStringList clipboard;
     Copy_Row(t, 1, clipboard);
-    t.reset();
-    FakePrompter prompter;
-    Paste_Row(t, 3, true, clipboard, messages, prompter);
-    QVERIFY(prompter.questions.isEmpty());
-    QVERIFY(prompter.errors.isEmpty());
-    QCOMPARE(rowOf(t, 3), QStringList({"Y", "k1", "N", "a"}));
     QCOMPARE(clipboard, QStringList({"Y", "k1", "N", "a"}));
+    t.resetRows(3);
+    QVERIFY(!Paste_Overwrites(t, 3, 2));
+    QVERIFY(Paste_Overwrites(t, 2, 2));
+    // Rows past the end are never overwritten.
+    QVERIFY(!Paste_Overwrites(t, 4, 5));
 }
 
 void TestTable::pasteIntoRowWithOnlyCheckBoxes()
 {
     Table t(Small);
     setRow(t, 2, {"N", " \t", "Y", ""});
-    FakePrompter prompter;
-    Paste_Row(t, 2, true, {"Y", "k9", "N", "b"}, messages, prompter);
-    QVERIFY(prompter.questions.isEmpty());
-    QCOMPARE(rowOf(t, 2), QStringList({"Y", "k9", "N", "b"}));
+    QVERIFY(!Paste_Overwrites(t, 2, 1));
 }
 
 void TestTable::pasteIntoUsedRowAsks346_data()
 {
-    QTest::addColumn<bool>("answer");
-    QTest::addColumn<QStringList>("expected");
-    QTest::newRow("yes overwrites") << true << QStringList({"N", "new", "Y", "b"});
-    QTest::newRow("no keeps") << false << QStringList({"Y", "k2", "N", "a"});
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("overwrites");
+    QTest::newRow("used key") << 2 << true;
+    QTest::newRow("only a drop-down") << 3 << true;
+    QTest::newRow("blank") << 4 << false;
 }
 
 void TestTable::pasteIntoUsedRowAsks346()
 {
-    QFETCH(bool, answer);
-    QFETCH(QStringList, expected);
-    Table t = filled();
-    FakePrompter prompter;
-    prompter.answers.enqueue(answer);
-    Paste_Row(t, 2, true, {"N", "new", "Y", "b"}, messages, prompter);
-    QCOMPARE(prompter.questions, QStringList{messages[346]});
-    QCOMPARE(rowOf(t, 2), expected);
+    QFETCH(int, row);
+    QFETCH(bool, overwrites);
+    Table t(Small);
+    setRow(t, 2, {"N", "k2", "N", ""});
+    setRow(t, 3, {"N", "", "N", "a"});
+    QCOMPARE(Paste_Overwrites(t, row, 1), overwrites);
 }
 
 void TestTable::setCellFromUtf8_data()

@@ -4,8 +4,10 @@
 #include "ui/Look.h"
 #include "tables/AccessGrid.h"
 #include "tables/AccessTableModel.h"
+#include "tables/ButtonBar.h"
 #include "tables/KnxAccessFile.h"
 #include "tables/UKNXAccess.h"
+#include "shell/MessagesGrid.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,6 +17,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QMenu>
+#include <QToolButton>
+#include <QUndoStack>
 #include <QtTest>
 
 namespace {
@@ -311,12 +316,13 @@ private slots:
         const QByteArray before = readFile(path());
         model()->setData(model()->index(0, Knx::Source_Address), QStringLiteral("2.2.2"));
         goTo(1, Knx::Source_Address);
-        click("Btn_InsRow");
-        click("Btn_Cancel");
+        Click("Btn_InsRow");
+        // Something changed: Cancel asks first, and Yes closes without saving.
+        Click("Btn_Cancel");
         QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
         QVERIFY(!m_dialog->isVisible());
-        QCOMPARE(m_prompter.questions, QStringList());
-        QCOMPARE(readFile(path()), before);
+        QCOMPARE(m_prompter.questions, QStringList(m_app.Messages[167]));
+        QCOMPARE(readFile(Path()), before);
 
         open();
         QCOMPARE(cell(1, Knx::Source_Address), QStringLiteral("1.1.1"));
@@ -391,6 +397,123 @@ private slots:
         QTest::keyClick(combo, Qt::Key_Return);
         QTRY_COMPARE(cell(1, Knx::APCI), QStringLiteral("500"));
         QCOMPARE(model()->items(Knx::APCI)->stringList(), QStringList({"Read", "Write"}));
+    }
+
+    void buttonBarKeepsItsButtonsAndTakesTools()
+    {
+        Open();
+        const int width = m_dialog->width();
+        const int lefts[] = {16, 134, 252, 370, 490, 606};
+        const char *const names[] = {"Btn_OK", "Btn_Cancel", "Btn_DelRow", "Btn_InsRow", "Btn_CopyRow", "Btn_PasteRow"};
+        auto *tools = m_dialog->findChild<QToolButton *>(QStringLiteral("Btn_Tools"));
+        QVERIFY(tools && !tools->isVisible());
+
+        QAction *first = m_dialog->buttonBar()->addTool(Msg::Copy);
+        QAction *second = m_dialog->buttonBar()->addTool(Msg::Paste);
+        m_dialog->Set_Lang();
+        QTRY_VERIFY(tools->isVisible());
+        for (int i = 0; i < 6; ++i) {
+            const auto *button = m_dialog->findChild<QPushButton *>(QLatin1String(names[i]));
+            QCOMPARE(button->geometry(), QRect(lefts[i], 6, 110, 28));
+        }
+        QVERIFY(tools->geometry().left() >= 606 + 110);
+        QCOMPARE(tools->text(), QStringLiteral("Tools"));
+        QCOMPARE(first->text(), QStringLiteral("Copy"));
+        QCOMPARE(tools->menu()->actions(), QList<QAction *>({first, second}));
+        QCOMPARE(m_dialog->width(), width);
+
+        m_app.Messages[Msg::Copy] = QStringLiteral("Copia");
+        m_app.Messages[Msg::GridTools] = QStringLiteral("Strumenti");
+        m_dialog->Set_Lang();
+        QCOMPARE(first->text(), QStringLiteral("Copia"));
+        QCOMPARE(tools->text(), QStringLiteral("Strumenti"));
+    }
+
+    void bulkChangeIsOneUndoStepAndSelectCellScrolls()
+    {
+        openWith(validRows(3));
+        std::vector<CellChange> changes;
+        for (int row = 1; row <= 900; ++row)
+            changes.push_back({row, Knx::Mnemonic, QStringLiteral("bulk %1").arg(row)});
+        m_dialog->applyCellChanges(changes, QStringLiteral("Replace All"));
+        QCOMPARE(m_dialog->table().cell(900, Knx::Mnemonic), QStringLiteral("bulk 900"));
+        QCOMPARE(m_dialog->undoStack()->count(), 1);
+        QCOMPARE(m_dialog->undoStack()->undoText(), QStringLiteral("Replace All"));
+        m_dialog->undoStack()->undo();
+        QCOMPARE(Cell(900, Knx::Mnemonic), QString());
+        QCOMPARE(Cell(2, Knx::Mnemonic), QStringLiteral("object 2"));
+
+        m_dialog->selectCell(900, Knx::Position);
+        QCOMPARE(Grid()->currentIndex(), Model()->index(899, Knx::Position));
+        QCOMPARE(Grid()->selectionModel()->selectedIndexes(), QModelIndexList({Model()->index(899, Knx::Position)}));
+        QVERIFY(Grid()->viewport()->rect().contains(Centre(900, Knx::Position)));
+
+        // A new showing starts with no steps.
+        m_dialog->FormShow();
+        QCOMPARE(m_dialog->undoStack()->count(), 0);
+    }
+
+    void escapeAsksOnlyWhenSomethingChanged()
+    {
+        openWith(validRows(2));
+        QTest::keyClick(Grid(), Qt::Key_Escape);
+        QVERIFY(!m_dialog->isVisible());
+        QCOMPARE(m_prompter.questions, QStringList());
+
+        Open();
+        Model()->setData(Model()->index(0, Knx::Mnemonic), QStringLiteral("edited"));
+        m_prompter.answers.enqueue(false);
+        QTest::keyClick(Grid(), Qt::Key_Escape);
+        QCOMPARE(m_prompter.questions, QStringList(m_app.Messages[167]));
+        QVERIFY(m_dialog->isVisible());
+        QCOMPARE(Cell(1, Knx::Mnemonic), QStringLiteral("edited"));
+
+        // Undone back to the file: nothing to lose, no question.
+        m_dialog->undoStack()->undo();
+        m_dialog->close();
+        QVERIFY(!m_dialog->isVisible());
+        QCOMPARE(m_prompter.questions.size(), 1);
+    }
+
+    void rowButtonsActOnTheSelectedRows()
+    {
+        openWith(validRows(6));
+        const auto select = [&](std::initializer_list<int> rows) {
+            Grid()->clearSelection();
+            for (int row : rows)
+                Grid()->selectionModel()->select(Model()->index(row - 1, Knx::Mnemonic), QItemSelectionModel::Select);
+        };
+        const auto mnemonics = [&](int count) {
+            QStringList texts;
+            for (int row = 1; row <= count; ++row)
+                texts << Cell(row, Knx::Mnemonic);
+            return texts;
+        };
+
+        select({2, 4, 5});
+        m_prompter.answers.enqueue(true);
+        Click("Btn_DelRow");
+        QCOMPARE(m_prompter.questions, QStringList(QStringLiteral("Are you sure to delete the 3 selected rows?")));
+        QCOMPARE(mnemonics(4), QStringList({"object 1", "object 3", "object 6", ""}));
+
+        select({1, 2});
+        Click("Btn_InsRow");
+        QCOMPARE(mnemonics(6), QStringList({"", "object 1", "", "object 3", "object 6", ""}));
+        QCOMPARE(m_prompter.questions.size(), 1);
+
+        select({2, 4});
+        Click("Btn_CopyRow");
+        goTo(7, Knx::Mnemonic);
+        Click("Btn_PasteRow");
+        QCOMPARE(Cell(7, Knx::Mnemonic), QStringLiteral("object 1"));
+        QCOMPARE(Cell(8, Knx::Mnemonic), QStringLiteral("object 3"));
+        QCOMPARE(m_prompter.questions.size(), 1);
+
+        // Three steps, undone back to the file.
+        QCOMPARE(m_dialog->undoStack()->count(), 3);
+        while (m_dialog->undoStack()->canUndo())
+            m_dialog->undoStack()->undo();
+        QCOMPARE(mnemonics(7), QStringList({"object 1", "object 2", "object 3", "object 4", "object 5", "object 6", ""}));
     }
 
     void currentCellIsDrawnOnTheFocusColour()

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QtTest>
 
 namespace {
@@ -294,6 +295,36 @@ private slots:
         QTest::mouseClick(writeGrid()->viewport(), Qt::LeftButton, {}, centre);
         QVERIFY(writeGrid()->selectionModel()->isRowSelected(2, {}));
         QVERIFY(!readGrid()->selectionModel()->isRowSelected(2, {}));
+    }
+
+    void pageApiAndOneUndoStackForBothPages()
+    {
+        openWith({}, {});
+        using Tab = TFModbus_TCP_Master_Set_Access::Page;
+        QCOMPARE(m_dialog->currentPage(), Tab::Read);
+        m_dialog->applyCellChanges({{1, Modbus::Read::Mnemonic, "read one"}}, QStringLiteral("first"));
+        m_dialog->applyCellChanges(Tab::Write, {{400, Modbus::Write::Mnemonic, "write 400"}},
+                                   QStringLiteral("second"));
+        QCOMPARE(m_dialog->table(Tab::Read).cell(1, Modbus::Read::Mnemonic), QStringLiteral("read one"));
+        QCOMPARE(m_dialog->table(Tab::Write).cell(400, Modbus::Write::Mnemonic), QStringLiteral("write 400"));
+        QCOMPARE(m_dialog->undoStack()->count(), 2);
+
+        m_dialog->selectCell(Tab::Write, 400, Modbus::Write::Position);
+        QCOMPARE(m_dialog->currentPage(), Tab::Write);
+        QCOMPARE(Pages()->currentWidget(), Page("TS_Modbus_Write"));
+        QCOMPARE(writeGrid()->currentIndex(), writeGrid()->model()->index(399, Modbus::Write::Position));
+        QVERIFY(writeGrid()->viewport()->rect().contains(
+            writeGrid()->visualRect(writeGrid()->model()->index(399, Modbus::Write::Position)).center()));
+
+        m_dialog->undoStack()->undo();
+        m_dialog->undoStack()->undo();
+        QCOMPARE(Cell(readGrid(), 1, Modbus::Read::Mnemonic), QString());
+        QCOMPARE(Cell(writeGrid(), 400, Modbus::Write::Mnemonic), QString());
+        // Back where the file left it: Cancel asks nothing.
+        Click("Btn_Cancel");
+        QCOMPARE(m_prompter.questions, QStringList());
+        QVERIFY(!m_dialog->isVisible());
+        QVERIFY(m_dialog->buttonBar());
     }
 };
 

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+
 namespace {
 
 // The dialog on the test's clock, which the fake device moves on.
@@ -52,6 +54,12 @@ private slots:
     void executeWaitsForUpdater();
     void missingUpdater();
     void updaterRefused();
+    void outcomeShown_data();
+    void outcomeShown();
+    void outcomeStillRunning();
+    void missingFirmware_data();
+    void missingFirmware();
+    void firmwarePresent();
     void unwritableParameterFile();
 
 private:
@@ -68,6 +76,8 @@ private:
     void click(const char *button) { find<QPushButton>(button)->click(); }
     QString updater(const QByteArray &body);
     int runs(const QString &program) const;
+    void toOptionsPage();
+    QByteArray parameterFile() const;
 
     QTemporaryDir *m_dir = nullptr;
     Application m_app;
@@ -84,6 +94,7 @@ void TestUBootTCP::init()
     m_app = Application();
     m_app.Messages.Load_Default_Messages();
     m_app.State.Exe_Dir = QDir::toNativeSeparators(m_dir->path());
+    m_app.State.dataDir = m_app.State.Exe_Dir;
     m_app.State.Master_Dir = QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("MASTER")));
     m_app.State.Active_Conf_Dir = QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("PROJECTS/Plant1")));
     m_prompter = FakePrompter();
@@ -373,9 +384,161 @@ void TestUBootTCP::updaterRefused()
     QCOMPARE(runs(program), 0);
 }
 
+void TestUBootTCP::toOptionsPage()
+{
+    m_app.State.Last_IP_Address = QStringLiteral("192.168.2.205");
+    ping(QStringLiteral("a"));
+    click("Btn_Next");
+}
+
+QByteArray TestUBootTCP::parameterFile() const
+{
+    QFile f(m_dir->filePath(QStringLiteral("Ethernet_Update.xml")));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void TestUBootTCP::outcomeShown_data()
+{
+    QTest::addColumn<QString>("language"); // empty: the built-in English
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("success") << QString() << QByteArray("exit 0\n")
+                             << "The update program ended with status 0: done" << QColor(0, 128, 0);
+    QTest::newRow("failure") << QString() << QByteArray("exit 4\n") << "The update program ended with status 4"
+                             << QColor(255, 0, 0);
+    QTest::newRow("Italian success") << "Italiano.lng" << QByteArray("exit 0\n")
+                                     << "Il programma di aggiornamento \u00e8 terminato con stato 0: fatto"
+                                     << QColor(0, 128, 0);
+    QTest::newRow("Italian failure") << "Italiano.lng" << QByteArray("exit 4\n")
+                                     << "Il programma di aggiornamento \u00e8 terminato con stato 4"
+                                     << QColor(255, 0, 0);
+}
+
+void TestUBootTCP::outcomeShown()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("The fake updater is a POSIX shell script.");
+#endif
+    QFETCH(QString, language);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, text);
+    QFETCH(QColor, colour);
+    if (!language.isEmpty())
+        QVERIFY(m_app.Messages.Load_Lng_File(QStringLiteral(DIST_LANGUAGE_DIR "/") + language));
+    const QString program = updater(body);
+    toOptionsPage();
+    find<QCheckBox>("CB_Firmware")->setChecked(false);
+    QLabel *outcome = find<QLabel>("L_Outcome");
+    QVERIFY(!outcome->isVisible());
+    click("Btn_Update");
+    QCOMPARE(runs(program), 1);
+    QVERIFY(m_prompter.errors.isEmpty());
+    QVERIFY(outcome->isVisible());
+    QCOMPARE(outcome->text(), text);
+    QCOMPARE(outcome->palette().color(QPalette::WindowText), colour);
+    // The whole text is in the window, beside the buttons that stay usable.
+    QVERIFY(m_dialog->rect().contains(outcome->geometry()));
+    QVERIFY(outcome->heightForWidth(outcome->width()) <= outcome->height());
+    QVERIFY(find<QPushButton>("Btn_Update")->isVisible());
+
+    // The next showing starts without it.
+    m_dialog->close();
+    m_dialog->FormShow();
+    m_dialog->show();
+    QVERIFY(!outcome->isVisible());
+    QCOMPARE(m_dialog->size(), QSize(350, 233));
+}
+
+void TestUBootTCP::outcomeStillRunning()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("The fake updater is a POSIX shell script.");
+#endif
+    const QString program = updater("echo $$ > \"$0.pid\"\nexec sleep 30\n");
+    toOptionsPage();
+    find<QCheckBox>("CB_Firmware")->setChecked(false);
+    // The dialog's clock jumps past the limit once the updater is running.
+    QTimer::singleShot(100, m_dialog, [&] { m_clock += TFBootTCP::UpdaterLimitMs; });
+    click("Btn_Update");
+    QCOMPARE(find<QLabel>("L_Outcome")->text(), QStringLiteral("The update program is still running after 150 s"));
+    QVERIFY(m_prompter.errors.isEmpty());
+
+    QFile pid(program + QStringLiteral(".pid"));
+    QVERIFY(pid.open(QIODevice::ReadOnly));
+    QVERIFY2(::kill(pid_t(pid.readAll().trimmed().toLongLong()), SIGTERM) == 0, "the updater is left running");
+}
+
+void TestUBootTCP::missingFirmware_data()
+{
+    QTest::addColumn<bool>("configuration"); // CB_Conf ticked
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<int>("runs");
+    QTest::newRow("configuration alone") << true << true << true << 1;
+    QTest::newRow("refused") << true << false << true << 0;
+    QTest::newRow("nothing else to write") << false << true << false << 0;
+}
+
+void TestUBootTCP::missingFirmware()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("The fake updater is a POSIX shell script.");
+#endif
+    QFETCH(bool, configuration);
+    QFETCH(bool, answer);
+    QFETCH(bool, asked);
+    QFETCH(int, runs);
+    const QString program = updater("exit 0\n");
+    toOptionsPage();
+    find<QCheckBox>("CB_Conf")->setChecked(configuration);
+    m_prompter.answers.enqueue(answer);
+    click("Btn_Update");
+
+    const QString image = QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("MASTER/TGF520.sim")));
+    const QString missing = QStringLiteral("The firmware image is missing: ") + image;
+    if (asked) {
+        QCOMPARE(m_prompter.questions,
+                 QStringList{missing + QStringLiteral("\n\nDo you want to go on with the configuration alone?")});
+        QVERIFY(m_prompter.errors.isEmpty());
+    } else {
+        QVERIFY(m_prompter.questions.isEmpty());
+        QCOMPARE(m_prompter.errors, QStringList{missing});
+    }
+    QCOMPARE(this->runs(program), runs);
+    const QByteArray xml = parameterFile();
+    if (runs == 0) {
+        QVERIFY(xml.isEmpty());
+        return;
+    }
+    QCOMPARE(xml.count("<Operation>"), 1);
+    QVERIFY(xml.contains("<Ope_Bank_Type>2</Ope_Bank_Type>"));
+    QVERIFY(!xml.contains("TGF520.sim"));
+    QVERIFY(find<QCheckBox>("CB_Firmware")->isChecked()); // the choice stays for the next time
+}
+
+void TestUBootTCP::firmwarePresent()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("The fake updater is a POSIX shell script.");
+#endif
+    const QString program = updater("exit 0\n");
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("MASTER"))));
+    QFile image(m_dir->filePath(QStringLiteral("MASTER/TGF520.sim")));
+    QVERIFY(image.open(QIODevice::WriteOnly));
+    image.close();
+    toOptionsPage();
+    click("Btn_Update");
+    QVERIFY(m_prompter.questions.isEmpty());
+    QCOMPARE(runs(program), 1);
+    const QByteArray xml = parameterFile();
+    QCOMPARE(xml.count("<Operation>"), 2);
+    QVERIFY(xml.contains("TGF520.sim</Ope_FileName>"));
+}
+
 void TestUBootTCP::unwritableParameterFile()
 {
-    m_app.State.Exe_Dir = QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("missing")));
+    m_app.State.dataDir = QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("missing")));
     m_app.State.Last_IP_Address = QStringLiteral("192.168.2.205");
     ping(QStringLiteral("a"));
     click("Btn_Next");

@@ -18,7 +18,8 @@ private slots:
     void operations();
     void secondWriteReplacesFirst();
     void unwritableFolderThrows();
-    void updaterBesideExecutable();
+    void updaterLookup_data();
+    void updaterLookup();
 
 private:
     QString expected(const QString &ip, const QString &operations) const;
@@ -49,9 +50,10 @@ void TestUpdateParameterFile::init()
 {
     QVERIFY(m_dir.isValid());
     m_state = AppState();
-    m_state.Exe_Dir = native(m_dir.path());
-    m_state.Master_Dir = native(m_dir.path() + QStringLiteral("/MASTER"));
-    m_state.Active_Conf_Dir = native(m_dir.path() + QStringLiteral("/PROJECTS/Plant1"));
+    m_state.Exe_Dir = Native(m_dir.path());
+    m_state.dataDir = Native(m_dir.path());
+    m_state.Master_Dir = Native(m_dir.path() + QStringLiteral("/MASTER"));
+    m_state.Active_Conf_Dir = Native(m_dir.path() + QStringLiteral("/PROJECTS/Plant1"));
 }
 
 QString TestUpdateParameterFile::expected(const QString &ip, const QString &operations) const
@@ -157,22 +159,44 @@ void TestUpdateParameterFile::secondWriteReplacesFirst()
 
 void TestUpdateParameterFile::unwritableFolderThrows()
 {
-    m_state.Exe_Dir = native(m_dir.path() + QStringLiteral("/missing"));
+    m_state.dataDir = Native(m_dir.path() + QStringLiteral("/missing"));
     QVERIFY_THROWS_EXCEPTION(GatewrightError,
                              Compile_XML_Parameter(Address, UpdateOptions{}, m_state));
 }
 
-void TestUpdateParameterFile::updaterBesideExecutable()
+void TestUpdateParameterFile::updaterLookup_data()
 {
+    QTest::addColumn<bool>("inData");
+    QTest::addColumn<bool>("besideExe");
+    QTest::addColumn<QString>("expectedFolder");
+    QTest::newRow("nowhere: where the user can put it") << false << false << "data";
+    QTest::newRow("beside the executable only") << false << true << "bin";
+    QTest::newRow("data folder only") << true << false << "data";
+    QTest::newRow("both: the data folder first") << true << true << "data";
+}
+
+void TestUpdateParameterFile::updaterLookup()
+{
+    QFETCH(bool, inData);
+    QFETCH(bool, besideExe);
+    QFETCH(QString, expectedFolder);
 #ifdef Q_OS_WIN
     const QString name = QStringLiteral("Ethernet_Update.exe");
 #else
     const QString name = QStringLiteral("Ethernet_Update");
 #endif
-    QCOMPARE(updaterProgramPath(m_state), native(m_dir.path() + u'/' + name));
-    QCOMPARE(parameterFilePath(m_state), native(m_dir.path() + QStringLiteral("/Ethernet_Update.xml")));
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("bin")) && QDir(root.path()).mkpath(QStringLiteral("data")));
+    AppState state;
+    state.Exe_Dir = Native(root.filePath(QStringLiteral("bin")));
+    state.dataDir = Native(root.filePath(QStringLiteral("data")));
+    for (const auto &[present, folder] : {std::pair{inData, "data"}, std::pair{besideExe, "bin"}}) {
+        QFile program(root.filePath(QLatin1String(folder) + u'/' + name));
+        QVERIFY(!present || program.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(updaterProgramPath(state), Native(root.filePath(expectedFolder + u'/' + name)));
+    QCOMPARE(parameterFilePath(state), Native(root.filePath(QStringLiteral("data/Ethernet_Update.xml"))));
 }
-
 
 QTEST_GUILESS_MAIN(TestUpdateParameterFile)
 #include "TestUpdateParameterFile.moc"

@@ -8,6 +8,11 @@
 #include "ui/Look.h"
 #include "app/UGatewrightFirmWare.h"
 #include "comm/UParGen.h"
+#include "memory/MemoryMapWindow.h"
+#include "SampleMemory.h"
+#include "import/EtsImportDialog.h"
+#include "tables/KnxAccessFile.h"
+#include "tables/ModbusAccessFile.h"
 #include "options/UAbout.h"
 #include "options/USoftOptions.h"
 #include "platform/Echo.h"
@@ -20,14 +25,19 @@
 #include "tables/UKNXAccess.h"
 #include "tables/UModbus_TCP_Master_Set_Access.h"
 #include "update/UBootTCP.h"
+#include "tools/screenshots/ProbeScreenshot.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTreeView>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTreeWidget>
 
 namespace {
 
@@ -64,6 +74,45 @@ bool saveDialog(D *dialog, const QString &outDir, const QString &name)
     return ok;
 }
 
+// The preview of an ETS import of a small made-up export, one group unchosen, over
+// a KNX table that already holds one of its group addresses.
+bool Save_Ets_Preview(const MessageTable &messages, const QString &outDir)
+{
+    QString text = QStringLiteral("\"Main\";\"Middle\";\"Sub\";\"Address\";\"Central\";\"Unfiltered\";"
+                                  "\"Description\";\"DatapointType\";\"Security\"\r\n");
+    const QStringList mains = {"Lighting", "Heating", "Blinds"};
+    const QStringList middles = {"Ground floor", "First floor"};
+    const QStringList subs = {"Kitchen switch", "Kitchen status", "Living room dimmer", "Living room value",
+                              "Hall scene", "Energy meter"};
+    const char *dpts[] = {"DPST-1-1", "DPST-1-11", "DPST-3-7", "DPST-5-1", "DPST-17-1", "DPST-13-10"};
+    for (int m = 0; m < mains.size(); ++m) {
+        text += QStringLiteral("\"%1\";\"\";\"\";\"%2/-/-\";\"\";\"\";\"\";\"\";\"Auto\"\r\n").arg(mains[m]).arg(m + 1);
+        for (int d = 0; d < middles.size(); ++d) {
+            text += QStringLiteral("\"\";\"%1\";\"\";\"%2/%3/-\";\"\";\"\";\"\";\"\";\"Auto\"\r\n")
+                        .arg(middles[d]).arg(m + 1).arg(d);
+            for (int k = 0; k < subs.size(); ++k) {
+                const QString dpt = m == 2 && k == 5 ? QStringLiteral("DPST-28-1") : QString::fromLatin1(dpts[k]);
+                text += QStringLiteral("\"\";\"\";\"%1\";\"%2/%3/%4\";\"\";\"\";\"\";\"%5\";\"Auto\"\r\n")
+                            .arg(subs[k]).arg(m + 1).arg(d).arg(k + 1).arg(dpt);
+            }
+        }
+    }
+    Table knx(Knx::Layout);
+    const QStringList row = {"Y", "1.1.200", "1/0/1", "Write", "Low", "None", "", "N", "N", "N", "Y", "N", "", "0",
+                             "0", "1", "0", "Kitchen switch"};
+    std::ranges::copy(row, knx.Row(1).begin());
+    const Table read(Modbus::ReadLayout), write(Modbus::WriteLayout);
+    EtsImportDialog dialog(messages, readEtsExport(text, QStringLiteral("export.csv"), messages), knx,
+                           usedMemory(knx, read, write), QStringLiteral("1.1.200"));
+    auto *groups = qobject_cast<QStandardItemModel *>(dialog.findChild<QTreeView *>(QStringLiteral("EtsGroups"))->model());
+    groups->item(1)->setCheckState(Qt::Unchecked);
+    dialog.findChild<QTableView *>(QStringLiteral("EtsAddresses"))->scrollToBottom();
+    dialog.resize(1180, 520);
+    const bool ok = Save(&dialog, outDir, QStringLiteral("ets-import"));
+    dialog.hide();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -93,16 +142,16 @@ int main(int argc, char *argv[])
 
     // A sample configuration, re-opened by the start-up as the last one used.
     AppState sample;
-    sample.Exe_Dir = QDir::toNativeSeparators(exeDir.path());
+    sample.dataDir = QDir::toNativeSeparators(exeDir.path());
     sample.Active_Conf_Name = QStringLiteral("Plant1");
     sample.Language = language;
-    QDir().mkpath(pathJoin(pathJoin(sample.Exe_Dir, QStringLiteral("PROJECTS")), QStringLiteral("Plant1")));
+    QDir().mkpath(pathJoin(pathJoin(sample.dataDir, QStringLiteral("PROJECTS")), QStringLiteral("Plant1")));
     Save_Setting(sample);
 
     Application app;
     SilentPrompter prompter;
     NoEcho echo;
-    TFGatewrightFirmWare main(app, prompter, exeDir.path(), [] { return false; });
+    TFGatewrightFirmWare main(app, prompter, portableLayout(exeDir.path()), [] { return false; });
     const DialogSet d = createDialogs(main, app, prompter, echo, [] { return false; });
 
     bool ok = save(&main, outDir, QStringLiteral("main-window"));
@@ -118,5 +167,19 @@ int main(int argc, char *argv[])
     d.SoftOptions->findChild<QTabWidget *>(QStringLiteral("PC_Options"))->setCurrentIndex(1);
     ok &= save(d.SoftOptions, outDir, QStringLiteral("options-connection"));
     d.SoftOptions->hide();
+
+    // The memory map of a small plant with a clash, its first finding selected.
+    const SampleMemory plant;
+    MemoryMapWindow map(app);
+    map.setConfiguration(plant.configuration());
+    map.resize(1300, 820);
+    map.show();
+    if (QTreeWidget *findings = map.findChild<QTreeWidget *>(QStringLiteral("TV_Findings"))) {
+        findings->setCurrentItem(findings->topLevelItem(0)->child(0));
+        emit findings->itemClicked(findings->currentItem(), 0);
+    }
+    ok &= Save(&map, outDir, QStringLiteral("memory-map"));
+    ok &= Save_Probe_Screenshot(app.Messages, prompter, outDir);
+    ok &= Save_Ets_Preview(app.Messages, outDir);
     return ok ? 0 : 1;
 }
