@@ -81,8 +81,8 @@ void TFGatewrightFirmWare::layOut()
     Btn_Open = workflow("Btn_Open", 258, rowTop(1), Pictures::open());
     Btn_Prm_Gen = workflow("Btn_Prm_Gen", 80, rowTop(2), Pictures::communication());
     Btn_KNX_Access = workflow("Btn_KNX_Access", 80, rowTop(3), Pictures::knxTable());
-    Btn_ModM_SetAccess = workflow("Btn_ModM_SetAccess", 80, rowTop(4), Pictures::ModbusTable());
-    Btn_CreateBin = workflow("Btn_CreateBin", 80, rowTop(5), Pictures::Update());
+    Btn_ModM_SetAccess = workflow("Btn_ModM_SetAccess", 80, rowTop(4), Pictures::modbusTable());
+    Btn_CreateBin = workflow("Btn_CreateBin", 80, rowTop(5), Pictures::update());
     Btn_MemoryMap = workflow("Btn_MemoryMap", 258, rowTop(5), Pictures::MemoryMap());
 
     // The maker's web address at the height of the last step label; a long

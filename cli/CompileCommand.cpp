@@ -40,7 +40,7 @@ int runCompile(const QStringList &args, CliStreams io)
     AppState state;
     state.Active_Conf_Dir = QDir::toNativeSeparators(QDir::cleanPath(folder));
     Set_Files(state);
-    const QString imagePath = output.isEmpty() ? imagePath(state) : output;
+    const QString imageFile = output.isEmpty() ? imagePath(state) : output;
     try {
         const auto compiler = std::make_unique<ImageCompiler>();
         compiler->Compile_Image(state.File_ParGen, state.File_KNX_Access, state.File_ModbusTCPM_Access);
@@ -54,6 +54,6 @@ int runCompile(const QStringList &args, CliStreams io)
         io.err << e.text() << '\n';
         return 1;
     }
-    io.out << QDir::toNativeSeparators(imagePath) << '\n';
+    io.out << QDir::toNativeSeparators(imageFile) << '\n';
     return 0;
 }

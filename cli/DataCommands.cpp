@@ -7,6 +7,7 @@
 #include "shell/Application.h"
 #include "shell/LanguageFolders.h"
 #include "shell/SettingsFile.h"
+#include "store/StartUp.h"
 #include "update/UpdateParameterFile.h"
 
 namespace {
@@ -50,11 +51,11 @@ int Run_Languages(const QStringList &args, CliStreams io)
     startUp(app, programDataLayout());
     const QStringList dirs = languageDirs(app.State);
     int status = 0;
-    for (const QString &file : LanguageList::Files(dirs)) {
+    for (const QString &file : LanguageList::files(dirs)) {
         const QString path = findLanguageFile(dirs, file);
         MessageTable table;
         const bool readable = table.Load_Lng_File(path);
-        io.out << LanguageList::Name(file) << '\t' << path << (readable ? "" : "\t(cannot be read)") << '\n';
+        io.out << LanguageList::name(file) << '\t' << path << (readable ? "" : "\t(cannot be read)") << '\n';
         if (!readable)
             status = 1;
     }

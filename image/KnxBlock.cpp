@@ -66,10 +66,10 @@ void fillRecord(KNX_Record &r, RowReader &row)
         r.options |= std::uint16_t(Format_Flags(*format)) & KnxOption::FormatMask;
     r.factor = factorValue(row.wide(row.optionalText(MultiplicationFactor).value_or(QUtf8StringView())));
 
-    const QUtf8StringView bitMode = row.Text(Bit_Mode);
+    const QUtf8StringView bitMode = row.text(Bit_Mode);
     // Unsigned, so that a position of any size wraps to its low 16 bits instead of
     // overflowing.
-    std::uint32_t position = std::uint32_t(intOr(row.Text(Position), 0));
+    std::uint32_t position = std::uint32_t(intOr(row.text(Position), 0));
     if (!equalIgnoringAsciiCase(bitMode, QLatin1StringView("NO"))) {
         r.options |= KnxOption::Bit_Mode;
         position = position * 8u + std::uint32_t(intOr(bitMode, 0));

@@ -125,12 +125,12 @@ void fillRecord(Modbus_Record &r, RowReader &row, const ModbusColumns &c)
     r.port = std::uint16_t(port ? intOr(*port, 502) : 502);
     r.slave_id = std::uint8_t(row.toInt(c.Slave_ID));
     if (!c.Write) {
-        r.function_code = Read_Function_Code(row.Text(c.Type));
-        r.point_count = std::uint16_t(row.Int(c.NPoint));
+        r.function_code = Read_Function_Code(row.text(c.Type));
+        r.point_count = std::uint16_t(row.toInt(c.NPoint));
     } else {
-        r.point_count = std::uint16_t(row.Int(c.NPoint));
+        r.point_count = std::uint16_t(row.toInt(c.NPoint));
         const std::optional<QUtf8StringView> useMultiple = row.optionalText(c.UseFC1516);
-        r.function_code = Write_Function_Code(row.Text(c.Type), r.point_count,
+        r.function_code = Write_Function_Code(row.text(c.Type), r.point_count,
                                               useMultiple && equalIgnoringAsciiCase(stripView(*useMultiple),
                                                                                        QLatin1StringView("Y")));
     }

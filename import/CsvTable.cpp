@@ -18,7 +18,7 @@ std::vector<int> mapHeader(const Table &table, const CsvRecord &header, const Me
     const std::span<const int> headerMessages = gridHeaderMessages(table.layout());
     std::vector<int> columns;
     for (qsizetype f = 0; f < header.fields.size(); ++f) {
-        const QString name = Strip(header.fields[f]);
+        const QString name = strip(header.fields[f]);
         int found = 0;
         for (int col = 1; col <= table.columnCount() && !found; ++col) {
             if (equalIgnoringAsciiCase(name, QLatin1StringView(table.column(col).Attribute))
@@ -120,7 +120,7 @@ TableCsvImport planTableCsvImport(const Table &table, const QString &text, CsvIm
             }
             addChange(table, row, col, cell, result.changes);
         }
-        if (Strip(record.fields.value(fieldOf[size_t(key)])).isEmpty()) {
+        if (strip(record.fields.value(fieldOf[size_t(key)])).isEmpty()) {
             result.warnings.append({record.line, messages[Msg::CsvEmptyKey].arg(record.line).arg(
                                                      QLatin1StringView(table.column(key).Attribute))});
         }

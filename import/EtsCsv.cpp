@@ -22,7 +22,7 @@ struct CsvLayout
 
 QString field(const CsvRecord &r, int column)
 {
-    return column >= 0 && column < r.fields.size() ? Strip(r.fields[column]) : QString();
+    return column >= 0 && column < r.fields.size() ? strip(r.fields[column]) : QString();
 }
 
 // A field only an address column holds: digits with "/" and "-" ("1/-/-").
@@ -46,7 +46,7 @@ std::optional<CsvLayout> layoutFromHeader(const CsvRecord &header)
     QList<int> mains, middles, subs;
     int address = -1;
     for (int i = 0; i < header.fields.size(); ++i) {
-        const QString name = Strip(header.fields[i]).toLower().remove(u' ');
+        const QString name = strip(header.fields[i]).toLower().remove(u' ');
         if (name == u"address" || name == u"groupaddress")
             address = i;
         else if (name == u"main" || name == u"maingroup")
@@ -95,7 +95,7 @@ CsvLayout layoutFromFields(const QList<CsvRecord> &records, qsizetype first)
     if (n >= 8) {
         // One name column and the main group's number in the second, or three names.
         const bool splitAddress = std::all_of(records.begin() + first, records.end(), [](const CsvRecord &r) {
-            return r.fields.size() > 1 && intValue(Strip(r.fields[1])).has_value();
+            return r.fields.size() > 1 && intValue(strip(r.fields[1])).has_value();
         });
         return splitAddress ? after({{0}, {1, 2, 3}}, 4) : after({{0, 1, 2}, {3}}, 4);
     }
@@ -128,7 +128,7 @@ EtsExport readEtsCsv(const QString &text, const QString &name, const MessageTabl
     int recognised = 0;
     for (qsizetype k = first; k < records.size(); ++k) {
         const CsvRecord &r = records[k];
-        if (std::ranges::all_of(r.fields, [](const QString &f) { return Strip(f).isEmpty(); }))
+        if (std::ranges::all_of(r.fields, [](const QString &f) { return strip(f).isEmpty(); }))
             continue;
         if (r.fields.size() <= lastAddressColumn) {
             read.warnings.append({r.line, messages[Msg::EtsShortLine].arg(r.line).arg(r.fields.size())});
@@ -144,9 +144,9 @@ EtsExport readEtsCsv(const QString &text, const QString &name, const MessageTabl
             address = field(r, layout.addresses[0]);
             if (address.contains(u'-')) { // a main or middle group: 1/-/-, 1/2/- or 1/-
                 const QStringList parts = address.split(u'/');
-                const bool middle = parts.size() == 3 && Strip(parts[1]) != u"-";
-                if (intValue(Strip(parts[0]))) {
-                    rangeNames.insert(rangeKey(Strip(parts[0]), middle ? Strip(parts[1]) : QString()), lineName);
+                const bool middle = parts.size() == 3 && strip(parts[1]) != u"-";
+                if (intValue(strip(parts[0]))) {
+                    rangeNames.insert(rangeKey(strip(parts[0]), middle ? strip(parts[1]) : QString()), lineName);
                     ++recognised;
                     continue;
                 }
@@ -186,7 +186,7 @@ EtsExport readEtsCsv(const QString &text, const QString &name, const MessageTabl
         const QStringList parts = a.address.split(u'/');
         if (parts.size() < 2)
             continue;
-        for (const QString &key : {rangeKey(Strip(parts[0])), parts.size() == 3 ? rangeKey(Strip(parts[0]), Strip(parts[1])) : QString()}) {
+        for (const QString &key : {rangeKey(strip(parts[0])), parts.size() == 3 ? rangeKey(strip(parts[0]), strip(parts[1])) : QString()}) {
             if (const QString n = rangeNames.value(key); !key.isEmpty() && !n.isEmpty())
                 a.groups << n;
         }

@@ -184,7 +184,7 @@ void readModbusTable(const TableRows &rows, const ModbusColumns &c, std::vector<
         const RowRef ref{c.source, row};
         checkItems(t, row, c.source, c.position, findings);
         const QString &port = t.cell(row, c.port);
-        requests.push_back({ref, Strip(t.cell(row, c.ip)), port.isEmpty() ? 502 : intOr(port, 502),
+        requests.push_back({ref, strip(t.cell(row, c.ip)), port.isEmpty() ? 502 : intOr(port, 502),
                             intValue(t.cell(row, c.slaveId)), intValue(t.cell(row, c.address)),
                             intValue(t.cell(row, c.nPoint)),
                             c.direction == Direction::Read ? readFunction(t.cell(row, c.type)) : 0});

@@ -11,7 +11,7 @@
 
 namespace LanguageList {
 
-QStringList Files(const QStringList &languageDirs)
+QStringList files(const QStringList &languageDirs)
 {
     QStringList names;
     QSet<QString> seen;

@@ -12,7 +12,7 @@ inline constexpr int SlotsPerPage = 6;
 // regard to letter case by the user's locale. A name found in several folders is
 // the first folder's file (the user's over the shipped one, shell/LanguageFolders.h);
 // it is left out when that file is read-only. Folders are left out.
-QStringList Files(const QStringList &languageDirs);
+QStringList files(const QStringList &languageDirs);
 
 // Pages needed for count files; 0 when there is none.
 inline int pageCount(int count) { return (count + SlotsPerPage - 1) / SlotsPerPage; }

@@ -161,7 +161,7 @@ int TFSoftOptions::exec()
 
 void TFSoftOptions::Create_Lang_List()
 {
-    SL_Languages = LanguageList::Files(languageDirs(m_app.State));
+    SL_Languages = LanguageList::files(languageDirs(m_app.State));
     m_pageCount = LanguageList::pageCount(int(SL_Languages.size()));
     Show_Page = 1;
     Update_Lang_Page(1);

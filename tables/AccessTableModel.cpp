@@ -91,7 +91,7 @@ bool AccessTableModel::setData(const QModelIndex &index, const QVariant &value, 
     const int col = index.column();
     if (col == 0)
         return false;
-    const bool check = Kind(col) == ColumnKind::CheckBox;
+    const bool check = kind(col) == ColumnKind::CheckBox;
     QString text;
     if (check && role == Qt::CheckStateRole)
         text = value.value<Qt::CheckState>() == Qt::Checked ? Checked : Unchecked;
@@ -159,7 +159,7 @@ void AccessTableModel::emitChanged(std::span<const CellChange> changes, bool cel
         left = std::min(left, c.column);
         right = std::max(right, c.column);
         int &first = checkRows[size_t(c.column)];
-        if (cellStep && Kind(c.column) == ColumnKind::CheckBox && (first == 0 || c.row < first))
+        if (cellStep && kind(c.column) == ColumnKind::CheckBox && (first == 0 || c.row < first))
             first = c.row;
     }
     emit dataChanged(index(top - 1, left), index(bottom - 1, right));
@@ -179,7 +179,7 @@ void AccessTableModel::rowStep(int first, const QString &undoText, Operation ope
     std::vector<QString> old;
     old.reserve(size_t(last - first + 1) * size_t(columns));
     for (int row = first; row <= last; ++row)
-        std::ranges::copy(m_table.Row(row), std::back_inserter(old));
+        std::ranges::copy(m_table.row(row), std::back_inserter(old));
     operation();
     std::vector<CellChange> before;
     std::vector<CellChange> after;

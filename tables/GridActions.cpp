@@ -15,7 +15,7 @@ GridActions::GridActions(const MessageTable &messages, Prompter &prompter, QObje
 
 void GridActions::attach(AccessGrid *grid)
 {
-    grid->Model()->setUndoStack(m_undo);
+    grid->accessModel()->setUndoStack(m_undo);
 }
 
 void GridActions::reset()
@@ -36,24 +36,24 @@ void GridActions::deleteRows(AccessGrid *grid, int oneRowQuestion)
         : m_messages[Msg::DeleteRowsQuestion].arg(rows.size());
     if (!m_prompter.ask(question))
         return;
-    grid->Model()->deleteRows(rows);
+    grid->accessModel()->deleteRows(rows);
 }
 
 void GridActions::insertRows(AccessGrid *grid)
 {
-    grid->Model()->insertEmptyRows(grid->selectedRows());
+    grid->accessModel()->insertEmptyRows(grid->selectedRows());
 }
 
 void GridActions::copyRows(AccessGrid *grid, QStringList &rowClipboard)
 {
     rowClipboard.clear();
     for (int row : grid->selectedRows())
-        rowClipboard += grid->Model()->rowCells(row);
+        rowClipboard += grid->accessModel()->rowCells(row);
 }
 
 void GridActions::pasteRows(AccessGrid *grid, bool copied, const QStringList &rowClipboard)
 {
-    AccessTableModel *model = grid->Model();
+    AccessTableModel *model = grid->accessModel();
     const Table &table = model->table();
     if (const int error = Paste_Row_Error(table, copied, rowClipboard)) {
         m_prompter.error(m_messages[error]);

@@ -80,12 +80,12 @@ TFKNXAccess::TFKNXAccess(Application &app, Prompter &prompter, QWidget *parent)
     layout->addWidget(m_errorPanel);
     m_buttons = addButtonPanel(this, layout, {16, 134, 252, 370, 490, 606});
 
-    Connect(m_buttons.Btn_OK, &TFKNXAccess::Btn_OKClick);
+    connectButton(m_buttons.Btn_OK, &TFKNXAccess::Btn_OKClick);
     connect(m_buttons.Btn_Cancel, &QPushButton::clicked, this, &TFKNXAccess::reject);
-    Connect(m_buttons.Btn_DelRow, &TFKNXAccess::Btn_DelRowClick);
-    Connect(m_buttons.Btn_InsRow, &TFKNXAccess::Btn_InsRowClick);
-    Connect(m_buttons.Btn_CopyRow, &TFKNXAccess::Btn_CopyRowClick);
-    Connect(m_buttons.Btn_PasteRow, &TFKNXAccess::Btn_PasteRowClick);
+    connectButton(m_buttons.Btn_DelRow, &TFKNXAccess::Btn_DelRowClick);
+    connectButton(m_buttons.Btn_InsRow, &TFKNXAccess::Btn_InsRowClick);
+    connectButton(m_buttons.Btn_CopyRow, &TFKNXAccess::Btn_CopyRowClick);
+    connectButton(m_buttons.Btn_PasteRow, &TFKNXAccess::Btn_PasteRowClick);
     connect(m_model, &AccessTableModel::checkBoxChanged, this, &TFKNXAccess::ACG_KNX_in_WriteCheckBoxChange);
     connect(m_findBar, &FindBar::cellRequested, this, &TFKNXAccess::selectCell);
     connect(m_findBar, &FindBar::changesRequested, this, &TFKNXAccess::applyCellChanges);

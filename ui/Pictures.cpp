@@ -163,8 +163,8 @@ QIcon modbusTable()
 
 QIcon MemoryMap()
 {
-    return Draw([](QPainter &p) {
-        p.setPen(Pen(Ink, 1.2));
+    return draw([](QPainter &p) {
+        p.setPen(pen(Ink, 1.2));
         for (int row = 0; row < 4; ++row) {
             for (int col = 0; col < 4; ++col) {
                 const int n = row * 4 + col;
@@ -175,7 +175,7 @@ QIcon MemoryMap()
     });
 }
 
-QIcon Update()
+QIcon update()
 {
     return draw([](QPainter &p) {
         p.setPen(pen(Ink, 1.6));

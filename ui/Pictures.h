@@ -14,11 +14,11 @@ QIcon newConfiguration();           // Btn_New: a sheet with a plus
 QIcon open();          // Btn_Open: a folder
 QIcon communication(); // Btn_Prm_Gen: two linked stations
 QIcon knxTable();     // Btn_KNX_Access: a table with a bus line
-QIcon ModbusTable();  // Btn_ModM_SetAccess: a table with two arrows
-QIcon Update();        // Btn_CreateBin: an arrow into a device
+QIcon modbusTable();  // Btn_ModM_SetAccess: a table with two arrows
+QIcon update();        // Btn_CreateBin: an arrow into a device
 QIcon MemoryMap();     // Btn_MemoryMap: a block of bytes, some in use, one in conflict
-QIcon Ok();            // dialog OK buttons: a tick
-QIcon Cancel();        // dialog Cancel buttons: a cross
+QIcon ok();            // dialog OK buttons: a tick
+QIcon cancel();        // dialog Cancel buttons: a cross
 
 // The maker's logo of the About dialog, size x size pixels.
 QPixmap logo(int size);

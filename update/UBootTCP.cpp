@@ -156,7 +156,7 @@ void TFBootTCP::FormCreate()
     L_Waiting = Look::label(this, QStringLiteral("L_Waiting"), 16, ButtonRowTop + 6);
     L_Waiting->resize(318, 16);
     L_Waiting->hide();
-    L_Memory_Warnings = Look::Label(this, QStringLiteral("L_Memory_Warnings"), 16, ClientHeight);
+    L_Memory_Warnings = Look::label(this, QStringLiteral("L_Memory_Warnings"), 16, ClientHeight);
     L_Memory_Warnings->resize(318, 16);
     L_Memory_Warnings->setTextFormat(Qt::RichText);
     L_Memory_Warnings->hide();
@@ -164,7 +164,7 @@ void TFBootTCP::FormCreate()
         if (m_memoryDetails)
             m_memoryDetails();
     });
-    L_Outcome = Look::Label(this, QStringLiteral("L_Outcome"), 16, Outcome_Top);
+    L_Outcome = Look::label(this, QStringLiteral("L_Outcome"), 16, Outcome_Top);
     L_Outcome->setWordWrap(true);
     L_Outcome->hide();
 
@@ -342,7 +342,7 @@ void TFBootTCP::LbButton2Click()
 void TFBootTCP::LbButton4Click()
 {
     guarded(m_prompter, [&] {
-        UpdateOptions options = Options();
+        UpdateOptions options = updateOptions();
         if (!Confirm_Firmware(options))
             return;
         Compile_XML_Parameter(addressTexts(), options, m_app.State);

@@ -509,7 +509,7 @@ void TestUGatewrightFirmWare::memoryMapNeedsAConfiguration()
     start();
     QVERIFY(!child<QPushButton>(QStringLiteral("Btn_MemoryMap"))->isEnabled());
     QVERIFY(QDir().mkpath(projectPath(QStringLiteral("Plant1/bin"))));
-    writeFile(exePath(QStringLiteral("Gatewright.xml")), Settings("Plant1", false, false));
+    writeFile(exePath(QStringLiteral("Gatewright.xml")), settingsOf("Plant1", false, false));
     m_window.reset();
     start();
     auto *button = child<QPushButton>(QStringLiteral("Btn_MemoryMap"));
@@ -533,7 +533,7 @@ void TestUGatewrightFirmWare::preFlightAsksBeforeUpdating()
     const MemoryTables t({knxRow("0", "No", "20")}, {readRow("127.0.0.1", "Holding Registers", "0", "1", "0")}, {});
     Save_KNX_Access(t.knx, projectPath(QStringLiteral("Plant1/KNX_SetAccess.xml")));
     Save_Modbus_Access(t.read, t.write, projectPath(QStringLiteral("Plant1/ModbusTCPM_SetAccess.xml")));
-    writeFile(exePath(QStringLiteral("Gatewright.xml")), Settings("Plant1", false, false));
+    writeFile(exePath(QStringLiteral("Gatewright.xml")), settingsOf("Plant1", false, false));
     start();
     m_prompter.answers.enqueue(answer);
     QCOMPARE(click(QStringLiteral("Btn_CreateBin")), answer ? QStringLiteral("TFBootTCP") : QString());
@@ -554,7 +554,7 @@ void TestUGatewrightFirmWare::memoryWarningsGoToTheUpdateDialog()
                          cleanWrites());
     Save_KNX_Access(t.knx, projectPath(QStringLiteral("Plant1/KNX_SetAccess.xml")));
     Save_Modbus_Access(t.read, t.write, projectPath(QStringLiteral("Plant1/ModbusTCPM_SetAccess.xml")));
-    writeFile(exePath(QStringLiteral("Gatewright.xml")), Settings("Plant1", false, false));
+    writeFile(exePath(QStringLiteral("Gatewright.xml")), settingsOf("Plant1", false, false));
     start();
     QString note;
     QString details;

@@ -66,8 +66,8 @@ void TestImageCommands::compilesIntoBin()
     TestConfiguration c;
     if (binExists)
         QVERIFY(QDir(c.dir.path()).mkdir(QStringLiteral("bin")));
-    writeParGenFile(c.ParGen(), dialogDefaultParGen());
-    writeModbusFile(c.Modbus(), {Modbus_Read_Row()}, {});
+    writeParGenFile(c.parGen(), dialogDefaultParGen());
+    writeModbusFile(c.modbus(), {Modbus_Read_Row()}, {});
     const Run r = run(runCompile, {c.dir.path()});
     QCOMPARE(r.status, 0);
     QCOMPARE(r.err, QString());
@@ -101,7 +101,7 @@ void TestImageCommands::failureWritesNothing()
     QCOMPARE(readAll(output), QByteArray("earlier image"));
 
     // A file in place of the bin folder: the save fails and says so.
-    writeKnxFile(c.Knx(), {});
+    writeKnxFile(c.knx(), {});
     const QString bin = pathJoin(c.dir.path(), QStringLiteral("bin"));
     writeText(bin, QStringLiteral("not a folder"));
     const Run noBin = run(runCompile, {c.dir.path()});

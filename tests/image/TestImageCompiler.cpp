@@ -96,32 +96,32 @@ void TestImageCompiler::parGenValues_data()
     QTest::addColumn<QByteArray>("bytes");
 
     const QString missing = QStringLiteral("<missing>");
-    QTest::newRow("gateway enabled") << "Modbus_TCP_Master_EN_GAT" << "1" << 0x030 << Hex("C0 A8 00 01");
-    QTest::newRow("gateway blank 1") << "Modbus_TCP_Master_EN_GAT" << " 1" << 0x030 << Hex("FF FF FF FF");
-    QTest::newRow("gateway true") << "Modbus_TCP_Master_EN_GAT" << "true" << 0x030 << Hex("FF FF FF FF");
-    QTest::newRow("gateway switch missing") << "Modbus_TCP_Master_EN_GAT" << missing << 0x030 << Hex("FF FF FF FF");
-    QTest::newRow("KNX id plain") << "KNX_ID_DEV" << "4552" << 0x1CE << Hex("C8 11");
-    QTest::newRow("KNX id empty") << "KNX_ID_DEV" << "" << 0x1CE << Hex("14 11");       // 4372
-    QTest::newRow("KNX id two parts") << "KNX_ID_DEV" << "1.5" << 0x1CE << Hex("05 11"); // 4357
-    QTest::newRow("KNX id blanks") << "KNX_ID_DEV" << " 1 . 1 . 200 " << 0x1CE << Hex("C8 11");
-    QTest::newRow("KNX id unmasked") << "KNX_ID_DEV" << "16.0.0" << 0x1CE << Hex("00 00");
-    QTest::newRow("KNX id bad device") << "KNX_ID_DEV" << "1.1.x" << 0x1CE << Hex("14 11");
+    QTest::newRow("gateway enabled") << "Modbus_TCP_Master_EN_GAT" << "1" << 0x030 << hexBytes("C0 A8 00 01");
+    QTest::newRow("gateway blank 1") << "Modbus_TCP_Master_EN_GAT" << " 1" << 0x030 << hexBytes("FF FF FF FF");
+    QTest::newRow("gateway true") << "Modbus_TCP_Master_EN_GAT" << "true" << 0x030 << hexBytes("FF FF FF FF");
+    QTest::newRow("gateway switch missing") << "Modbus_TCP_Master_EN_GAT" << missing << 0x030 << hexBytes("FF FF FF FF");
+    QTest::newRow("KNX id plain") << "KNX_ID_DEV" << "4552" << 0x1CE << hexBytes("C8 11");
+    QTest::newRow("KNX id empty") << "KNX_ID_DEV" << "" << 0x1CE << hexBytes("14 11");       // 4372
+    QTest::newRow("KNX id two parts") << "KNX_ID_DEV" << "1.5" << 0x1CE << hexBytes("05 11"); // 4357
+    QTest::newRow("KNX id blanks") << "KNX_ID_DEV" << " 1 . 1 . 200 " << 0x1CE << hexBytes("C8 11");
+    QTest::newRow("KNX id unmasked") << "KNX_ID_DEV" << "16.0.0" << 0x1CE << hexBytes("00 00");
+    QTest::newRow("KNX id bad device") << "KNX_ID_DEV" << "1.1.x" << 0x1CE << hexBytes("14 11");
     // Parts beyond 16 bits keep the low 16 bits of the plain sum (no overflow).
-    QTest::newRow("KNX id area beyond 16 bits") << "KNX_ID_DEV" << "999999.1.1" << 0x1CE << Hex("01 F1");
+    QTest::newRow("KNX id area beyond 16 bits") << "KNX_ID_DEV" << "999999.1.1" << 0x1CE << hexBytes("01 F1");
     QTest::newRow("KNX id parts at the limit") << "KNX_ID_DEV" << "2147483647.2147483647.2147483647" << 0x1CE
-                                               << Hex("FF EE");
-    QTest::newRow("KNX id lowest area") << "KNX_ID_DEV" << "-2147483648.1.1" << 0x1CE << Hex("01 01");
-    QTest::newRow("KNX id missing") << "KNX_ID_DEV" << missing << 0x1CE << Hex("C8 11");
-    QTest::newRow("octet truncated") << "Modbus_TCP_Master_IP1" << "300" << 0x028 << Hex("2C A8 00 05");
-    QTest::newRow("octet not a number") << "Modbus_TCP_Master_IP4" << "abc" << 0x028 << Hex("C0 A8 00 05");
-    QTest::newRow("octet missing") << "Modbus_TCP_Master_IP3" << missing << 0x028 << Hex("C0 A8 00 05");
-    QTest::newRow("mask default") << "Modbus_TCP_Master_SM4" << "x" << 0x02C << Hex("FF FF FF 00");
-    QTest::newRow("time-out not a number") << "Modbus_TCP_Master_TimeOut" << "1 000" << 0x020 << Hex("E8 03 00 00");
-    QTest::newRow("time-out missing") << "Modbus_TCP_Master_TimeOut" << missing << 0x020 << Hex("E8 03 00 00");
-    QTest::newRow("time-out negative") << "Modbus_TCP_Master_TimeOut" << "-1" << 0x020 << Hex("FF FF FF FF");
-    QTest::newRow("cyclic") << "Modbus_TCP_Master_Cyclic" << "70000" << 0x024 << Hex("70 11 01 00");
-    QTest::newRow("cyclic missing") << "Modbus_TCP_Master_Cyclic" << missing << 0x024 << Hex("64 00 00 00");
-    QTest::newRow("KNX type ignored") << "KNX_TYPE" << "7" << 0x000 << Hex("48 E8 01 00");
+                                               << hexBytes("FF EE");
+    QTest::newRow("KNX id lowest area") << "KNX_ID_DEV" << "-2147483648.1.1" << 0x1CE << hexBytes("01 01");
+    QTest::newRow("KNX id missing") << "KNX_ID_DEV" << missing << 0x1CE << hexBytes("C8 11");
+    QTest::newRow("octet truncated") << "Modbus_TCP_Master_IP1" << "300" << 0x028 << hexBytes("2C A8 00 05");
+    QTest::newRow("octet not a number") << "Modbus_TCP_Master_IP4" << "abc" << 0x028 << hexBytes("C0 A8 00 05");
+    QTest::newRow("octet missing") << "Modbus_TCP_Master_IP3" << missing << 0x028 << hexBytes("C0 A8 00 05");
+    QTest::newRow("mask default") << "Modbus_TCP_Master_SM4" << "x" << 0x02C << hexBytes("FF FF FF 00");
+    QTest::newRow("time-out not a number") << "Modbus_TCP_Master_TimeOut" << "1 000" << 0x020 << hexBytes("E8 03 00 00");
+    QTest::newRow("time-out missing") << "Modbus_TCP_Master_TimeOut" << missing << 0x020 << hexBytes("E8 03 00 00");
+    QTest::newRow("time-out negative") << "Modbus_TCP_Master_TimeOut" << "-1" << 0x020 << hexBytes("FF FF FF FF");
+    QTest::newRow("cyclic") << "Modbus_TCP_Master_Cyclic" << "70000" << 0x024 << hexBytes("70 11 01 00");
+    QTest::newRow("cyclic missing") << "Modbus_TCP_Master_Cyclic" << missing << 0x024 << hexBytes("64 00 00 00");
+    QTest::newRow("KNX type ignored") << "KNX_TYPE" << "7" << 0x000 << hexBytes("48 E8 01 00");
 }
 
 void TestImageCompiler::parGenValues()

@@ -97,45 +97,45 @@ void TestKnxBlock::field_data()
 
     const Attributes r = knxRow();
     // options: knxRow's group destination sets 0x0020
-    QTest::newRow("position byte mode") << With(r, "Position", "10") << 10 << Hex("20 00 80 00 01 11 01 09 0A 00");
-    QTest::newRow("position bit mode") << With(With(r, "Position", "10"), "Bit_Mode", "3") << 18 << Hex("53 00");
-    QTest::newRow("bit mode flag") << With(r, "Bit_Mode", "3") << 10 << Hex("60 00");
-    QTest::newRow("byte mode any case") << With(r, "Bit_Mode", "no") << 10 << Hex("20 00");
-    QTest::newRow("bit mode text") << With(With(r, "Position", "2"), "Bit_Mode", "x") << 18 << Hex("10 00");
+    QTest::newRow("position byte mode") << With(r, "Position", "10") << 10 << hexBytes("20 00 80 00 01 11 01 09 0A 00");
+    QTest::newRow("position bit mode") << With(With(r, "Position", "10"), "Bit_Mode", "3") << 18 << hexBytes("53 00");
+    QTest::newRow("bit mode flag") << With(r, "Bit_Mode", "3") << 10 << hexBytes("60 00");
+    QTest::newRow("byte mode any case") << With(r, "Bit_Mode", "no") << 10 << hexBytes("20 00");
+    QTest::newRow("bit mode text") << With(With(r, "Position", "2"), "Bit_Mode", "x") << 18 << hexBytes("10 00");
     // A position of any size wraps to its low 16 bits (no overflow).
     QTest::newRow("bit position beyond 16 bits") << With(With(r, "Position", "2147483647"), "Bit_Mode", "3") << 18
-                                                 << Hex("FB FF");
+                                                 << hexBytes("FB FF");
     QTest::newRow("bit position and bit at the limit")
-        << With(With(r, "Position", "2147483647"), "Bit_Mode", "2147483647") << 18 << Hex("F7 FF");
+        << With(With(r, "Position", "2147483647"), "Bit_Mode", "2147483647") << 18 << hexBytes("F7 FF");
     QTest::newRow("lowest bit position") << With(With(r, "Position", "-2147483648"), "Bit_Mode", "-2147483648") << 18
-                                         << Hex("00 00");
-    QTest::newRow("position not a number") << With(r, "Position", "abc") << 18 << Hex("00 00");
-    QTest::newRow("timer off") << With(With(r, "On_Timer", "N"), "Poll_Time", "500") << 0 << Hex("00 00 00 00");
-    QTest::newRow("timer poll default") << With(With(r, "On_Timer", "Y"), "Poll_Time", "abc") << 0 << Hex("E8 03 00 00");
-    QTest::newRow("timer poll missing") << Without(With(r, "On_Timer", "Y"), "Poll_Time") << 0 << Hex("00 00 00 00");
-    QTest::newRow("timer missing") << Without(With(r, "Poll_Time", "500"), "On_Timer") << 0 << Hex("00 00 00 00");
-    QTest::newRow("timer lower case") << With(With(r, "On_Timer", "y"), "Poll_Time", "500") << 0 << Hex("F4 01 00 00");
-    QTest::newRow("timer blank") << With(With(r, "On_Timer", " Y"), "Poll_Time", "500") << 0 << Hex("00 00 00 00");
-    QTest::newRow("swap32") << With(r, "Format", "Swap32") << 10 << Hex("20 20");
-    QTest::newRow("float16 to int") << With(r, "Format", "Float16 to Int") << 10 << Hex("20 70");
-    QTest::newRow("format unknown") << With(r, "Format", "Swap 64") << 10 << Hex("20 00");
-    QTest::newRow("format missing") << Without(r, "Format") << 10 << Hex("20 00");
-    QTest::newRow("on command missing") << Without(r, "On_Command") << 10 << Hex("20 00");
-    QTest::newRow("on change") << With(r, "On_Change", "y") << 10 << Hex("21 00");
-    QTest::newRow("individual destination") << With(r, "Destination_Address", "1.1.1") << 10 << Hex("00 00 80 00 01 11 01 11");
-    QTest::newRow("apci write") << With(r, "APCI", "Write") << 12 << Hex("80 00");
-    QTest::newRow("apci read") << With(r, "APCI", "Read") << 12 << Hex("00 00");
-    QTest::newRow("apci number") << With(r, "APCI", "64") << 12 << Hex("40 00");
-    QTest::newRow("apci word") << With(r, "APCI", "send") << 12 << Hex("00 00");
-    QTest::newRow("priority system") << With(r, "Priority", "System") << 8 << Hex("00");
-    QTest::newRow("priority empty") << With(r, "Priority", "") << 8 << Hex("01");
-    QTest::newRow("priority low") << With(r, "Priority", "LOW") << 8 << Hex("03");
-    QTest::newRow("length empty") << With(r, "Length", "") << 9 << Hex("01");
-    QTest::newRow("length truncated") << With(r, "Length", "300") << 9 << Hex("2C");
-    QTest::newRow("time-out missing") << Without(r, "TimeOut") << 4 << Hex("00 00 00 00");
-    QTest::newRow("time-out not a number") << With(r, "TimeOut", "1e3") << 4 << Hex("00 00 00 00");
-    QTest::newRow("time-out") << With(r, "TimeOut", "100000000") << 4 << Hex("00 E1 F5 05");
-    QTest::newRow("factor missing") << Without(r, "MultiplicationFactor") << 20 << Hex("00 00 80 3F");
+                                         << hexBytes("00 00");
+    QTest::newRow("position not a number") << With(r, "Position", "abc") << 18 << hexBytes("00 00");
+    QTest::newRow("timer off") << With(With(r, "On_Timer", "N"), "Poll_Time", "500") << 0 << hexBytes("00 00 00 00");
+    QTest::newRow("timer poll default") << With(With(r, "On_Timer", "Y"), "Poll_Time", "abc") << 0 << hexBytes("E8 03 00 00");
+    QTest::newRow("timer poll missing") << without(With(r, "On_Timer", "Y"), "Poll_Time") << 0 << hexBytes("00 00 00 00");
+    QTest::newRow("timer missing") << without(With(r, "Poll_Time", "500"), "On_Timer") << 0 << hexBytes("00 00 00 00");
+    QTest::newRow("timer lower case") << With(With(r, "On_Timer", "y"), "Poll_Time", "500") << 0 << hexBytes("F4 01 00 00");
+    QTest::newRow("timer blank") << With(With(r, "On_Timer", " Y"), "Poll_Time", "500") << 0 << hexBytes("00 00 00 00");
+    QTest::newRow("swap32") << With(r, "Format", "Swap32") << 10 << hexBytes("20 20");
+    QTest::newRow("float16 to int") << With(r, "Format", "Float16 to Int") << 10 << hexBytes("20 70");
+    QTest::newRow("format unknown") << With(r, "Format", "Swap 64") << 10 << hexBytes("20 00");
+    QTest::newRow("format missing") << without(r, "Format") << 10 << hexBytes("20 00");
+    QTest::newRow("on command missing") << without(r, "On_Command") << 10 << hexBytes("20 00");
+    QTest::newRow("on change") << With(r, "On_Change", "y") << 10 << hexBytes("21 00");
+    QTest::newRow("individual destination") << With(r, "Destination_Address", "1.1.1") << 10 << hexBytes("00 00 80 00 01 11 01 11");
+    QTest::newRow("apci write") << With(r, "APCI", "Write") << 12 << hexBytes("80 00");
+    QTest::newRow("apci read") << With(r, "APCI", "Read") << 12 << hexBytes("00 00");
+    QTest::newRow("apci number") << With(r, "APCI", "64") << 12 << hexBytes("40 00");
+    QTest::newRow("apci word") << With(r, "APCI", "send") << 12 << hexBytes("00 00");
+    QTest::newRow("priority system") << With(r, "Priority", "System") << 8 << hexBytes("00");
+    QTest::newRow("priority empty") << With(r, "Priority", "") << 8 << hexBytes("01");
+    QTest::newRow("priority low") << With(r, "Priority", "LOW") << 8 << hexBytes("03");
+    QTest::newRow("length empty") << With(r, "Length", "") << 9 << hexBytes("01");
+    QTest::newRow("length truncated") << With(r, "Length", "300") << 9 << hexBytes("2C");
+    QTest::newRow("time-out missing") << without(r, "TimeOut") << 4 << hexBytes("00 00 00 00");
+    QTest::newRow("time-out not a number") << With(r, "TimeOut", "1e3") << 4 << hexBytes("00 00 00 00");
+    QTest::newRow("time-out") << With(r, "TimeOut", "100000000") << 4 << hexBytes("00 E1 F5 05");
+    QTest::newRow("factor missing") << without(r, "MultiplicationFactor") << 20 << hexBytes("00 00 80 3F");
     // Texts beyond ASCII and escaped characters are read as the characters they are.
     QTest::newRow("apci not a keyword") << With(r, "APCI", "Wr\u00EFte") << 12 << hexBytes("00 00");
     QTest::newRow("factor beyond ascii") << With(r, "MultiplicationFactor", "\u00BD") << 20 << hexBytes("00 00 80 3F");

@@ -25,7 +25,7 @@ void TestLanguageList::filesSortedWithoutCase()
     QTemporaryDir dir;
     for (const char *name : {"italiano.lng", "English.lng", "Deutsch.lng", "readme.txt", "Zulu.lng"})
         writeFile(dir.filePath(QLatin1String(name)), "STR0 = x\n");
-    QCOMPARE(LanguageList::Files({dir.path()}),
+    QCOMPARE(LanguageList::files({dir.path()}),
              (QStringList{"Deutsch.lng", "English.lng", "italiano.lng", "Zulu.lng"}));
 }
 
@@ -37,8 +37,8 @@ void TestLanguageList::readOnlyFilesAndFoldersLeftOut()
     QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("Deutsch.lng")),
                                   QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Folder.lng")));
-    QCOMPARE(LanguageList::Files({dir.path()}), QStringList{QStringLiteral("English.lng")});
-    QVERIFY(LanguageList::Files({dir.filePath(QStringLiteral("missing"))}).isEmpty());
+    QCOMPARE(LanguageList::files({dir.path()}), QStringList{QStringLiteral("English.lng")});
+    QVERIFY(LanguageList::files({dir.filePath(QStringLiteral("missing"))}).isEmpty());
 }
 
 void TestLanguageList::pages_data()
@@ -72,7 +72,7 @@ void TestLanguageList::flagPath()
     writeFile(pathJoin(d, QStringLiteral("Italiano.bmp")), "BM");
     QCOMPARE(LanguageList::flagPath({d}, QStringLiteral("Italiano")), pathJoin(d, QStringLiteral("Italiano.bmp")));
     QCOMPARE(LanguageList::flagPath({d}, QStringLiteral("English")), pathJoin(d, QStringLiteral("DefaultFlag.bmp")));
-    QCOMPARE(LanguageList::Name(QStringLiteral("Italiano.lng")), QStringLiteral("Italiano"));
+    QCOMPARE(LanguageList::name(QStringLiteral("Italiano.lng")), QStringLiteral("Italiano"));
 }
 
 void TestLanguageList::userFolderOverShipped()
@@ -87,7 +87,7 @@ void TestLanguageList::userFolderOverShipped()
         writeFile(pathJoin(user, QLatin1String(name)), "user");
     const QStringList dirs{user, shipped};
 
-    QCOMPARE(LanguageList::Files(dirs), (QStringList{"Deutsch.lng", "English.lng", "Italiano.lng"}));
+    QCOMPARE(LanguageList::files(dirs), (QStringList{"Deutsch.lng", "English.lng", "Italiano.lng"}));
     QCOMPARE(LanguageList::flagPath(dirs, QStringLiteral("Deutsch")), pathJoin(user, QStringLiteral("Deutsch.bmp")));
     QCOMPARE(LanguageList::flagPath(dirs, QStringLiteral("Italiano")), pathJoin(shipped, QStringLiteral("Italiano.bmp")));
     QCOMPARE(LanguageList::flagPath(dirs, QStringLiteral("English")), pathJoin(shipped, QStringLiteral("DefaultFlag.bmp")));
@@ -97,7 +97,7 @@ void TestLanguageList::userFolderOverShipped()
     // The user's read-only file of a shipped name hides the shipped one too: the
     // list never offers a file other than the one that would be loaded.
     QVERIFY(QFile::setPermissions(pathJoin(user, QStringLiteral("Italiano.lng")), QFileDevice::ReadOwner));
-    QCOMPARE(LanguageList::Files(dirs), (QStringList{"Deutsch.lng", "English.lng"}));
+    QCOMPARE(LanguageList::files(dirs), (QStringList{"Deutsch.lng", "English.lng"}));
 }
 
 QTEST_GUILESS_MAIN(TestLanguageList)

@@ -25,7 +25,7 @@ QStringList allCells(const Table &table)
 {
     QStringList cells;
     for (int row = 1; row <= table.rowCount(); ++row)
-        for (const QString &cell : table.Row(row))
+        for (const QString &cell : table.row(row))
             cells << cell;
     return cells;
 }

@@ -316,13 +316,13 @@ private slots:
         const QByteArray before = readFile(path());
         model()->setData(model()->index(0, Knx::Source_Address), QStringLiteral("2.2.2"));
         goTo(1, Knx::Source_Address);
-        Click("Btn_InsRow");
+        click("Btn_InsRow");
         // Something changed: Cancel asks first, and Yes closes without saving.
-        Click("Btn_Cancel");
+        click("Btn_Cancel");
         QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
         QVERIFY(!m_dialog->isVisible());
         QCOMPARE(m_prompter.questions, QStringList(m_app.Messages[167]));
-        QCOMPARE(readFile(Path()), before);
+        QCOMPARE(readFile(path()), before);
 
         open();
         QCOMPARE(cell(1, Knx::Source_Address), QStringLiteral("1.1.1"));
@@ -401,7 +401,7 @@ private slots:
 
     void buttonBarKeepsItsButtonsAndTakesTools()
     {
-        Open();
+        open();
         const int width = m_dialog->width();
         const int lefts[] = {16, 134, 252, 370, 490, 606};
         const char *const names[] = {"Btn_OK", "Btn_Cancel", "Btn_DelRow", "Btn_InsRow", "Btn_CopyRow", "Btn_PasteRow"};
@@ -440,13 +440,13 @@ private slots:
         QCOMPARE(m_dialog->undoStack()->count(), 1);
         QCOMPARE(m_dialog->undoStack()->undoText(), QStringLiteral("Replace All"));
         m_dialog->undoStack()->undo();
-        QCOMPARE(Cell(900, Knx::Mnemonic), QString());
-        QCOMPARE(Cell(2, Knx::Mnemonic), QStringLiteral("object 2"));
+        QCOMPARE(cell(900, Knx::Mnemonic), QString());
+        QCOMPARE(cell(2, Knx::Mnemonic), QStringLiteral("object 2"));
 
         m_dialog->selectCell(900, Knx::Position);
-        QCOMPARE(Grid()->currentIndex(), Model()->index(899, Knx::Position));
-        QCOMPARE(Grid()->selectionModel()->selectedIndexes(), QModelIndexList({Model()->index(899, Knx::Position)}));
-        QVERIFY(Grid()->viewport()->rect().contains(Centre(900, Knx::Position)));
+        QCOMPARE(grid()->currentIndex(), model()->index(899, Knx::Position));
+        QCOMPARE(grid()->selectionModel()->selectedIndexes(), QModelIndexList({model()->index(899, Knx::Position)}));
+        QVERIFY(grid()->viewport()->rect().contains(centre(900, Knx::Position)));
 
         // A new showing starts with no steps.
         m_dialog->FormShow();
@@ -456,17 +456,17 @@ private slots:
     void escapeAsksOnlyWhenSomethingChanged()
     {
         openWith(validRows(2));
-        QTest::keyClick(Grid(), Qt::Key_Escape);
+        QTest::keyClick(grid(), Qt::Key_Escape);
         QVERIFY(!m_dialog->isVisible());
         QCOMPARE(m_prompter.questions, QStringList());
 
-        Open();
-        Model()->setData(Model()->index(0, Knx::Mnemonic), QStringLiteral("edited"));
+        open();
+        model()->setData(model()->index(0, Knx::Mnemonic), QStringLiteral("edited"));
         m_prompter.answers.enqueue(false);
-        QTest::keyClick(Grid(), Qt::Key_Escape);
+        QTest::keyClick(grid(), Qt::Key_Escape);
         QCOMPARE(m_prompter.questions, QStringList(m_app.Messages[167]));
         QVERIFY(m_dialog->isVisible());
-        QCOMPARE(Cell(1, Knx::Mnemonic), QStringLiteral("edited"));
+        QCOMPARE(cell(1, Knx::Mnemonic), QStringLiteral("edited"));
 
         // Undone back to the file: nothing to lose, no question.
         m_dialog->undoStack()->undo();
@@ -479,34 +479,34 @@ private slots:
     {
         openWith(validRows(6));
         const auto select = [&](std::initializer_list<int> rows) {
-            Grid()->clearSelection();
+            grid()->clearSelection();
             for (int row : rows)
-                Grid()->selectionModel()->select(Model()->index(row - 1, Knx::Mnemonic), QItemSelectionModel::Select);
+                grid()->selectionModel()->select(model()->index(row - 1, Knx::Mnemonic), QItemSelectionModel::Select);
         };
         const auto mnemonics = [&](int count) {
             QStringList texts;
             for (int row = 1; row <= count; ++row)
-                texts << Cell(row, Knx::Mnemonic);
+                texts << cell(row, Knx::Mnemonic);
             return texts;
         };
 
         select({2, 4, 5});
         m_prompter.answers.enqueue(true);
-        Click("Btn_DelRow");
+        click("Btn_DelRow");
         QCOMPARE(m_prompter.questions, QStringList(QStringLiteral("Are you sure to delete the 3 selected rows?")));
         QCOMPARE(mnemonics(4), QStringList({"object 1", "object 3", "object 6", ""}));
 
         select({1, 2});
-        Click("Btn_InsRow");
+        click("Btn_InsRow");
         QCOMPARE(mnemonics(6), QStringList({"", "object 1", "", "object 3", "object 6", ""}));
         QCOMPARE(m_prompter.questions.size(), 1);
 
         select({2, 4});
-        Click("Btn_CopyRow");
+        click("Btn_CopyRow");
         goTo(7, Knx::Mnemonic);
-        Click("Btn_PasteRow");
-        QCOMPARE(Cell(7, Knx::Mnemonic), QStringLiteral("object 1"));
-        QCOMPARE(Cell(8, Knx::Mnemonic), QStringLiteral("object 3"));
+        click("Btn_PasteRow");
+        QCOMPARE(cell(7, Knx::Mnemonic), QStringLiteral("object 1"));
+        QCOMPARE(cell(8, Knx::Mnemonic), QStringLiteral("object 3"));
         QCOMPARE(m_prompter.questions.size(), 1);
 
         // Three steps, undone back to the file.

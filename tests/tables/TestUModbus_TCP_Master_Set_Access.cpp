@@ -311,17 +311,17 @@ private slots:
 
         m_dialog->selectCell(Tab::Write, 400, Modbus::Write::Position);
         QCOMPARE(m_dialog->currentPage(), Tab::Write);
-        QCOMPARE(Pages()->currentWidget(), Page("TS_Modbus_Write"));
+        QCOMPARE(pages()->currentWidget(), page("TS_Modbus_Write"));
         QCOMPARE(writeGrid()->currentIndex(), writeGrid()->model()->index(399, Modbus::Write::Position));
         QVERIFY(writeGrid()->viewport()->rect().contains(
             writeGrid()->visualRect(writeGrid()->model()->index(399, Modbus::Write::Position)).center()));
 
         m_dialog->undoStack()->undo();
         m_dialog->undoStack()->undo();
-        QCOMPARE(Cell(readGrid(), 1, Modbus::Read::Mnemonic), QString());
-        QCOMPARE(Cell(writeGrid(), 400, Modbus::Write::Mnemonic), QString());
+        QCOMPARE(cell(readGrid(), 1, Modbus::Read::Mnemonic), QString());
+        QCOMPARE(cell(writeGrid(), 400, Modbus::Write::Mnemonic), QString());
         // Back where the file left it: Cancel asks nothing.
-        Click("Btn_Cancel");
+        click("Btn_Cancel");
         QCOMPARE(m_prompter.questions, QStringList());
         QVERIFY(!m_dialog->isVisible());
         QVERIFY(m_dialog->buttonBar());

@@ -4,6 +4,7 @@
 // found in the language folders is copied into its LANGUAGE folder.
 
 #include "shell/Application.h"
+#include "shell/DataLayout.h"
 #include "app/CreateDialogs.h"
 #include "ui/Look.h"
 #include "app/UGatewrightFirmWare.h"
@@ -100,7 +101,7 @@ bool Save_Ets_Preview(const MessageTable &messages, const QString &outDir)
     Table knx(Knx::Layout);
     const QStringList row = {"Y", "1.1.200", "1/0/1", "Write", "Low", "None", "", "N", "N", "N", "Y", "N", "", "0",
                              "0", "1", "0", "Kitchen switch"};
-    std::ranges::copy(row, knx.Row(1).begin());
+    std::ranges::copy(row, knx.row(1).begin());
     const Table read(Modbus::ReadLayout), write(Modbus::WriteLayout);
     EtsImportDialog dialog(messages, readEtsExport(text, QStringLiteral("export.csv"), messages), knx,
                            usedMemory(knx, read, write), QStringLiteral("1.1.200"));
@@ -108,7 +109,7 @@ bool Save_Ets_Preview(const MessageTable &messages, const QString &outDir)
     groups->item(1)->setCheckState(Qt::Unchecked);
     dialog.findChild<QTableView *>(QStringLiteral("EtsAddresses"))->scrollToBottom();
     dialog.resize(1180, 520);
-    const bool ok = Save(&dialog, outDir, QStringLiteral("ets-import"));
+    const bool ok = save(&dialog, outDir, QStringLiteral("ets-import"));
     dialog.hide();
     return ok;
 }
@@ -178,7 +179,7 @@ int main(int argc, char *argv[])
         findings->setCurrentItem(findings->topLevelItem(0)->child(0));
         emit findings->itemClicked(findings->currentItem(), 0);
     }
-    ok &= Save(&map, outDir, QStringLiteral("memory-map"));
+    ok &= save(&map, outDir, QStringLiteral("memory-map"));
     ok &= Save_Probe_Screenshot(app.Messages, prompter, outDir);
     ok &= Save_Ets_Preview(app.Messages, outDir);
     return ok ? 0 : 1;
