@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(Program_Name);
     QGuiApplication::setDesktopFileName(QStringLiteral("example.gatewright.Gatewright"));
-    Look::Install(qapp);
+    Look::install(qapp);
 
     Application app;
     MessageBoxPrompter prompter(app.Messages);

@@ -112,7 +112,7 @@ void addMemoryMapTools(Application &app, Prompter &prompter, const DialogSet &di
                 if (row.table == Source::Knx)
                     d.selectCell(row.row, Knx::Position);
             });
-        QObject::connect(knx->grid()->Model(), &AccessTableModel::stepApplied, knx, refresh);
+        QObject::connect(knx->grid()->accessModel(), &AccessTableModel::stepApplied, knx, refresh);
     }
     if (TFModbus_TCP_Master_Set_Access *modbus = dialogs.modbusTcpMasterSetAccess) {
         const auto refresh = addTool(
@@ -132,6 +132,6 @@ void addMemoryMapTools(Application &app, Prompter &prompter, const DialogSet &di
                     d.selectCell(ModbusPage::Write, row.row, Modbus::Write::Position);
             });
         for (ModbusPage page : {ModbusPage::Read, ModbusPage::Write})
-            QObject::connect(modbus->grid(page)->Model(), &AccessTableModel::stepApplied, modbus, refresh);
+            QObject::connect(modbus->grid(page)->accessModel(), &AccessTableModel::stepApplied, modbus, refresh);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/MemoryMapOpening.h"
 #include "shell/Application.h"
+#include "store/StartUp.h"
 #include "ui/ClickLabel.h"
 #include "shell/Maker.h"
 #include "shell/Msg.h"

@@ -17,7 +17,7 @@ constexpr int StepRowHeight = 44;  // one row of workflow buttons per step
 constexpr int StepLabelOffset = 16; // a step label stands this far below its row's top
 constexpr int LastRowTop = 288;
 
-QFont Bold(QFont f)
+QFont bold(QFont f)
 {
     f.setBold(true);
     return f;
@@ -47,26 +47,26 @@ void TFGatewrightFirmWare::layOut()
         connect(b, &QPushButton::clicked, this, [this, b] { Btn_Click(b); });
         return b;
     };
-    Btn_Info = corner("Btn_Info", 516, Pictures::Info());
-    Btn_Opz = corner("Btn_Opz", 574, Pictures::Options());
-    Btn_Close = corner("Btn_Close", 632, Pictures::Close());
+    Btn_Info = corner("Btn_Info", 516, Pictures::info());
+    Btn_Opz = corner("Btn_Opz", 574, Pictures::options());
+    Btn_Close = corner("Btn_Close", 632, Pictures::close());
 
     auto *shape2 = new QFrame(this);
     shape2->setObjectName(QStringLiteral("Shape2"));
     shape2->setGeometry(80, 70, 348, 36);
     shape2->setStyleSheet(QStringLiteral("QFrame#Shape2 { border: 1px solid silver; }"));
-    L_Name_Conf = Look::Label(this, QStringLiteral("L_Name_Conf"), 87, 75);
-    L_Name_Conf_L2 = Look::Label(this, QStringLiteral("L_Name_Conf_L2"), 87, 88);
+    L_Name_Conf = Look::label(this, QStringLiteral("L_Name_Conf"), 87, 75);
+    L_Name_Conf_L2 = Look::label(this, QStringLiteral("L_Name_Conf_L2"), 87, 88);
 
-    L_Begin = Look::Label(this, QStringLiteral("L_Begin"), 16, 84);
-    L_Begin->setFont(Bold(L_Begin->font()));
+    L_Begin = Look::label(this, QStringLiteral("L_Begin"), 16, 84);
+    L_Begin->setFont(bold(L_Begin->font()));
 
     // Rows of workflow buttons, one per step; step 1 starts at 112.
     auto rowTop = [](int step) { return LastRowTop - (5 - step) * StepRowHeight; };
     for (int step = 1; step <= 8; ++step) {
         const int top = step <= 5 ? rowTop(step) + StepLabelOffset : 0;
-        QLabel *l = Look::Label(this, QStringLiteral("L_Step_%1").arg(step), 16, top);
-        l->setFont(Bold(l->font()));
+        QLabel *l = Look::label(this, QStringLiteral("L_Step_%1").arg(step), 16, top);
+        l->setFont(bold(l->font()));
         l->setVisible(step <= 5);
         L_Step[step] = l;
     }
@@ -77,21 +77,21 @@ void TFGatewrightFirmWare::layOut()
         connect(b, &QPushButton::clicked, this, [this, b] { Btn_Click(b); });
         return b;
     };
-    Btn_New = workflow("Btn_New", 80, rowTop(1), Pictures::New());
-    Btn_Open = workflow("Btn_Open", 258, rowTop(1), Pictures::Open());
-    Btn_Prm_Gen = workflow("Btn_Prm_Gen", 80, rowTop(2), Pictures::Communication());
+    Btn_New = workflow("Btn_New", 80, rowTop(1), Pictures::newConfiguration());
+    Btn_Open = workflow("Btn_Open", 258, rowTop(1), Pictures::open());
+    Btn_Prm_Gen = workflow("Btn_Prm_Gen", 80, rowTop(2), Pictures::communication());
     Btn_KNX_Access = workflow("Btn_KNX_Access", 80, rowTop(3), Pictures::knxTable());
-    Btn_ModM_SetAccess = workflow("Btn_ModM_SetAccess", 80, rowTop(4), Pictures::ModbusTable());
-    Btn_CreateBin = workflow("Btn_CreateBin", 80, rowTop(5), Pictures::Update());
+    Btn_ModM_SetAccess = workflow("Btn_ModM_SetAccess", 80, rowTop(4), Pictures::modbusTable());
+    Btn_CreateBin = workflow("Btn_CreateBin", 80, rowTop(5), Pictures::update());
     Btn_MemoryMap = workflow("Btn_MemoryMap", 258, rowTop(5), Pictures::MemoryMap());
 
     // The maker's web address at the height of the last step label; a long
     // address moves left so that it stays inside the window.
     L_Quorvex = new ClickLabel(this);
     L_Quorvex->setObjectName(QStringLiteral("L_Quorvex"));
-    L_Quorvex->setFont(Bold(L_Quorvex->font()));
+    L_Quorvex->setFont(bold(L_Quorvex->font()));
     QPalette grey = L_Quorvex->palette();
-    grey.setColor(QPalette::WindowText, Look::labelGrey);
+    grey.setColor(QPalette::WindowText, Look::LabelGrey);
     L_Quorvex->setPalette(grey);
     L_Quorvex->setText(Maker::WebDomain);
     L_Quorvex->adjustSize();

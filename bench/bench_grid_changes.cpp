@@ -73,7 +73,7 @@ int main(int argc, char **argv)
         table.setCell(c.row, c.column, c.text);
     Save_KNX_Access(table, path);
     Table loaded(Knx::Layout);
-    const double load = bestMilliseconds([&] { Load_KNX_Access(loaded, path); }, [&] { loaded.Reset(); });
+    const double load = bestMilliseconds([&] { Load_KNX_Access(loaded, path); }, [&] { loaded.reset(); });
 
     const std::vector<CellChange> first = fullTable(1);
     const std::vector<CellChange> second = fullTable(2);

@@ -87,7 +87,7 @@ int main(int argc, char *argv[])
     const double floor = double(floorNs) / 1000.0;
     const double load = double(loadNs) / 1000.0;
     const double compileUs = double(compileNs) / 1000.0;
-    if (compiler->Image().size() != 59392)
+    if (compiler->image().size() != 59392)
         qFatal("no image");
 
     out << "Image compile of a full configuration (KNX 1024 rows, Modbus 512 + 512 rows), best of "

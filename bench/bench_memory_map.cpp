@@ -50,7 +50,7 @@ QString ms(qint64 ns)
 int main(int argc, char *argv[])
 {
     QApplication qapp(argc, argv);
-    Look::Install(qapp);
+    Look::install(qapp);
     QTextStream out(stdout);
     QTemporaryDir dir;
     const QString parGen = pathJoin(dir.path(), QStringLiteral("ParGen.xml"));

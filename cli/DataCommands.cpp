@@ -7,6 +7,7 @@
 #include "shell/Application.h"
 #include "shell/LanguageFolders.h"
 #include "shell/SettingsFile.h"
+#include "store/StartUp.h"
 #include "update/UpdateParameterFile.h"
 
 namespace {

@@ -57,7 +57,7 @@ PictureButton *foldButton(QGroupBox *box, const QString &name, bool expand)
     return b;
 }
 
-int Bottom(const QWidget *w) { return w->y() + w->height(); }
+int bottom(const QWidget *w) { return w->y() + w->height(); }
 
 // Fields that follow labels start at `left`, or further right where a label is
 // longer (a translation), and end at Field_Right.
@@ -86,7 +86,7 @@ TFParGen::TFParGen(Application &app, Prompter &prompter, QWidget *parent)
     FormCreate();
 }
 
-QLineEdit *TFParGen::Edit(QWidget *parent, const QString &name, int left, int top, int width,
+QLineEdit *TFParGen::lineEdit(QWidget *parent, const QString &name, int left, int top, int width,
                           const QString &initial)
 {
     auto *e = new QLineEdit(initial, parent);
@@ -99,14 +99,14 @@ QLineEdit *TFParGen::Edit(QWidget *parent, const QString &name, int left, int to
 void TFParGen::octetRow(const QString &prefix, int top, const QStringList &initial)
 {
     for (int i = 0; i < 3; ++i) {
-        QLabel *dot = Look::Label(GB_Modbus_TCP_Master,
+        QLabel *dot = Look::label(GB_Modbus_TCP_Master,
                                   QStringLiteral("L_Dot_%1%2").arg(prefix).arg(i + 1),
                                   OctetLefts[i] + OctetWidth + 1, top + 3);
         dot->setText(QStringLiteral("."));
         dot->adjustSize();
     }
     for (int i = 0; i < 4; ++i) {
-        QLineEdit *e = Edit(GB_Modbus_TCP_Master,
+        QLineEdit *e = lineEdit(GB_Modbus_TCP_Master,
                             QStringLiteral("E_%1%2_Modbus_TCP_Master").arg(prefix).arg(i + 1),
                             OctetLefts[i], top, OctetWidth, initial[i]);
         e->installEventFilter(this);
@@ -122,15 +122,15 @@ void TFParGen::FormCreate()
     GB_KNX = new QGroupBox(this);
     GB_KNX->setObjectName(QStringLiteral("GB_KNX"));
     GB_KNX->setGeometry(BoxLeft, 70, BoxWidth, 91);
-    L_KNX_Type = Look::Label(GB_KNX, QStringLiteral("L_KNX_Type"), 16, 24);
+    L_KNX_Type = Look::label(GB_KNX, QStringLiteral("L_KNX_Type"), 16, 24);
     CB_KNX_Type = new QComboBox(GB_KNX);
     CB_KNX_Type->setObjectName(QStringLiteral("CB_KNX_Type"));
     CB_KNX_Type->addItems({QStringLiteral("KNX TP"), QStringLiteral("KNXnet/IP")});
     CB_KNX_Type->setGeometry(82, 21, 192, EditHeight);
     CB_KNX_Type->setEnabled(false);
     connect(CB_KNX_Type, &QComboBox::currentIndexChanged, this, &TFParGen::On_Change);
-    L_KNX_ID_Dev = Look::Label(GB_KNX, QStringLiteral("L_KNX_ID_Dev"), 16, 58);
-    E_ID_DEV_KNX = Edit(GB_KNX, QStringLiteral("E_ID_DEV_KNX"), 82, 55, 192, QStringLiteral("0"));
+    L_KNX_ID_Dev = Look::label(GB_KNX, QStringLiteral("L_KNX_ID_Dev"), 16, 58);
+    E_ID_DEV_KNX = lineEdit(GB_KNX, QStringLiteral("E_ID_DEV_KNX"), 82, 55, 192, QStringLiteral("0"));
     Btn_KNX_Collapse = foldButton(GB_KNX, QStringLiteral("Btn_KNX_Collapse"), false);
     Btn_KNX_Expande = foldButton(GB_KNX, QStringLiteral("Btn_KNX_Expande"), true);
 
@@ -138,10 +138,10 @@ void TFParGen::FormCreate()
     GB_Modbus_TCP_Master->setObjectName(QStringLiteral("GB_Modbus_TCP_Master"));
     GB_Modbus_TCP_Master->setGeometry(BoxLeft, 167, BoxWidth, 258);
     QGroupBox *mb = GB_Modbus_TCP_Master;
-    L_Modbus_TCP_Master_IP_Add = Look::Label(mb, QStringLiteral("L_Modbus_TCP_Master_IP_Add"), 16, 24);
+    L_Modbus_TCP_Master_IP_Add = Look::label(mb, QStringLiteral("L_Modbus_TCP_Master_IP_Add"), 16, 24);
     octetRow(QStringLiteral("IP"), 43, {QStringLiteral("192"), QStringLiteral("168"),
                                          QStringLiteral("0"), QStringLiteral("5")});
-    L_Modbus_TCP_Master_SM_Add = Look::Label(mb, QStringLiteral("L_Modbus_TCP_Master_SM_Add"), 16, 79);
+    L_Modbus_TCP_Master_SM_Add = Look::label(mb, QStringLiteral("L_Modbus_TCP_Master_SM_Add"), 16, 79);
     octetRow(QStringLiteral("SM"), 98, {QStringLiteral("255"), QStringLiteral("255"),
                                          QStringLiteral("255"), QStringLiteral("0")});
     CB_En_GAT_Modbus_TCP_Master = new QCheckBox(mb);
@@ -150,12 +150,12 @@ void TFParGen::FormCreate()
     connect(CB_En_GAT_Modbus_TCP_Master, &QCheckBox::clicked, this, &TFParGen::On_Click);
     octetRow(QStringLiteral("GAT"), 154, {QStringLiteral("192"), QStringLiteral("168"),
                                            QStringLiteral("0"), QStringLiteral("1")});
-    L_ModbusTCPMaster_TimeOut = Look::Label(mb, QStringLiteral("L_ModbusTCPMaster_TimeOut"), 16, 191);
-    E_TO_Modbus_TCP_Master = Edit(mb, QStringLiteral("E_TO_Modbus_TCP_Master"), 148, 188, 126,
+    L_ModbusTCPMaster_TimeOut = Look::label(mb, QStringLiteral("L_ModbusTCPMaster_TimeOut"), 16, 191);
+    E_TO_Modbus_TCP_Master = lineEdit(mb, QStringLiteral("E_TO_Modbus_TCP_Master"), 148, 188, 126,
                                   QStringLiteral("0"));
     L_ModbusTCPMaster_CyclicDelay =
-        Look::Label(mb, QStringLiteral("L_ModbusTCPMaster_CyclicDelay"), 16, 225);
-    E_CD_Modbus_TCP_Master = Edit(mb, QStringLiteral("E_CD_Modbus_TCP_Master"), 148, 222, 126,
+        Look::label(mb, QStringLiteral("L_ModbusTCPMaster_CyclicDelay"), 16, 225);
+    E_CD_Modbus_TCP_Master = lineEdit(mb, QStringLiteral("E_CD_Modbus_TCP_Master"), 148, 222, 126,
                                   QStringLiteral("0"));
     Btn_Modbus_TCP_Master_Collapse = foldButton(mb, QStringLiteral("Btn_Modbus_TCP_Master_Collapse"), false);
     Btn_Modbus_TCP_Master_Expande = foldButton(mb, QStringLiteral("Btn_Modbus_TCP_Master_Expande"), true);
@@ -280,18 +280,18 @@ void TFParGen::Move_GroupBoxs()
 {
     GB_KNX->move(BoxLeft, 70);
     if (GB_KNX_Visible)
-        GB_KNX->resize(BoxWidth, Bottom(E_ID_DEV_KNX) + 15);
+        GB_KNX->resize(BoxWidth, bottom(E_ID_DEV_KNX) + 15);
     GB_KNX->show();
 
-    GB_Modbus_TCP_Master->move(BoxLeft, Bottom(GB_KNX) + 6);
+    GB_Modbus_TCP_Master->move(BoxLeft, bottom(GB_KNX) + 6);
     if (GB_Modbus_TCP_Master_Visible)
-        GB_Modbus_TCP_Master->resize(BoxWidth, Bottom(E_CD_Modbus_TCP_Master) + 15);
+        GB_Modbus_TCP_Master->resize(BoxWidth, bottom(E_CD_Modbus_TCP_Master) + 15);
     GB_Modbus_TCP_Master->show();
 
-    const int buttonsTop = Bottom(GB_Modbus_TCP_Master) + 13;
+    const int buttonsTop = bottom(GB_Modbus_TCP_Master) + 13;
     Btn_OK->move(71, buttonsTop);
     Btn_Cancel->move(192, buttonsTop);
-    Look::fixClientSize(this, ClientWidth, Bottom(GB_Modbus_TCP_Master) + 54);
+    Look::fixClientSize(this, ClientWidth, bottom(GB_Modbus_TCP_Master) + 54);
 }
 
 void TFParGen::Btn_GB_Collapse(QGroupBox *box)
@@ -356,7 +356,7 @@ bool TFParGen::octetKeyPress(QLineEdit *field, QKeyEvent *key)
     return true;
 }
 
-QList<std::pair<QString ParGen::*, QLineEdit *>> TFParGen::TextFields() const
+QList<std::pair<QString ParGen::*, QLineEdit *>> TFParGen::textFields() const
 {
     QList<std::pair<QString ParGen::*, QLineEdit *>> fields{
         {&ParGen::KNX_ID_DEV, E_ID_DEV_KNX},
@@ -379,7 +379,7 @@ void TFParGen::showValues(const ParGen &p)
 {
     m_knxType = p.KNX_TYPE;
     CB_KNX_Type->setCurrentIndex(p.KNX_TYPE >= 0 && p.KNX_TYPE < CB_KNX_Type->count() ? p.KNX_TYPE : -1);
-    for (const auto &[member, edit] : TextFields())
+    for (const auto &[member, edit] : textFields())
         edit->setText(p.*member);
     CB_En_GAT_Modbus_TCP_Master->setChecked(p.Modbus_TCP_Master_EN_GAT);
 }
@@ -388,7 +388,7 @@ ParGen TFParGen::currentValues() const
 {
     ParGen p;
     p.KNX_TYPE = m_knxType;
-    for (const auto &[member, edit] : TextFields())
+    for (const auto &[member, edit] : textFields())
         p.*member = edit->text();
     p.Modbus_TCP_Master_EN_GAT = CB_En_GAT_Modbus_TCP_Master->isChecked();
     return p;

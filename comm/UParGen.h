@@ -54,9 +54,9 @@ private:
     void showValues(const ParGen &p);
     ParGen currentValues() const;
     // Each text value of the record with the edit field that shows it.
-    QList<std::pair<QString ParGen::*, QLineEdit *>> TextFields() const;
+    QList<std::pair<QString ParGen::*, QLineEdit *>> textFields() const;
 
-    QLineEdit *Edit(QWidget *parent, const QString &name, int left, int top, int width,
+    QLineEdit *lineEdit(QWidget *parent, const QString &name, int left, int top, int width,
                     const QString &initial);
     void octetRow(const QString &prefix, int top, const QStringList &initial);
 

@@ -33,7 +33,7 @@ void ImageCompiler::Save_Image(const QString &imagePath, Link_Rule links) const
         throw GatewrightError(QStringLiteral("Cannot write %1: no image has been compiled")
                                   .arg(QDir::toNativeSeparators(imagePath)));
     }
-    writeFileAtomic(imagePath, Image().toByteArray(), links);
+    writeFileAtomic(imagePath, image().toByteArray(), links);
 }
 
 void ImageCompiler::Save_Configuration_Image(const AppState &state) const
@@ -42,7 +42,7 @@ void ImageCompiler::Save_Configuration_Image(const AppState &state) const
     Save_Image(imagePath(state));
 }
 
-QByteArrayView ImageCompiler::Image() const
+QByteArrayView ImageCompiler::image() const
 {
     return QByteArrayView(m_image.data(), m_imageLength);
 }

@@ -35,7 +35,7 @@ public:
     void Save_Configuration_Image(const AppState &state) const;
 
     // The image of the last successful run; empty before one and after a failed run.
-    QByteArrayView Image() const;
+    QByteArrayView image() const;
 
 private:
     General_Parameters m_general{};

@@ -39,22 +39,22 @@ qsizetype indexOf(QUtf8StringView text, char c)
 void fillRecord(KNX_Record &r, RowReader &row)
 {
     using namespace Knx;
-    r.apci = std::uint16_t(APCI_Value(row.Text(APCI)));
-    r.priority = std::uint8_t(Priority_Value(row.Text(Priority)));
+    r.apci = std::uint16_t(APCI_Value(row.text(APCI)));
+    r.priority = std::uint8_t(Priority_Value(row.text(Priority)));
     r.options = 0;
-    if (row.Flag(Extended))
+    if (row.flag(Extended))
         r.options |= KnxOption::Extended;
-    const QUtf8StringView destination = row.Text(Destination_Address);
+    const QUtf8StringView destination = row.text(Destination_Address);
     const bool group = Is_Group_Address(destination);
     if (group)
         r.options |= KnxOption::GroupDestination;
-    if (row.Flag(ReTest))
+    if (row.flag(ReTest))
         r.options |= KnxOption::ReTest;
-    r.source_address = individualAddressCode(row.Text(Source_Address));
+    r.source_address = individualAddressCode(row.text(Source_Address));
     r.destination_address = group ? groupAddressCode(destination) : individualAddressCode(destination);
     if (row.optionalFlag(On_Command))
         r.options |= KnxOption::On_Command;
-    if (row.Flag(On_Change))
+    if (row.flag(On_Change))
         r.options |= KnxOption::On_Change;
 
     r.poll_time = 0;
@@ -64,18 +64,18 @@ void fillRecord(KNX_Record &r, RowReader &row)
     }
     if (const std::optional<QUtf8StringView> format = row.optionalText(Format))
         r.options |= std::uint16_t(Format_Flags(*format)) & KnxOption::FormatMask;
-    r.factor = factorValue(row.Wide(row.optionalText(MultiplicationFactor).value_or(QUtf8StringView())));
+    r.factor = factorValue(row.wide(row.optionalText(MultiplicationFactor).value_or(QUtf8StringView())));
 
-    const QUtf8StringView bitMode = row.Text(Bit_Mode);
+    const QUtf8StringView bitMode = row.text(Bit_Mode);
     // Unsigned, so that a position of any size wraps to its low 16 bits instead of
     // overflowing.
-    std::uint32_t position = std::uint32_t(intOr(row.Text(Position), 0));
+    std::uint32_t position = std::uint32_t(intOr(row.text(Position), 0));
     if (!equalIgnoringAsciiCase(bitMode, QLatin1StringView("NO"))) {
         r.options |= KnxOption::Bit_Mode;
         position = position * 8u + std::uint32_t(intOr(bitMode, 0));
     }
     r.position = std::uint16_t(position);
-    r.length = std::uint8_t(intOr(row.Text(Length), 1));
+    r.length = std::uint8_t(intOr(row.text(Length), 1));
     const std::optional<QUtf8StringView> timeout = row.optionalText(TimeOut);
     r.timeout = timeout ? std::uint32_t(intOr(*timeout, 0)) : 0;
 }
@@ -97,7 +97,7 @@ void Read_KNX_Table(KnxTable &table, General_Parameters &gp, const QString &knxP
     int number = 0;
     for (pugi::xml_node node = section.first_child(); node; node = node.next_sibling()) {
         row.startRow(node, ++number);
-        if (!row.Taken())
+        if (!row.taken())
             continue;
         // Only a hand-made file can hold more; the gateway's table cannot.
         if (count == ImageLayout::TableEntries) {

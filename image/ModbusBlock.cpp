@@ -107,53 +107,53 @@ std::uint8_t byteCount(std::uint8_t functionCode, std::uint16_t points)
 // any other text that is no integer stops the run.
 std::uint16_t startBit(RowReader &row, const ModbusColumns &c)
 {
-    if (row.Text(c.Bit).isEmpty())
+    if (row.text(c.Bit).isEmpty())
         return 0;
-    return std::uint16_t(row.Int(c.Bit));
+    return std::uint16_t(row.toInt(c.Bit));
 }
 
 void fillRecord(Modbus_Record &r, RowReader &row, const ModbusColumns &c)
 {
-    const QUtf8StringView ip = row.Text(c.IP_Address);
+    const QUtf8StringView ip = row.text(c.IP_Address);
     const std::optional<std::uint32_t> slave = slaveAddressValue(ip);
     if (!slave) {
-        row.Fail(c.IP_Address,
+        row.fail(c.IP_Address,
                  QStringLiteral("is not an IPv4 address: \"%1\"").arg(QString::fromUtf8(ip.data(), ip.size())));
     }
     r.slave_ip_address = *slave;
     const std::optional<QUtf8StringView> port = row.optionalText(c.Port);
     r.port = std::uint16_t(port ? intOr(*port, 502) : 502);
-    r.slave_id = std::uint8_t(row.Int(c.Slave_ID));
+    r.slave_id = std::uint8_t(row.toInt(c.Slave_ID));
     if (!c.Write) {
-        r.function_code = Read_Function_Code(row.Text(c.Type));
-        r.point_count = std::uint16_t(row.Int(c.NPoint));
+        r.function_code = Read_Function_Code(row.text(c.Type));
+        r.point_count = std::uint16_t(row.toInt(c.NPoint));
     } else {
-        r.point_count = std::uint16_t(row.Int(c.NPoint));
+        r.point_count = std::uint16_t(row.toInt(c.NPoint));
         const std::optional<QUtf8StringView> useMultiple = row.optionalText(c.UseFC1516);
-        r.function_code = Write_Function_Code(row.Text(c.Type), r.point_count,
+        r.function_code = Write_Function_Code(row.text(c.Type), r.point_count,
                                               useMultiple && equalIgnoringAsciiCase(stripView(*useMultiple),
                                                                                        QLatin1StringView("Y")));
     }
     r.byte_count = byteCount(r.function_code, r.point_count);
-    r.address = std::uint16_t(row.Int(c.Address));
-    r.poll_time = std::uint32_t(row.Int64(c.PollTime));
+    r.address = std::uint16_t(row.toInt(c.Address));
+    r.poll_time = std::uint32_t(row.toInt64(c.PollTime));
     const std::optional<QUtf8StringView> maxError = row.optionalText(c.MaxError);
     r.max_error = maxError ? std::uint32_t(int64Value(*maxError).value_or(0)) : 0;
 
     r.options = 0;
     if (!c.Write) {
-        r.position = std::uint16_t(row.Int(c.Position));
+        r.position = std::uint16_t(row.toInt(c.Position));
         r.start_bit = startBit(row, c);
         // Read requests take only the exact "Y".
         const std::optional<QUtf8StringView> swap = row.optionalText(c.Swap);
         if (swap && swap->size() == 1 && swap->front() == 'Y')
             r.options |= ModbusOption::Swap;
     } else {
-        if (row.Flag(c.OnChange))
+        if (row.flag(c.OnChange))
             r.options |= ModbusOption::On_Change;
         if (row.optionalFlag(c.OnCMD))
             r.options |= ModbusOption::On_Command;
-        r.position = std::uint16_t(row.Int(c.Position));
+        r.position = std::uint16_t(row.toInt(c.Position));
         r.start_bit = startBit(row, c);
         if (row.optionalFlag(c.Swap))
             r.options |= ModbusOption::Swap;
@@ -167,7 +167,7 @@ void readSection(ModbusTable &table, std::uint32_t &count, const pugi::xml_node 
     int number = 0;
     for (pugi::xml_node node = section.first_child(); node; node = node.next_sibling()) {
         row.startRow(node, ++number);
-        if (!row.Taken())
+        if (!row.taken())
             continue;
         // Only a hand-made file can hold more; the gateway's table cannot.
         if (count == ImageLayout::TableEntries) {

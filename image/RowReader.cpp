@@ -37,13 +37,13 @@ void RowReader::startRow(pugi::xml_node row, int number)
     }
 }
 
-bool RowReader::Taken()
+bool RowReader::taken()
 {
     const std::optional<QUtf8StringView> enable = optionalText(1);
     return !enable || equalIgnoringAsciiCase(stripView(*enable), QLatin1StringView("Y"));
 }
 
-QStringView RowReader::Wide(QUtf8StringView text)
+QStringView RowReader::wide(QUtf8StringView text)
 {
     const qsizetype size = text.size();
     m_buffer.resize(size); // UTF-16 never needs more units than UTF-8 has bytes
@@ -69,27 +69,27 @@ QString notAnInteger(QUtf8StringView text)
 
 } // namespace
 
-qint32 RowReader::Int(int col)
+qint32 RowReader::toInt(int col)
 {
-    const QUtf8StringView text = Text(col);
-    const std::optional<qint32> value = intValue(text);
+    const QUtf8StringView cellText = text(col);
+    const std::optional<qint32> value = intValue(cellText);
     if (!value)
-        Fail(col, notAnInteger(text));
+        fail(col, notAnInteger(cellText));
     return *value;
 }
 
-qint64 RowReader::Int64(int col)
+qint64 RowReader::toInt64(int col)
 {
-    const QUtf8StringView text = Text(col);
-    const std::optional<qint64> value = int64Value(text);
+    const QUtf8StringView cellText = text(col);
+    const std::optional<qint64> value = int64Value(cellText);
     if (!value)
-        Fail(col, notAnInteger(text));
+        fail(col, notAnInteger(cellText));
     return *value;
 }
 
-bool RowReader::Flag(int col)
+bool RowReader::flag(int col)
 {
-    return equalIgnoringAsciiCase(Text(col), QLatin1StringView("Y"));
+    return equalIgnoringAsciiCase(text(col), QLatin1StringView("Y"));
 }
 
 bool RowReader::optionalFlag(int col)
@@ -98,7 +98,7 @@ bool RowReader::optionalFlag(int col)
     return text && equalIgnoringAsciiCase(*text, QLatin1StringView("Y"));
 }
 
-void RowReader::Fail(int col, const QString &problem) const
+void RowReader::fail(int col, const QString &problem) const
 {
     throw GatewrightError(QStringLiteral("%1: row %2 of %3: attribute %4 %5")
                               .arg(m_path)

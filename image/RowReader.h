@@ -26,14 +26,14 @@ public:
 
     // A row is taken when Enable (column 1 of every table), stripped and
     // upper-cased, is "Y", or when it is absent.
-    bool Taken();
+    bool taken();
 
     // The column's text; an absent attribute stops the run.
-    QUtf8StringView Text(int col) const
+    QUtf8StringView text(int col) const
     {
         const char *value = m_value[size_t(col)];
         if (!value)
-            Fail(col, QStringLiteral("is missing"));
+            fail(col, QStringLiteral("is missing"));
         return QUtf8StringView(value, qsizetype(std::strlen(value)));
     }
     // The column's text, or nullopt when its attribute is absent.
@@ -46,19 +46,19 @@ public:
     }
 
     // A text in UTF-16, for the conversions that take it; valid until the next call.
-    QStringView Wide(QUtf8StringView text);
+    QStringView wide(QUtf8StringView text);
 
     // The column as a decimal integer (intValue); absence or another text stops the run.
-    qint32 Int(int col);
-    qint64 Int64(int col);
+    qint32 toInt(int col);
+    qint64 toInt64(int col);
 
     // True when the column, upper-cased, is "Y"; an absent attribute stops the run.
-    bool Flag(int col);
+    bool flag(int col);
     // The same with an absent attribute counting as not set.
     bool optionalFlag(int col);
 
     // Stops the run: the error names the file, the row and the attribute.
-    [[noreturn]] void Fail(int col, const QString &problem) const;
+    [[noreturn]] void fail(int col, const QString &problem) const;
 
 private:
     static constexpr int MaxColumns = 18;

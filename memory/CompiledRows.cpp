@@ -12,7 +12,7 @@ namespace {
 
 int readSection(Table &table, pugi::xml_node section)
 {
-    table.Reset();
+    table.reset();
     int row = 0;
     for (pugi::xml_node node = section.first_child(); node && row < table.rowCount(); node = node.next_sibling()) {
         ++row;

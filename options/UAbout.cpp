@@ -18,7 +18,7 @@ const AppState Product;
 
 QLabel *fixedLabel(QWidget *parent, const QString &name, int left, int top, const QString &text = QString())
 {
-    QLabel *l = Look::Label(parent, name, left, top);
+    QLabel *l = Look::label(parent, name, left, top);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, darkGrey);
     l->setPalette(p);
@@ -37,7 +37,7 @@ TFAbout::TFAbout(QWidget *parent) : QDialog(parent)
     Image2 = new ClickLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(32, 24, 81, 81);
-    Image2->setPixmap(Pictures::Logo(81));
+    Image2->setPixmap(Pictures::logo(81));
 
     QLabel *label1 = fixedLabel(this, QStringLiteral("Label1"), 128, 24, QStringLiteral("Software Gatewright "));
     QFont bold = label1->font();
@@ -65,7 +65,7 @@ TFAbout::TFAbout(QWidget *parent) : QDialog(parent)
     // Right-aligned to the OK button's row, so a long address stays inside the window.
     Label4->move(std::min(297, 406 - 8 - Label4->width()), 131);
 
-    LbButton1 = new PictureButton(this, QStringLiteral("LbButton1"), Pictures::Ok());
+    LbButton1 = new PictureButton(this, QStringLiteral("LbButton1"), Pictures::ok());
     LbButton1->setText(QStringLiteral("OK"));
     LbButton1->setGeometry(32, 115, 81, 22);
     LbButton1->setIconSize(QSize(12, 12)); // a picture that fits the button's 22 pixels

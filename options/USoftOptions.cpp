@@ -54,9 +54,9 @@ TFSoftOptions::TFSoftOptions(Application &app, Prompter &prompter, std::function
     buildLanguageTab(TS_Language);
     buildConnectionTab(TS_Con_Options);
 
-    Btn_OK = new PictureButton(this, QStringLiteral("Btn_OK"), Pictures::Ok());
+    Btn_OK = new PictureButton(this, QStringLiteral("Btn_OK"), Pictures::ok());
     Btn_OK->setGeometry(323, 339, 86, 26);
-    Btn_Cancel = new PictureButton(this, QStringLiteral("Btn_Cancel"), Pictures::Cancel());
+    Btn_Cancel = new PictureButton(this, QStringLiteral("Btn_Cancel"), Pictures::cancel());
     Btn_Cancel->setGeometry(415, 339, 86, 26);
     connect(Btn_OK, &QPushButton::clicked, this, &TFSoftOptions::Btn_OKClick);
     connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -67,7 +67,7 @@ TFSoftOptions::TFSoftOptions(Application &app, Prompter &prompter, std::function
 
 void TFSoftOptions::buildLanguageTab(QWidget *tab)
 {
-    L_Sel_Lang = Look::Label(tab, QStringLiteral("L_Sel_Lang"), 12, 11);
+    L_Sel_Lang = Look::label(tab, QStringLiteral("L_Sel_Lang"), 12, 11);
     for (int k = 0; k < 6; ++k) {
         const SlotPlace &place = slotPlaces[size_t(k)];
         ClickLabel *image = new ClickLabel(tab);
@@ -78,14 +78,14 @@ void TFSoftOptions::buildLanguageTab(QWidget *tab)
         name->setObjectName(QStringLiteral("L_L%1").arg(k + 1));
         name->move(place.labelLeft, place.labelTop);
         QPalette p = name->palette();
-        p.setColor(QPalette::WindowText, Look::labelGrey);
+        p.setColor(QPalette::WindowText, Look::LabelGrey);
         name->setPalette(p);
         connect(image, &ClickLabel::clicked, this, [this, k] { LangClick(k + 1); });
         connect(name, &ClickLabel::clicked, this, [this, k] { LangClick(k + 1); });
         I_L[size_t(k)] = image;
         L_L[size_t(k)] = name;
     }
-    L_Page_Lang = Look::Label(tab, QStringLiteral("L_Page_Lang"), 220, 212);
+    L_Page_Lang = Look::label(tab, QStringLiteral("L_Page_Lang"), 220, 212);
     Btn_Prev = new PictureButton(tab, QStringLiteral("Btn_Prev"));
     Btn_Prev->setGeometry(12, 204, 96, 26);
     Btn_Next = new PictureButton(tab, QStringLiteral("Btn_Next"));
@@ -104,7 +104,7 @@ void TFSoftOptions::buildConnectionTab(QWidget *tab)
     CB_Update->move(36, 47);
     Btn_Check_Update = new PictureButton(tab, QStringLiteral("Btn_Check_Update"));
     Btn_Check_Update->move(36, 78);
-    LL_Check_Update = Look::Label(tab, QStringLiteral("LL_Check_Update"), 40, 120);
+    LL_Check_Update = Look::label(tab, QStringLiteral("LL_Check_Update"), 40, 120);
     LL_Check_Update->setTextFormat(Qt::RichText);
     LL_Check_Update->hide();
     connect(CB_En_Con, &QCheckBox::toggled, this, &TFSoftOptions::Update_CheckBox);

@@ -13,7 +13,7 @@ public:
     // text) and waits at most timeoutMs for the matching echo reply. Returns the
     // bytes of data the reply carried; 0 when no reply came in time. Throws
     // GatewrightError when the host cannot be resolved or no ICMP socket can be opened.
-    virtual int Echo(const QString &host, int dataSize, int timeoutMs) = 0;
+    virtual int echo(const QString &host, int dataSize, int timeoutMs) = 0;
 };
 
 // The platform's echo client.

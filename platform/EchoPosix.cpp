@@ -55,12 +55,12 @@ private:
     bool m_raw = false;
 };
 
-[[noreturn]] void Fail(const QString &text, int error)
+[[noreturn]] void fail(const QString &text, int error)
 {
     throw GatewrightError(text + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)));
 }
 
-sockaddr_in Resolve(const QString &host)
+sockaddr_in resolve(const QString &host)
 {
     addrinfo hints{};
     hints.ai_family = AF_INET;
@@ -76,7 +76,7 @@ sockaddr_in Resolve(const QString &host)
     return address;
 }
 
-quint16 Checksum(const QByteArray &bytes)
+quint16 checksum(const QByteArray &bytes)
 {
     quint32 sum = 0;
     for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
@@ -98,7 +98,7 @@ QByteArray echoPacket(quint16 id, quint16 sequence, int dataSize)
     p[7] = char(sequence & 0xFF);
     for (int i = 0; i < dataSize; ++i)
         p[IcmpHeaderSize + i] = char('a' + i % 23);
-    const quint16 sum = Checksum(p);
+    const quint16 sum = checksum(p);
     p[2] = char(sum >> 8);
     p[3] = char(sum & 0xFF);
     return p;
@@ -107,12 +107,12 @@ QByteArray echoPacket(quint16 id, quint16 sequence, int dataSize)
 class PosixEchoClient : public EchoClient
 {
 public:
-    int Echo(const QString &host, int dataSize, int timeoutMs) override
+    int echo(const QString &host, int dataSize, int timeoutMs) override
     {
-        const sockaddr_in target = Resolve(host);
+        const sockaddr_in target = resolve(host);
         Socket s;
         if (!s.is_open())
-            Fail(QStringLiteral("Cannot open an ICMP socket"), errno);
+            fail(QStringLiteral("Cannot open an ICMP socket"), errno);
 
         // A datagram socket gets its identifier from the system and receives only
         // replies carrying it; a raw socket receives every ICMP packet of the host.
@@ -121,7 +121,7 @@ public:
         const QByteArray packet = echoPacket(id, sequence, dataSize);
         if (::sendto(s.fd(), packet.constData(), size_t(packet.size()), 0,
                      reinterpret_cast<const sockaddr *>(&target), sizeof target) < 0) {
-            Fail(QStringLiteral("Cannot send the echo request to %1").arg(host), errno);
+            fail(QStringLiteral("Cannot send the echo request to %1").arg(host), errno);
         }
         return awaitReply(s, target, id, sequence, timeoutMs);
     }

@@ -100,12 +100,12 @@ void loadFile(pugi::xml_document &doc, const QString &path)
     });
 }
 
-pugi::xml_node Child(pugi::xml_node parent, const char *name)
+pugi::xml_node child(pugi::xml_node parent, const char *name)
 {
     return parent.child(name);
 }
 
-std::optional<QString> Text(pugi::xml_node element)
+std::optional<QString> text(pugi::xml_node element)
 {
     if (!element || element.type() != pugi::node_element)
         return std::nullopt;
@@ -127,10 +127,10 @@ std::optional<QString> Text(pugi::xml_node element)
 
 std::optional<QString> childText(pugi::xml_node parent, const char *name)
 {
-    return Text(Child(parent, name));
+    return text(child(parent, name));
 }
 
-std::optional<QString> Attribute(pugi::xml_node element, const char *name)
+std::optional<QString> attribute(pugi::xml_node element, const char *name)
 {
     const pugi::xml_attribute a = element.attribute(name);
     if (!a)

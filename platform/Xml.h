@@ -19,17 +19,17 @@ void loadBuffer(pugi::xml_document &doc, const QByteArray &bytes, const QString 
 inline pugi::xml_node firstNode(const pugi::xml_document &doc) { return doc.first_child(); }
 
 // First child element with exactly this name, or a null node.
-pugi::xml_node Child(pugi::xml_node parent, const char *name);
+pugi::xml_node child(pugi::xml_node parent, const char *name);
 
 // The element's text; nullopt when the node is missing or holds elements (its
 // text cannot be read). An element without content gives an empty text.
-std::optional<QString> Text(pugi::xml_node element);
+std::optional<QString> text(pugi::xml_node element);
 
 // Text of the first child with this name (see Child and Text).
 std::optional<QString> childText(pugi::xml_node parent, const char *name);
 
 // Attribute value; nullopt when the attribute is absent (present but empty gives "").
-std::optional<QString> Attribute(pugi::xml_node element, const char *name);
+std::optional<QString> attribute(pugi::xml_node element, const char *name);
 
 // Appends an element holding only text.
 pugi::xml_node addTextElement(pugi::xml_node parent, const char *name, const QString &text);

@@ -6,7 +6,7 @@ namespace Maker {
 
 namespace {
 
-QUrl Page(const QUrl &server, const QString &path)
+QUrl page(const QUrl &server, const QString &path)
 {
     QUrl url = server;
     url.setPath(path);
@@ -33,20 +33,20 @@ QUrl serverUrl()
 
 QUrl downloadPageUrl()
 {
-    QUrl url = Page(serverUrl(), QStringLiteral("/Home/download/download.asp"));
+    QUrl url = page(serverUrl(), QStringLiteral("/Home/download/download.asp"));
     url.setFragment(DeviceCode);
     return url;
 }
 
 QUrl productPageUrl(const QString &swCode)
 {
-    return withQuery(Page(serverUrl(), QStringLiteral("/HOME/default.asp")),
+    return withQuery(page(serverUrl(), QStringLiteral("/HOME/default.asp")),
                       QStringLiteral("frompg"), swCode);
 }
 
 QUrl versionQueryUrl(const QString &swCode, const QUrl &server)
 {
-    return withQuery(Page(server, QStringLiteral("/home/download/GetversionSW.asp")),
+    return withQuery(page(server, QStringLiteral("/home/download/GetversionSW.asp")),
                       QStringLiteral("nomesw"), swCode);
 }
 

@@ -17,7 +17,7 @@ namespace {
 // Text of group/item under the root, or nullopt when either lookup fails.
 std::optional<QString> item(pugi::xml_node root, const char *group, const char *name)
 {
-    const pugi::xml_node g = Xml::Child(root, group);
+    const pugi::xml_node g = Xml::child(root, group);
     if (!g)
         return std::nullopt;
     return Xml::childText(g, name);
@@ -51,7 +51,7 @@ bool readSettings(AppState &state)
     state.Active_Conf_Name = item(root, "lastproj", "projectname").value_or(QString());
     state.Last_IP_Address = item(root, "lastipadd", "ipaddress").value_or(QStringLiteral("192.168.2.205"));
     state.Language = item(root, "lastlang", "language").value_or(QStringLiteral("English"));
-    const pugi::xml_node internet = Xml::Child(root, "lastinternet");
+    const pugi::xml_node internet = Xml::child(root, "lastinternet");
     state.Enable_Internet = Xml::childText(internet, "enable_internet") == QStringLiteral("1");
     state.Enable_Update = Xml::childText(internet, "enable_update") == QStringLiteral("1");
     return true;

@@ -15,15 +15,15 @@ TFNew_Project::TFNew_Project(Application &app, Prompter &prompter, QWidget *pare
     setObjectName(QStringLiteral("TFNew_Project"));
     Look::codeLabel(this, app.State.SW_Code);
     L_SW_Desc = Look::descLabel(this, QStringLiteral("L_SW_Desc"));
-    Label1 = Look::Label(this, QStringLiteral("Label1"), 16, 74);
+    Label1 = Look::label(this, QStringLiteral("Label1"), 16, 74);
 
     E_New_Proj = new QLineEdit(this);
     E_New_Proj->setObjectName(QStringLiteral("E_New_Proj"));
     E_New_Proj->setGeometry(16, 92, 299, 22);
 
-    Btn_OK = new PictureButton(this, QStringLiteral("Btn_OK"), Pictures::Ok());
+    Btn_OK = new PictureButton(this, QStringLiteral("Btn_OK"), Pictures::ok());
     Btn_OK->setGeometry(144, 126, 82, 26);
-    Btn_Cancel = new PictureButton(this, QStringLiteral("Btn_Cancel"), Pictures::Cancel());
+    Btn_Cancel = new PictureButton(this, QStringLiteral("Btn_Cancel"), Pictures::cancel());
     Btn_Cancel->setGeometry(233, 126, 82, 26);
 
     // Enter in the name field confirms, like the OK button. No button is a default

@@ -13,15 +13,15 @@ TFOpenConf::TFOpenConf(Application &app, QWidget *parent) : QDialog(parent), m_a
     setObjectName(QStringLiteral("TFOpenConf"));
     Look::codeLabel(this, app.State.SW_Code);
     L_SW_Desc = Look::descLabel(this, QStringLiteral("L_SW_Desc"));
-    Label1 = Look::Label(this, QStringLiteral("Label1"), 16, 74);
+    Label1 = Look::label(this, QStringLiteral("Label1"), 16, 74);
 
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(16, 92, 345, 210);
 
-    Btn_OK = new PictureButton(this, QStringLiteral("Btn_OK"), Pictures::Ok());
+    Btn_OK = new PictureButton(this, QStringLiteral("Btn_OK"), Pictures::ok());
     Btn_OK->setGeometry(190, 314, 82, 26);
-    Btn_Cancel = new PictureButton(this, QStringLiteral("Btn_Cancel"), Pictures::Cancel());
+    Btn_Cancel = new PictureButton(this, QStringLiteral("Btn_Cancel"), Pictures::cancel());
     Btn_Cancel->setGeometry(279, 314, 82, 26);
 
     connect(ListBox1, &QListWidget::currentRowChanged, this, &TFOpenConf::ListBox1Click);

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int TitleHeight = 69;
 
-QWidget *Panel(QDialog *dialog, QBoxLayout *layout, const QString &name, int height)
+QWidget *addPanel(QDialog *dialog, QBoxLayout *layout, const QString &name, int height)
 {
     auto *panel = new QWidget(dialog);
     panel->setObjectName(name);
@@ -32,7 +32,7 @@ QWidget *Panel(QDialog *dialog, QBoxLayout *layout, const QString &name, int hei
 
 TitlePanel addTitlePanel(QDialog *dialog, QBoxLayout *layout, const QString &swCode)
 {
-    QWidget *panel = Panel(dialog, layout, QStringLiteral("P_Title"), TitleHeight);
+    QWidget *panel = addPanel(dialog, layout, QStringLiteral("P_Title"), TitleHeight);
     return {Look::codeLabel(panel, swCode), Look::descLabel(panel, QStringLiteral("L_SW_Desc"))};
 }
 

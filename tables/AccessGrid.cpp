@@ -83,7 +83,7 @@ void AccessGrid::fitColumns()
     const QHeaderView *header = horizontalHeader();
     // The header draws its text inside a margin on either side, next to a grid line.
     const int room = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 1;
-    const auto columns = m_model->Columns();
+    const auto columns = m_model->columns();
     for (int col = 0; col < int(columns.size()); ++col) {
         const QString text = m_model->headerData(col, Qt::Horizontal).toString();
         setColumnWidth(col, std::max(columns[size_t(col)].Width, header->fontMetrics().horizontalAdvance(text) + room));

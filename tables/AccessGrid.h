@@ -21,7 +21,7 @@ public:
 
     using QTableView::edit;
 
-    AccessTableModel *Model() const { return m_model; }
+    AccessTableModel *accessModel() const { return m_model; }
     GridDelegate *delegate() const { return m_delegate; }
 
     // The table row (1-based) of the current cell.

@@ -42,9 +42,9 @@ void loadRows(Table &table, pugi::xml_node section, const QString &path, CellAdj
                 table.setCellUtf8(row, col, column.loadDefault);
             } else {
                 // The cells read so far stay; everything after them is as Reset leaves it.
-                const std::vector<QString> read(table.Row(row).begin(), table.Row(row).begin() + (col - 1));
+                const std::vector<QString> read(table.row(row).begin(), table.row(row).begin() + (col - 1));
                 table.resetRows(row);
-                std::ranges::copy(read, table.Row(row).begin());
+                std::ranges::copy(read, table.row(row).begin());
                 throw GatewrightError(QStringLiteral("%1: row %2 has no attribute \"%3\"")
                                           .arg(QDir::toNativeSeparators(path))
                                           .arg(row)
@@ -59,7 +59,7 @@ void loadRows(Table &table, pugi::xml_node section, const QString &path, CellAdj
 
 pugi::xml_node requiredSection(pugi::xml_node parent, const char *name, const QString &path)
 {
-    const pugi::xml_node section = Xml::Child(parent, name);
+    const pugi::xml_node section = Xml::child(parent, name);
     if (!section) {
         throw GatewrightError(QStringLiteral("%1: element \"%2\" not found")
                                   .arg(QDir::toNativeSeparators(path), QLatin1String(name)));

@@ -28,7 +28,7 @@ public:
     ~ResetUnlessLoaded()
     {
         if (!m_handedOver)
-            m_table.Reset();
+            m_table.reset();
     }
     ResetUnlessLoaded(const ResetUnlessLoaded &) = delete;
     ResetUnlessLoaded &operator=(const ResetUnlessLoaded &) = delete;

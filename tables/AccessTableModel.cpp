@@ -40,12 +40,12 @@ int AccessTableModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : m_table.columnCount() + 1;
 }
 
-ColumnKind AccessTableModel::Kind(int gridColumn) const
+ColumnKind AccessTableModel::kind(int gridColumn) const
 {
     return gridColumn == 0 ? ColumnKind::Text : m_table.column(gridColumn).Kind;
 }
 
-QStringListModel *AccessTableModel::Items(int gridColumn) const
+QStringListModel *AccessTableModel::items(int gridColumn) const
 {
     return m_items[size_t(gridColumn)];
 }
@@ -71,7 +71,7 @@ QVariant AccessTableModel::data(const QModelIndex &index, int role) const
             return QString::number(number);
         return {};
     }
-    if (Kind(col) == ColumnKind::CheckBox) {
+    if (kind(col) == ColumnKind::CheckBox) {
         if (role == Qt::CheckStateRole)
             return m_table.cell(row, col) == Checked ? Qt::Checked : Qt::Unchecked;
         if (role == Qt::TextAlignmentRole)
@@ -91,7 +91,7 @@ bool AccessTableModel::setData(const QModelIndex &index, const QVariant &value, 
     const int col = index.column();
     if (col == 0)
         return false;
-    const bool check = Kind(col) == ColumnKind::CheckBox;
+    const bool check = kind(col) == ColumnKind::CheckBox;
     QString text;
     if (check && role == Qt::CheckStateRole)
         text = value.value<Qt::CheckState>() == Qt::Checked ? Checked : Unchecked;
@@ -159,7 +159,7 @@ void AccessTableModel::emitChanged(std::span<const CellChange> changes, bool cel
         left = std::min(left, c.column);
         right = std::max(right, c.column);
         int &first = checkRows[size_t(c.column)];
-        if (cellStep && Kind(c.column) == ColumnKind::CheckBox && (first == 0 || c.row < first))
+        if (cellStep && kind(c.column) == ColumnKind::CheckBox && (first == 0 || c.row < first))
             first = c.row;
     }
     emit dataChanged(index(top - 1, left), index(bottom - 1, right));
@@ -179,7 +179,7 @@ void AccessTableModel::rowStep(int first, const QString &undoText, Operation ope
     std::vector<QString> old;
     old.reserve(size_t(last - first + 1) * size_t(columns));
     for (int row = first; row <= last; ++row)
-        std::ranges::copy(m_table.Row(row), std::back_inserter(old));
+        std::ranges::copy(m_table.row(row), std::back_inserter(old));
     operation();
     std::vector<CellChange> before;
     std::vector<CellChange> after;
@@ -249,7 +249,7 @@ Qt::ItemFlags AccessTableModel::flags(const QModelIndex &index) const
     const Qt::ItemFlags base = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (index.column() == 0)
         return base;
-    if (Kind(index.column()) == ColumnKind::CheckBox)
+    if (kind(index.column()) == ColumnKind::CheckBox)
         return base | Qt::ItemIsUserCheckable;
     return base | Qt::ItemIsEditable;
 }

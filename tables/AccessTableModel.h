@@ -68,12 +68,12 @@ public:
     // Writes the cells of an undo step (in reverse order for an undo) and tells the
     // views; cellStep tells a cell change (check-box signals) from a row operation.
     void applyStep(std::span<const CellChange> changes, bool reverse, bool cellStep);
-    std::span<const GridColumn> Columns() const { return m_columns; }
+    std::span<const GridColumn> columns() const { return m_columns; }
 
     // The editor kind of a grid column (column 0 counts as text).
-    ColumnKind Kind(int gridColumn) const;
+    ColumnKind kind(int gridColumn) const;
     // The item list of a drop-down column, shared by every editor of the column.
-    QStringListModel *Items(int gridColumn) const;
+    QStringListModel *items(int gridColumn) const;
     // Refills a drop-down column's item list.
     void setItems(int gridColumn, const QStringList &items);
 

@@ -129,10 +129,10 @@ void FindBar::fillScopes()
     m_scope->addItem(m_messages[Msg::ScopeAllColumns], All_Columns);
     m_scope->addItem(m_messages[Msg::ScopeSelection], Selected_Cells);
     if (m_grid) {
-        const Table &table = m_grid->Model()->table();
+        const Table &table = m_grid->accessModel()->table();
         for (int col = 1; col <= table.columnCount(); ++col) {
             if (table.column(col).Kind != ColumnKind::CheckBox)
-                m_scope->addItem(m_grid->Model()->headerData(col, Qt::Horizontal).toString().trimmed(), col);
+                m_scope->addItem(m_grid->accessModel()->headerData(col, Qt::Horizontal).toString().trimmed(), col);
         }
     }
     // The same grid keeps the scope chosen; another grid keeps all or selection.
@@ -246,7 +246,7 @@ void FindBar::find(SearchDirection direction)
 {
     if (!m_grid || m_findText->text().isEmpty())
         return;
-    const Table &table = m_grid->Model()->table();
+    const Table &table = m_grid->accessModel()->table();
     const SearchScope where = scope();
     const std::optional<SearchHit> hit = findCell(table, query(), where, currentCell(), direction);
     if (!hit) {
@@ -265,7 +265,7 @@ void FindBar::replaceOne()
     if (!m_grid || m_findText->text().isEmpty())
         return;
     // The match the user is on is replaced; then the search moves to the next one.
-    const Table &table = m_grid->Model()->table();
+    const Table &table = m_grid->accessModel()->table();
     const SearchQuery q = query();
     if (const std::optional<CellRef> c = currentCell()) {
         const std::vector<CellRef> cells = searchCells(table, scope());
@@ -284,7 +284,7 @@ void FindBar::replaceAll()
     if (!m_grid || m_findText->text().isEmpty())
         return;
     const std::vector<CellChange> changes =
-        replaceAllChanges(m_grid->Model()->table(), query(), scope(), m_replaceText->text());
+        replaceAllChanges(m_grid->accessModel()->table(), query(), scope(), m_replaceText->text());
     if (changes.empty()) {
         showStatus(m_messages[Msg::NotFound]);
         return;
@@ -297,7 +297,7 @@ void FindBar::goToRow()
 {
     if (!m_grid)
         return;
-    const int rowCount = m_grid->Model()->table().rowCount();
+    const int rowCount = m_grid->accessModel()->table().rowCount();
     const std::optional<int> row = parseRowNumber(m_goToText->text(), rowCount);
     if (!row) {
         showStatus(m_messages[Msg::RowOutOfRange].arg(rowCount));

@@ -67,7 +67,7 @@ GridActions::GridActions(const MessageTable &messages, Prompter &prompter, QObje
 
 void GridActions::attach(AccessGrid *grid, const std::vector<QPushButton *> &rowButtons)
 {
-    grid->Model()->setUndoStack(m_undo);
+    grid->accessModel()->setUndoStack(m_undo);
 
     // Keys act while the grid has the focus; an open editor keeps its own.
     const auto add = [&](int message, const QKeySequence &key, auto slot) {
@@ -130,7 +130,7 @@ void GridActions::setTexts()
 void GridActions::copy(AccessGrid *grid)
 {
     const Area a = selectedArea(grid);
-    const AccessTableModel *model = grid->Model();
+    const AccessTableModel *model = grid->accessModel();
     const Table &table = model->table();
     std::vector<QStringList> rows;
     rows.reserve(size_t(a.bottom - a.top + 1));
@@ -139,7 +139,7 @@ void GridActions::copy(AccessGrid *grid)
         for (int col = a.left; col <= a.right; ++col) {
             const QString &text = table.cell(row, col);
             // A check box shows unticked when empty: it copies as such.
-            cells << (model->Kind(col) == ColumnKind::CheckBox && text.isEmpty() ? QStringLiteral("N") : text);
+            cells << (model->kind(col) == ColumnKind::CheckBox && text.isEmpty() ? QStringLiteral("N") : text);
         }
         rows.push_back(cells);
     }
@@ -179,7 +179,7 @@ void GridActions::paste(AccessGrid *grid)
     const std::vector<QStringList> rows = clipboardRows();
     if (rows.empty())
         return;
-    AccessTableModel *model = grid->Model();
+    AccessTableModel *model = grid->accessModel();
     const int width = model->table().columnCount();
     const Area a = selectedArea(grid);
     const bool rowsOfThisTable = std::ranges::all_of(rows, [&](const QStringList &r) { return r.size() == width; });
@@ -223,7 +223,7 @@ void GridActions::fillDown(AccessGrid *grid)
     for (int col = a.left; col <= a.right; ++col)
         columns.push_back(col);
     std::vector<std::tuple<int, int, QString>> cells;
-    for (CellChange &c : ::fillDown(grid->Model()->table(), a.top + 1, a.bottom + 1, columns))
+    for (CellChange &c : ::fillDown(grid->accessModel()->table(), a.top + 1, a.bottom + 1, columns))
         cells.emplace_back(c.row, c.column, std::move(c.text));
     store(grid, cells, 0, Msg::FillDown);
 }
@@ -231,17 +231,17 @@ void GridActions::fillDown(AccessGrid *grid)
 void GridActions::store(AccessGrid *grid, const std::vector<std::tuple<int, int, QString>> &cells, int clipped,
                         int undoText)
 {
-    AccessTableModel *model = grid->Model();
+    AccessTableModel *model = grid->accessModel();
     std::vector<CellChange> changes;
     changes.reserve(cells.size());
     int refused = 0;
     std::vector<QStringList> items(size_t(model->columnCount()));
     for (int col = 1; col < model->columnCount(); ++col) {
-        if (const QStringListModel *list = model->Items(col))
+        if (const QStringListModel *list = model->items(col))
             items[size_t(col)] = list->stringList();
     }
     for (const auto &[row, col, text] : cells) {
-        if (std::optional<QString> accepted = acceptedText(model->Kind(col), items[size_t(col)], text))
+        if (std::optional<QString> accepted = acceptedText(model->kind(col), items[size_t(col)], text))
             changes.push_back({row, col, std::move(*accepted)});
         else
             ++refused;
@@ -271,12 +271,12 @@ void GridActions::deleteRows(AccessGrid *grid, int oneRowQuestion)
         : m_messages[Msg::DeleteRowsQuestion].arg(rows.size());
     if (!m_prompter.ask(question))
         return;
-    grid->Model()->deleteRows(rows);
+    grid->accessModel()->deleteRows(rows);
 }
 
 void GridActions::insertRows(AccessGrid *grid)
 {
-    grid->Model()->insertEmptyRows(grid->selectedRows());
+    grid->accessModel()->insertEmptyRows(grid->selectedRows());
 }
 
 void GridActions::copyRows(AccessGrid *grid, QStringList &rowClipboard)
@@ -284,7 +284,7 @@ void GridActions::copyRows(AccessGrid *grid, QStringList &rowClipboard)
     rowClipboard.clear();
     std::vector<QStringList> rows;
     for (int row : grid->selectedRows()) {
-        rows.push_back(grid->Model()->rowCells(row));
+        rows.push_back(grid->accessModel()->rowCells(row));
         rowClipboard += rows.back();
     }
     QGuiApplication::clipboard()->setText(writeTabularText(rows));
@@ -292,7 +292,7 @@ void GridActions::copyRows(AccessGrid *grid, QStringList &rowClipboard)
 
 void GridActions::pasteRows(AccessGrid *grid, bool copied, const QStringList &rowClipboard)
 {
-    const Table &table = grid->Model()->table();
+    const Table &table = grid->accessModel()->table();
     const int width = table.columnCount();
     // Whole rows on the clipboard, however they were copied, come first.
     std::vector<QStringList> rows = clipboardRows();
@@ -310,7 +310,7 @@ void GridActions::pasteRows(AccessGrid *grid, bool copied, const QStringList &ro
 
 void GridActions::pasteWholeRows(AccessGrid *grid, int row, const std::vector<QStringList> &rows)
 {
-    if (Paste_Overwrites(grid->Model()->table(), row, int(rows.size())) && !m_prompter.ask(m_messages[346]))
+    if (Paste_Overwrites(grid->accessModel()->table(), row, int(rows.size())) && !m_prompter.ask(m_messages[346]))
         return;
-    grid->Model()->pasteRows(row, rows);
+    grid->accessModel()->pasteRows(row, rows);
 }

@@ -38,7 +38,7 @@ GridDelegate::GridDelegate(const AccessTableModel &model, QObject *parent)
 
 bool GridDelegate::isCheck(const QModelIndex &index) const
 {
-    return m_model.Kind(index.column()) == ColumnKind::CheckBox;
+    return m_model.kind(index.column()) == ColumnKind::CheckBox;
 }
 
 QRect GridDelegate::checkRect(const QStyleOptionViewItem &option) const
@@ -108,7 +108,7 @@ bool GridDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const Q
 QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                                     const QModelIndex &index) const
 {
-    const ColumnKind kind = m_model.Kind(index.column());
+    const ColumnKind kind = m_model.kind(index.column());
     if (kind != ColumnKind::DropDown && kind != ColumnKind::EditableDropDown) {
         m_editor = QStyledItemDelegate::createEditor(parent, option, index);
         return m_editor;
@@ -116,7 +116,7 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
     auto *combo = new QComboBox(parent);
     combo->setFrame(false);
     // The column's one item list; the combo box neither copies nor owns it.
-    combo->setModel(m_model.Items(index.column()));
+    combo->setModel(m_model.items(index.column()));
     // Editable, so that typed keys build a whole text (and the popup keeps to
     // its visible items with a scroll bar in every style).
     combo->setEditable(true);
@@ -184,7 +184,7 @@ void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, cons
     }
     const QString typed = combo->currentText();
     const std::optional<QString> text =
-        acceptedText(m_model.Kind(index.column()), m_model.Items(index.column())->stringList(), typed);
+        acceptedText(m_model.kind(index.column()), m_model.items(index.column())->stringList(), typed);
     if (!text) {
         emit textRefused(typed);
         return;

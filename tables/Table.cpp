@@ -37,20 +37,20 @@ QString sharedText(const Table &table, int row, int col, QLatin1StringView text)
 Table::Table(const TableLayout &layout)
     : m_layout(&layout), m_cells(size_t(layout.Rows) * layout.Columns.size())
 {
-    Reset();
+    reset();
 }
 
-void Table::Reset()
+void Table::reset()
 {
     resetRows(1);
 }
 
 void Table::resetRows(int first)
 {
-    for (int row = first; row <= rowCount(); ++row) {
-        for (QString &cell : Row(row))
+    for (int r = first; r <= rowCount(); ++r) {
+        for (QString &cell : row(r))
             clearKeepingBuffer(cell);
-        setCell(row, 1, Checked);
+        setCell(r, 1, Checked);
     }
 }
 
@@ -81,22 +81,22 @@ void Insert_Row(Table &table, int row)
 {
     const int last = table.rowCount();
     for (int k = last - 1; k >= row; --k)
-        std::ranges::move(table.Row(k), table.Row(k + 1).begin());
-    std::ranges::fill(table.Row(row), QString());
+        std::ranges::move(table.row(k), table.row(k + 1).begin());
+    std::ranges::fill(table.row(row), QString());
 }
 
 void Delete_Row(Table &table, int row)
 {
     const int last = table.rowCount();
     for (int k = row; k < last; ++k)
-        std::ranges::move(table.Row(k + 1), table.Row(k).begin());
-    std::ranges::fill(table.Row(last), QString());
+        std::ranges::move(table.row(k + 1), table.row(k).begin());
+    std::ranges::fill(table.row(last), QString());
 }
 
 void Copy_Row(const Table &table, int row, QStringList &Row_Clipboard)
 {
     Row_Clipboard.clear();
-    for (const QString &cell : table.Row(row))
+    for (const QString &cell : table.row(row))
         Row_Clipboard.append(cell);
 }
 

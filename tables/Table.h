@@ -51,15 +51,15 @@ public:
     void setCellUtf8(int row, int col, const char *utf8);
 
     // The cells 1..columnCount() of a row.
-    std::span<QString> Row(int row) { return {m_cells.data() + index(row, 1), size_t(columnCount())}; }
-    std::span<const QString> Row(int row) const
+    std::span<QString> row(int row) { return {m_cells.data() + index(row, 1), size_t(columnCount())}; }
+    std::span<const QString> row(int row) const
     {
         return {m_cells.data() + index(row, 1), size_t(columnCount())};
     }
 
     // Every row as after a load of a missing file: column 1 (Enable in every table)
     // "Y", all other cells empty (keeping their buffers for the next load).
-    void Reset();
+    void reset();
     // Rows first..rowCount() as Reset leaves them.
     void resetRows(int first);
 

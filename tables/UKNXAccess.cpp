@@ -84,12 +84,12 @@ TFKNXAccess::TFKNXAccess(Application &app, Prompter &prompter, QWidget *parent)
     m_actions->attach(ACG_KNX_in_Write,
                       {m_buttons.Btn_InsRow, m_buttons.Btn_DelRow, m_buttons.Btn_CopyRow, m_buttons.Btn_PasteRow});
 
-    Connect(m_buttons.Btn_OK, &TFKNXAccess::Btn_OKClick);
+    connectButton(m_buttons.Btn_OK, &TFKNXAccess::Btn_OKClick);
     connect(m_buttons.Btn_Cancel, &QPushButton::clicked, this, &TFKNXAccess::reject);
-    Connect(m_buttons.Btn_DelRow, &TFKNXAccess::Btn_DelRowClick);
-    Connect(m_buttons.Btn_InsRow, &TFKNXAccess::Btn_InsRowClick);
-    Connect(m_buttons.Btn_CopyRow, &TFKNXAccess::Btn_CopyRowClick);
-    Connect(m_buttons.Btn_PasteRow, &TFKNXAccess::Btn_PasteRowClick);
+    connectButton(m_buttons.Btn_DelRow, &TFKNXAccess::Btn_DelRowClick);
+    connectButton(m_buttons.Btn_InsRow, &TFKNXAccess::Btn_InsRowClick);
+    connectButton(m_buttons.Btn_CopyRow, &TFKNXAccess::Btn_CopyRowClick);
+    connectButton(m_buttons.Btn_PasteRow, &TFKNXAccess::Btn_PasteRowClick);
     connect(m_model, &AccessTableModel::checkBoxChanged, this, &TFKNXAccess::ACG_KNX_in_WriteCheckBoxChange);
     connect(m_findBar, &FindBar::cellRequested, this, &TFKNXAccess::selectCell);
     connect(m_findBar, &FindBar::changesRequested, this, &TFKNXAccess::applyCellChanges);
@@ -98,7 +98,7 @@ TFKNXAccess::TFKNXAccess(Application &app, Prompter &prompter, QWidget *parent)
     FormCreate();
 }
 
-void TFKNXAccess::Connect(QPushButton *button, void (TFKNXAccess::*handler)())
+void TFKNXAccess::connectButton(QPushButton *button, void (TFKNXAccess::*handler)())
 {
     connect(button, &QPushButton::clicked, this, [this, handler] { guarded(m_prompter, [&] { (this->*handler)(); }); });
 }

@@ -65,7 +65,7 @@ public:
 
 private:
     void FormCreate();
-    void Connect(QPushButton *button, void (TFKNXAccess::*handler)());
+    void connectButton(QPushButton *button, void (TFKNXAccess::*handler)());
     void Btn_OKClick();
     void Btn_DelRowClick();
     void Btn_InsRowClick();

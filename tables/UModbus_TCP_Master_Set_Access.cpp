@@ -135,12 +135,12 @@ TFModbus_TCP_Master_Set_Access::TFModbus_TCP_Master_Set_Access(Application &app,
     m_actions->attach(ACG_Modbus_Write,
                       {m_buttons.Btn_InsRow, m_buttons.Btn_DelRow, m_buttons.Btn_CopyRow, m_buttons.Btn_PasteRow});
 
-    Connect(m_buttons.Btn_OK, &TFModbus_TCP_Master_Set_Access::Btn_OKClick);
+    connectButton(m_buttons.Btn_OK, &TFModbus_TCP_Master_Set_Access::Btn_OKClick);
     connect(m_buttons.Btn_Cancel, &QPushButton::clicked, this, &TFModbus_TCP_Master_Set_Access::reject);
-    Connect(m_buttons.Btn_DelRow, &TFModbus_TCP_Master_Set_Access::Btn_DelRowClick);
-    Connect(m_buttons.Btn_InsRow, &TFModbus_TCP_Master_Set_Access::Btn_InsRowClick);
-    Connect(m_buttons.Btn_CopyRow, &TFModbus_TCP_Master_Set_Access::Btn_CopyRowClick);
-    Connect(m_buttons.Btn_PasteRow, &TFModbus_TCP_Master_Set_Access::Btn_PasteRowClick);
+    connectButton(m_buttons.Btn_DelRow, &TFModbus_TCP_Master_Set_Access::Btn_DelRowClick);
+    connectButton(m_buttons.Btn_InsRow, &TFModbus_TCP_Master_Set_Access::Btn_InsRowClick);
+    connectButton(m_buttons.Btn_CopyRow, &TFModbus_TCP_Master_Set_Access::Btn_CopyRowClick);
+    connectButton(m_buttons.Btn_PasteRow, &TFModbus_TCP_Master_Set_Access::Btn_PasteRowClick);
     // The find bar works on the page in front.
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { m_findBar->setGrid(activeGrid()); });
     connect(m_findBar, &FindBar::cellRequested, this,
@@ -156,7 +156,7 @@ TFModbus_TCP_Master_Set_Access::TFModbus_TCP_Master_Set_Access(Application &app,
     FormCreate();
 }
 
-void TFModbus_TCP_Master_Set_Access::Connect(QPushButton *button,
+void TFModbus_TCP_Master_Set_Access::connectButton(QPushButton *button,
                                              void (TFModbus_TCP_Master_Set_Access::*handler)())
 {
     connect(button, &QPushButton::clicked, this, [this, handler] { guarded(m_prompter, [&] { (this->*handler)(); }); });
@@ -263,7 +263,7 @@ void TFModbus_TCP_Master_Set_Access::applyCellChanges(std::vector<CellChange> ch
 void TFModbus_TCP_Master_Set_Access::applyCellChanges(Page page, std::vector<CellChange> changes,
                                                       const QString &undoText)
 {
-    grid(page)->Model()->setCells(changes, undoText);
+    grid(page)->accessModel()->setCells(changes, undoText);
 }
 
 void TFModbus_TCP_Master_Set_Access::selectCell(Page page, int row, int column)

@@ -71,7 +71,7 @@ public:
 
 private:
     void FormCreate();
-    void Connect(QPushButton *button, void (TFModbus_TCP_Master_Set_Access::*handler)());
+    void connectButton(QPushButton *button, void (TFModbus_TCP_Master_Set_Access::*handler)());
     void Btn_OKClick();
     void Btn_DelRowClick();
     void Btn_InsRowClick();

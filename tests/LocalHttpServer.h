@@ -40,7 +40,7 @@ private:
 };
 
 // An HTTP/1.0 answer with the given status line and body.
-inline QByteArray Http(const QByteArray &status, const QByteArray &body)
+inline QByteArray httpResponse(const QByteArray &status, const QByteArray &body)
 {
     return "HTTP/1.0 " + status + "\r\nContent-Type: text/html\r\nContent-Length: "
            + QByteArray::number(body.size()) + "\r\n\r\n" + body;

@@ -21,7 +21,7 @@ QFont baseFont(qreal pointSize)
     return f;
 }
 
-void Install(QApplication &app)
+void install(QApplication &app)
 {
     app.setFont(baseFont());
     QPalette p = app.palette();
@@ -44,7 +44,7 @@ QLabel *codeLabel(QWidget *parent, const QString &code)
     f.setPixelSize(32);
     l->setFont(f);
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, labelGrey);
+    p.setColor(QPalette::WindowText, LabelGrey);
     l->setPalette(p);
     l->move(16, 8);
     l->adjustSize();
@@ -53,19 +53,19 @@ QLabel *codeLabel(QWidget *parent, const QString &code)
 
 QLabel *descLabel(QWidget *parent, const QString &objectName)
 {
-    QLabel *l = Label(parent, objectName, 16, 42);
+    QLabel *l = label(parent, objectName, 16, 42);
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
     return l;
 }
 
-QLabel *Label(QWidget *parent, const QString &objectName, int left, int top)
+QLabel *label(QWidget *parent, const QString &objectName, int left, int top)
 {
     auto *l = new QLabel(parent);
     l->setObjectName(objectName);
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, labelGrey);
+    p.setColor(QPalette::WindowText, LabelGrey);
     l->setPalette(p);
     l->move(left, top);
     return l;

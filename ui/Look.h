@@ -14,10 +14,10 @@ namespace Look {
 
 inline const QColor Background(248, 247, 237);
 inline const QColor Pressed(255, 128, 0);
-inline const QColor labelGrey(128, 128, 128);
+inline const QColor LabelGrey(128, 128, 128);
 
 // Font, palette and button style for the whole program.
-void Install(QApplication &app);
+void install(QApplication &app);
 
 // The base font: Verdana, else a close substitute, at the given point size.
 QFont baseFont(qreal pointSize = 8);
@@ -29,7 +29,7 @@ QLabel *codeLabel(QWidget *parent, const QString &code);
 QLabel *descLabel(QWidget *parent, const QString &objectName);
 
 // A plain label with an object name, at a position.
-QLabel *Label(QWidget *parent, const QString &objectName, int left, int top);
+QLabel *label(QWidget *parent, const QString &objectName, int left, int top);
 
 // Fixes a dialog's client size and disables resizing.
 void fixClientSize(QWidget *window, int width, int height);

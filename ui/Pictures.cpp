@@ -15,7 +15,7 @@ const QColor Accent(255, 128, 0);
 const QColor Sheet(255, 255, 255);
 
 // Draws on a 32 x 32 canvas, rendered at 32 and 64 pixels for sharp icons.
-QIcon Draw(const std::function<void(QPainter &)> &paint)
+QIcon draw(const std::function<void(QPainter &)> &paint)
 {
     QIcon icon;
     for (int size : {32, 64}) {
@@ -31,11 +31,11 @@ QIcon Draw(const std::function<void(QPainter &)> &paint)
     return icon;
 }
 
-QPen Pen(const QColor &c, qreal w) { return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen pen(const QColor &c, qreal w) { return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 
-void Table(QPainter &p)
+void table(QPainter &p)
 {
-    p.setPen(Pen(Ink, 1.6));
+    p.setPen(pen(Ink, 1.6));
     p.setBrush(Sheet);
     p.drawRect(QRectF(4, 6, 24, 20));
     p.drawLine(QPointF(4, 11), QPointF(28, 11));
@@ -44,7 +44,7 @@ void Table(QPainter &p)
     p.drawLine(QPointF(11, 6), QPointF(11, 26));
 }
 
-void Arrow(QPainter &p, QPointF from, QPointF to)
+void arrow(QPainter &p, QPointF from, QPointF to)
 {
     p.drawLine(from, to);
     const QPointF d = to - from;
@@ -57,21 +57,21 @@ void Arrow(QPainter &p, QPointF from, QPointF to)
 
 } // namespace
 
-QIcon Info()
+QIcon info()
 {
-    return Draw([](QPainter &p) {
-        p.setPen(Pen(Ink, 2));
+    return draw([](QPainter &p) {
+        p.setPen(pen(Ink, 2));
         p.setBrush(Sheet);
         p.drawEllipse(QPointF(16, 16), 12, 12);
-        p.setPen(Pen(Accent, 3.2));
+        p.setPen(pen(Accent, 3.2));
         p.drawLine(QPointF(16, 14), QPointF(16, 22));
         p.drawPoint(QPointF(16, 9.5));
     });
 }
 
-QIcon Options()
+QIcon options()
 {
-    return Draw([](QPainter &p) {
+    return draw([](QPainter &p) {
         QPainterPath gear;
         for (int i = 0; i < 8; ++i) {
             const qreal a = qDegreesToRadians(45.0 * i);
@@ -82,7 +82,7 @@ QIcon Options()
         gear = gear.simplified();
         QPainterPath hole;
         hole.addEllipse(QPointF(16, 16), 4, 4);
-        p.setPen(Pen(Ink, 1.6));
+        p.setPen(pen(Ink, 1.6));
         p.setBrush(Sheet);
         p.drawPath(gear.subtracted(hole));
         p.setBrush(Accent);
@@ -91,33 +91,33 @@ QIcon Options()
     });
 }
 
-QIcon Close()
+QIcon close()
 {
-    return Draw([](QPainter &p) {
-        p.setPen(Pen(Ink, 3));
+    return draw([](QPainter &p) {
+        p.setPen(pen(Ink, 3));
         p.drawArc(QRectF(6, 6, 20, 20), 120 * 16, 300 * 16);
-        p.setPen(Pen(Accent, 3));
+        p.setPen(pen(Accent, 3));
         p.drawLine(QPointF(16, 4), QPointF(16, 15));
     });
 }
 
-QIcon New()
+QIcon newConfiguration()
 {
-    return Draw([](QPainter &p) {
-        p.setPen(Pen(Ink, 1.6));
+    return draw([](QPainter &p) {
+        p.setPen(pen(Ink, 1.6));
         p.setBrush(Sheet);
         QPolygonF sheet({{7, 3}, {20, 3}, {25, 8}, {25, 29}, {7, 29}});
         p.drawPolygon(sheet);
-        p.setPen(Pen(Accent, 3));
+        p.setPen(pen(Accent, 3));
         p.drawLine(QPointF(16, 12), QPointF(16, 24));
         p.drawLine(QPointF(10, 18), QPointF(22, 18));
     });
 }
 
-QIcon Open()
+QIcon open()
 {
-    return Draw([](QPainter &p) {
-        p.setPen(Pen(Ink, 1.6));
+    return draw([](QPainter &p) {
+        p.setPen(pen(Ink, 1.6));
         p.setBrush(QColor(250, 215, 150));
         p.drawPolygon(QPolygonF({{3, 8}, {12, 8}, {15, 11}, {27, 11}, {27, 26}, {3, 26}}));
         p.setBrush(Accent);
@@ -125,14 +125,14 @@ QIcon Open()
     });
 }
 
-QIcon Communication()
+QIcon communication()
 {
-    return Draw([](QPainter &p) {
-        p.setPen(Pen(Ink, 1.6));
+    return draw([](QPainter &p) {
+        p.setPen(pen(Ink, 1.6));
         p.setBrush(Sheet);
         p.drawRect(QRectF(3, 5, 11, 9));
         p.drawRect(QRectF(18, 18, 11, 9));
-        p.setPen(Pen(Accent, 2.4));
+        p.setPen(pen(Accent, 2.4));
         p.drawLine(QPointF(8.5, 14), QPointF(8.5, 22.5));
         p.drawLine(QPointF(8.5, 22.5), QPointF(18, 22.5));
         p.drawLine(QPointF(14, 9.5), QPointF(23.5, 9.5));
@@ -142,29 +142,29 @@ QIcon Communication()
 
 QIcon knxTable()
 {
-    return Draw([](QPainter &p) {
-        Table(p);
-        p.setPen(Pen(Accent, 2.4));
+    return draw([](QPainter &p) {
+        table(p);
+        p.setPen(pen(Accent, 2.4));
         p.drawLine(QPointF(14, 13.5), QPointF(25, 13.5));
         p.drawLine(QPointF(14, 18.5), QPointF(22, 18.5));
         p.drawLine(QPointF(14, 23.5), QPointF(24, 23.5));
     });
 }
 
-QIcon ModbusTable()
+QIcon modbusTable()
 {
-    return Draw([](QPainter &p) {
-        Table(p);
-        p.setPen(Pen(Accent, 2.2));
-        Arrow(p, QPointF(14, 13.5), QPointF(26, 13.5));
-        Arrow(p, QPointF(26, 23.5), QPointF(14, 23.5));
+    return draw([](QPainter &p) {
+        table(p);
+        p.setPen(pen(Accent, 2.2));
+        arrow(p, QPointF(14, 13.5), QPointF(26, 13.5));
+        arrow(p, QPointF(26, 23.5), QPointF(14, 23.5));
     });
 }
 
 QIcon MemoryMap()
 {
-    return Draw([](QPainter &p) {
-        p.setPen(Pen(Ink, 1.2));
+    return draw([](QPainter &p) {
+        p.setPen(pen(Ink, 1.2));
         for (int row = 0; row < 4; ++row) {
             for (int col = 0; col < 4; ++col) {
                 const int n = row * 4 + col;
@@ -175,37 +175,37 @@ QIcon MemoryMap()
     });
 }
 
-QIcon Update()
+QIcon update()
 {
-    return Draw([](QPainter &p) {
-        p.setPen(Pen(Ink, 1.6));
+    return draw([](QPainter &p) {
+        p.setPen(pen(Ink, 1.6));
         p.setBrush(Sheet);
         p.drawRoundedRect(QRectF(5, 18, 22, 10), 2, 2);
         p.setBrush(Ink);
         p.drawEllipse(QPointF(22, 23), 1.5, 1.5);
-        p.setPen(Pen(Accent, 3));
-        Arrow(p, QPointF(16, 2), QPointF(16, 15));
+        p.setPen(pen(Accent, 3));
+        arrow(p, QPointF(16, 2), QPointF(16, 15));
     });
 }
 
-QIcon Ok()
+QIcon ok()
 {
-    return Draw([](QPainter &p) {
-        p.setPen(Pen(QColor(40, 150, 60), 3.5));
+    return draw([](QPainter &p) {
+        p.setPen(pen(QColor(40, 150, 60), 3.5));
         p.drawPolyline(QPolygonF({{6, 17}, {13, 24}, {26, 8}}));
     });
 }
 
-QIcon Cancel()
+QIcon cancel()
 {
-    return Draw([](QPainter &p) {
-        p.setPen(Pen(QColor(200, 50, 40), 3.5));
+    return draw([](QPainter &p) {
+        p.setPen(pen(QColor(200, 50, 40), 3.5));
         p.drawLine(QPointF(8, 8), QPointF(24, 24));
         p.drawLine(QPointF(24, 8), QPointF(8, 24));
     });
 }
 
-QPixmap Logo(int size)
+QPixmap logo(int size)
 {
     QPixmap pm(size, size);
     pm.fill(Qt::transparent);
@@ -216,7 +216,7 @@ QPixmap Logo(int size)
     p.setBrush(Accent);
     p.drawRoundedRect(QRectF(1, 1, 30, 30), 6, 6);
     // Two buses joined by the gateway: the mark of the product line.
-    p.setPen(Pen(Qt::white, 2.6));
+    p.setPen(pen(Qt::white, 2.6));
     p.drawLine(QPointF(6, 10), QPointF(26, 10));
     p.drawLine(QPointF(6, 22), QPointF(26, 22));
     p.setBrush(Qt::white);

@@ -7,20 +7,20 @@
 // QPainter so that the program carries no picture files of its own.
 namespace Pictures {
 
-QIcon Info();          // Btn_Info: a circled "i"
-QIcon Options();       // Btn_Opz: a gear wheel
-QIcon Close();         // Btn_Close: a power sign
-QIcon New();           // Btn_New: a sheet with a plus
-QIcon Open();          // Btn_Open: a folder
-QIcon Communication(); // Btn_Prm_Gen: two linked stations
+QIcon info();          // Btn_Info: a circled "i"
+QIcon options();       // Btn_Opz: a gear wheel
+QIcon close();         // Btn_Close: a power sign
+QIcon newConfiguration();           // Btn_New: a sheet with a plus
+QIcon open();          // Btn_Open: a folder
+QIcon communication(); // Btn_Prm_Gen: two linked stations
 QIcon knxTable();     // Btn_KNX_Access: a table with a bus line
-QIcon ModbusTable();  // Btn_ModM_SetAccess: a table with two arrows
-QIcon Update();        // Btn_CreateBin: an arrow into a device
+QIcon modbusTable();  // Btn_ModM_SetAccess: a table with two arrows
+QIcon update();        // Btn_CreateBin: an arrow into a device
 QIcon MemoryMap();     // Btn_MemoryMap: a block of bytes, some in use, one in conflict
-QIcon Ok();            // dialog OK buttons: a tick
-QIcon Cancel();        // dialog Cancel buttons: a cross
+QIcon ok();            // dialog OK buttons: a tick
+QIcon cancel();        // dialog Cancel buttons: a cross
 
 // The maker's logo of the About dialog, size x size pixels.
-QPixmap Logo(int size);
+QPixmap logo(int size);
 
 } // namespace Pictures

@@ -20,7 +20,7 @@ PingResult pingDevice(EchoClient &echo, const QString &host, const PollHooks &ho
     int replies = 0;
     try {
         do {
-            answered = echo.Echo(host, PacketSize, ReplyWaitMs) > 0;
+            answered = echo.echo(host, PacketSize, ReplyWaitMs) > 0;
             hooks.pause(PauseMs);
             if (cancelled())
                 return PingResult::Cancelled;

@@ -115,22 +115,22 @@ void TFBootTCP::FormCreate()
     L_SW_Code = Look::codeLabel(this, m_app.State.SW_Code);
     L_SW_Desc = Look::descLabel(this, QStringLiteral("L_SW_Desc"));
 
-    L_IP_Address = Look::Label(this, QStringLiteral("L_IP_Address"), 16, 75);
+    L_IP_Address = Look::label(this, QStringLiteral("L_IP_Address"), 16, 75);
     for (int i = 0; i < 4; ++i) {
         E_IP[i] = new QLineEdit(QStringLiteral("0"), this);
         E_IP[i]->setObjectName(QStringLiteral("E_IP%1").arg(i + 1));
         E_IP[i]->setGeometry(35 + 56 * i, 97, 44, 22);
         if (i < 3) {
             E_IP[i]->installEventFilter(this);
-            L_Dots[i] = Look::Label(this, QStringLiteral("Label%1").arg(i + 2), 83 + 56 * i, 105);
+            L_Dots[i] = Look::label(this, QStringLiteral("Label%1").arg(i + 2), 83 + 56 * i, 105);
             L_Dots[i]->setText(QStringLiteral("."));
         }
     }
-    L_Ping = Look::Label(this, QStringLiteral("L_Ping"), 16, 136);
+    L_Ping = Look::label(this, QStringLiteral("L_Ping"), 16, 136);
     Btn_Ping = new PictureButton(this, QStringLiteral("Btn_Ping"),
                                  style()->standardIcon(QStyle::SP_BrowserReload));
     Btn_Ping->setGeometry(35, 155, 100, 28);
-    LPing = Look::Label(this, QStringLiteral("LPing"), 151, 163);
+    LPing = Look::label(this, QStringLiteral("LPing"), 151, 163);
     Btn_Cancel = new PictureButton(this, QStringLiteral("Btn_Cancel"),
                                    style()->standardIcon(QStyle::SP_DialogCancelButton));
     Btn_Cancel->setGeometry(128, ButtonRowTop, 100, 28);
@@ -138,7 +138,7 @@ void TFBootTCP::FormCreate()
                                  style()->standardIcon(QStyle::SP_ArrowForward));
     Btn_Next->setGeometry(236, ButtonRowTop, 100, 28);
 
-    L_Options = Look::Label(this, QStringLiteral("L_Options"), 16, 75);
+    L_Options = Look::label(this, QStringLiteral("L_Options"), 16, 75);
     const auto box = [this](const char *name, int left, int top) {
         auto *b = new QCheckBox(this);
         b->setObjectName(QLatin1String(name));
@@ -153,10 +153,10 @@ void TFBootTCP::FormCreate()
     Btn_Update = new PictureButton(this, QStringLiteral("Btn_Update"),
                                    style()->standardIcon(QStyle::SP_ArrowUp));
     Btn_Update->setGeometry(16, ButtonRowTop, 318, 28);
-    L_Waiting = Look::Label(this, QStringLiteral("L_Waiting"), 16, ButtonRowTop + 6);
+    L_Waiting = Look::label(this, QStringLiteral("L_Waiting"), 16, ButtonRowTop + 6);
     L_Waiting->resize(318, 16);
     L_Waiting->hide();
-    m_memoryWarningsLine = Look::Label(this, QStringLiteral("L_Memory_Warnings"), 16, ClientHeight);
+    m_memoryWarningsLine = Look::label(this, QStringLiteral("L_Memory_Warnings"), 16, ClientHeight);
     m_memoryWarningsLine->resize(318, 16);
     m_memoryWarningsLine->setTextFormat(Qt::RichText);
     m_memoryWarningsLine->hide();
@@ -164,7 +164,7 @@ void TFBootTCP::FormCreate()
         if (m_memoryDetails)
             m_memoryDetails();
     });
-    L_Outcome = Look::Label(this, QStringLiteral("L_Outcome"), 16, Outcome_Top);
+    L_Outcome = Look::label(this, QStringLiteral("L_Outcome"), 16, Outcome_Top);
     L_Outcome->setWordWrap(true);
     L_Outcome->hide();
 
@@ -297,7 +297,7 @@ std::array<QString, 4> TFBootTCP::addressTexts() const
     return {E_IP[0]->text(), E_IP[1]->text(), E_IP[2]->text(), E_IP[3]->text()};
 }
 
-UpdateOptions TFBootTCP::Options() const
+UpdateOptions TFBootTCP::updateOptions() const
 {
     return {CB_Firmware->isChecked(), CB_Read_Firm->isChecked(), CB_Conf->isChecked(),
             CB_Read_Conf->isChecked()};
@@ -342,7 +342,7 @@ void TFBootTCP::LbButton2Click()
 void TFBootTCP::LbButton4Click()
 {
     guarded(m_prompter, [&] {
-        UpdateOptions options = Options();
+        UpdateOptions options = updateOptions();
         if (!Confirm_Firmware(options))
             return;
         Compile_XML_Parameter(addressTexts(), options, m_app.State);

@@ -61,7 +61,7 @@ private:
     void runUpdater();
     void Show_Outcome(const LaunchResult &r);
     std::array<QString, 4> addressTexts() const;
-    UpdateOptions Options() const;
+    UpdateOptions updateOptions() const;
 
     Application &m_app;
     Prompter &m_prompter;

@@ -23,7 +23,7 @@ struct Operation
     bool goToAppAfter;
 };
 
-void Add(pugi::xml_node parent, const char *name, const char *text)
+void addElement(pugi::xml_node parent, const char *name, const char *text)
 {
     Xml::addTextElement(parent, name, QString::fromLatin1(text));
 }
@@ -31,22 +31,22 @@ void Add(pugi::xml_node parent, const char *name, const char *text)
 void addOperation(pugi::xml_node operations, const Operation &op)
 {
     pugi::xml_node o = operations.append_child("Operation");
-    Add(o, "Ope_Protection_Enabled", "");
-    Add(o, "Ope_GoToBoot_Before", "0");
-    Add(o, "Ope_GoToApp_Before", "0");
-    Add(o, "Ope_IP_Address", "");
-    Add(o, "Ope_Port", "2008");
-    Add(o, "Ope_Port_Sec", "2007");
-    Add(o, "Ope_Erase_Memory", "0");
+    addElement(o, "Ope_Protection_Enabled", "");
+    addElement(o, "Ope_GoToBoot_Before", "0");
+    addElement(o, "Ope_GoToApp_Before", "0");
+    addElement(o, "Ope_IP_Address", "");
+    addElement(o, "Ope_Port", "2008");
+    addElement(o, "Ope_Port_Sec", "2007");
+    addElement(o, "Ope_Erase_Memory", "0");
     Xml::addTextElement(o, "Ope_FileName", op.fileName);
-    Add(o, "Ope_Start_Address", op.startAddress);
-    Add(o, "Ope_Memory_Type", "0");
-    Add(o, "Ope_Bank_Type", op.bankType);
-    Add(o, "Ope_Read_Back", op.readBack ? "1" : "0");
-    Add(o, "Ope_Write_CSS", op.writeCss);
-    Add(o, "Ope_Address_CSS", op.addressCss);
-    Add(o, "Ope_Command_CSS", "0x0B");
-    Add(o, "Ope_GoToApp_After", op.goToAppAfter ? "1" : "0");
+    addElement(o, "Ope_Start_Address", op.startAddress);
+    addElement(o, "Ope_Memory_Type", "0");
+    addElement(o, "Ope_Bank_Type", op.bankType);
+    addElement(o, "Ope_Read_Back", op.readBack ? "1" : "0");
+    addElement(o, "Ope_Write_CSS", op.writeCss);
+    addElement(o, "Ope_Address_CSS", op.addressCss);
+    addElement(o, "Ope_Command_CSS", "0x0B");
+    addElement(o, "Ope_GoToApp_After", op.goToAppAfter ? "1" : "0");
 }
 
 } // namespace
@@ -78,16 +78,16 @@ void Compile_XML_Parameter(const std::array<QString, 4> &ip, const UpdateOptions
 {
     pugi::xml_document doc;
     pugi::xml_node root = doc.append_child("Ethernet_Update");
-    Add(root, "Version", "1000");
+    addElement(root, "Version", "1000");
     Xml::addTextElement(root, "Title",
                           Maker::WebDomain + QStringLiteral(" - ") + state.SW_Code
                               + QStringLiteral(" Ethernet Update"));
     Xml::addTextElement(root, "IP_Address_Dev", QStringList(ip.begin(), ip.end()).join(u'.'));
-    Add(root, "Application_Port", "10000");
-    Add(root, "Boot_Port", "2008");
-    Add(root, "Boot_Port_Sec", "2007");
-    Add(root, "Address_Protection", "0x78000");
-    Add(root.append_child("Protections"), "Protection", "0x106");
+    addElement(root, "Application_Port", "10000");
+    addElement(root, "Boot_Port", "2008");
+    addElement(root, "Boot_Port_Sec", "2007");
+    addElement(root, "Address_Protection", "0x78000");
+    addElement(root.append_child("Protections"), "Protection", "0x106");
     pugi::xml_node operations = root.append_child("Operations");
 
     if (options.Firmware) {

@@ -1,4 +1,5 @@
 #include "shell/Application.h"
+#include "shell/DataLayout.h"
 #include "shell/SettingsFile.h"
 #include "app/CreateDialogs.h"
 #include "app/UGatewrightFirmWare.h"

@@ -4,6 +4,7 @@
 #include "LocalHttpServer.h"
 #include "TestFiles.h"
 #include "shell/Application.h"
+#include "shell/DataLayout.h"
 #include "app/CreateDialogs.h"
 #include "shell/Maker.h"
 #include "options/VersionCheck.h"
@@ -32,7 +33,7 @@ namespace {
 class SilentEcho : public EchoClient
 {
 public:
-    int Echo(const QString &, int, int) override { return 0; }
+    int echo(const QString &, int, int) override { return 0; }
 };
 
 // A row's built-in English text.
@@ -43,7 +44,7 @@ QString defaultCaption(int row)
     return english[row];
 }
 
-QByteArray Settings(const QByteArray &project, bool internet, bool update)
+QByteArray settingsOf(const QByteArray &project, bool internet, bool update)
 {
     return "<Conf_Settings><lastproj><projectname>" + project + "</projectname></lastproj>"
            "<lastinternet><enable_internet>" + QByteArray(internet ? "1" : "0") + "</enable_internet>"
@@ -125,7 +126,7 @@ void TestUGatewrightFirmWare::init()
     m_exeDir = QDir::toNativeSeparators(m_dir->path());
     m_app = std::make_unique<Application>();
     m_prompter = FakePrompter();
-    m_server = std::make_unique<LocalServer>(Http("200 OK", "VER. 1.105"));
+    m_server = std::make_unique<LocalServer>(httpResponse("200 OK", "VER. 1.105"));
 }
 
 void TestUGatewrightFirmWare::cleanup()
@@ -236,7 +237,7 @@ void TestUGatewrightFirmWare::stepsOpenTheirDialogs()
 {
     QFETCH(QString, button);
     QVERIFY(QDir().mkpath(projectPath(QStringLiteral("Plant1/bin"))));
-    writeFile(exePath(QStringLiteral("Gatewright.xml")), Settings("Plant1", false, false));
+    writeFile(exePath(QStringLiteral("Gatewright.xml")), settingsOf("Plant1", false, false));
     start();
     QTEST(click(button), "dialog");
     QVERIFY(m_prompter.errors.isEmpty());
@@ -260,7 +261,7 @@ void TestUGatewrightFirmWare::openConfiguration()
 {
     QVERIFY(QDir().mkpath(projectPath(QStringLiteral("Alpha"))));
     QVERIFY(QDir().mkpath(projectPath(QStringLiteral("PLANT1"))));
-    writeFile(exePath(QStringLiteral("Gatewright.xml")), Settings("PLANT1", false, false));
+    writeFile(exePath(QStringLiteral("Gatewright.xml")), settingsOf("PLANT1", false, false));
     start();
     // The dialog offers the active configuration; OK opens it again.
     click(QStringLiteral("Btn_Open"), [](QDialog *d) {
@@ -312,7 +313,7 @@ void TestUGatewrightFirmWare::optionsOkWritesSettingsAndStartsTimer()
 
 void TestUGatewrightFirmWare::optionsOneSwitchOffStopsTimerAndKeepsLink()
 {
-    writeFile(exePath(QStringLiteral("Gatewright.xml")), Settings("", true, true));
+    writeFile(exePath(QStringLiteral("Gatewright.xml")), settingsOf("", true, true));
     start();
     m_window->Timer_UpdateTimer();
     QVERIFY(!child<QLabel>(QStringLiteral("LL_Update"))->isHidden());
@@ -327,7 +328,7 @@ void TestUGatewrightFirmWare::optionsOneSwitchOffStopsTimerAndKeepsLink()
 
 void TestUGatewrightFirmWare::updateCheckTimer()
 {
-    writeFile(exePath(QStringLiteral("Gatewright.xml")), Settings("", true, true));
+    writeFile(exePath(QStringLiteral("Gatewright.xml")), settingsOf("", true, true));
     start();
     QTimer *timer = m_window->Timer_Update;
     QVERIFY(timer->isActive());
@@ -354,11 +355,11 @@ void TestUGatewrightFirmWare::updateCheckTimer()
 
 void TestUGatewrightFirmWare::updateCheckWithoutNewerVersionHidesLink()
 {
-    writeFile(exePath(QStringLiteral("Gatewright.xml")), Settings("", true, true));
+    writeFile(exePath(QStringLiteral("Gatewright.xml")), settingsOf("", true, true));
     start();
     m_window->Timer_UpdateTimer();
     QVERIFY(!child<QLabel>(QStringLiteral("LL_Update"))->isHidden());
-    m_server = std::make_unique<LocalServer>(Http("200 OK", "VER. 1.104"));
+    m_server = std::make_unique<LocalServer>(httpResponse("200 OK", "VER. 1.104"));
     m_window->Timer_UpdateTimer();
     QVERIFY(child<QLabel>(QStringLiteral("LL_Update"))->isHidden());
     QVERIFY(m_prompter.errors.isEmpty());
@@ -366,7 +367,7 @@ void TestUGatewrightFirmWare::updateCheckWithoutNewerVersionHidesLink()
 
 void TestUGatewrightFirmWare::deletedConfigurationStaysInSettings()
 {
-    writeFile(exePath(QStringLiteral("Gatewright.xml")), Settings("Gone", false, false));
+    writeFile(exePath(QStringLiteral("Gatewright.xml")), settingsOf("Gone", false, false));
     start();
     QCOMPARE(text(QStringLiteral("L_Name_Conf")), QStringLiteral("None Configuration Opened "));
     QCOMPARE(click(QStringLiteral("Btn_Prm_Gen")), QString());
@@ -402,7 +403,7 @@ void TestUGatewrightFirmWare::updateDeviceWithBrokenParGen()
 {
     QVERIFY(QDir().mkpath(projectPath(QStringLiteral("Plant1/bin"))));
     writeFile(projectPath(QStringLiteral("Plant1/ParGen.xml")), "<ParGen><KNX>");
-    writeFile(exePath(QStringLiteral("Gatewright.xml")), Settings("Plant1", false, false));
+    writeFile(exePath(QStringLiteral("Gatewright.xml")), settingsOf("Plant1", false, false));
     start();
     QCOMPARE(click(QStringLiteral("Btn_CreateBin")), QString());
     QCOMPARE(m_prompter.errors.size(), 1);
@@ -412,7 +413,7 @@ void TestUGatewrightFirmWare::updateDeviceWithBrokenParGen()
 void TestUGatewrightFirmWare::updateDeviceWritesImageAndOpensUpdateDialog()
 {
     QVERIFY(QDir().mkpath(projectPath(QStringLiteral("Plant1/bin"))));
-    writeFile(exePath(QStringLiteral("Gatewright.xml")), Settings("Plant1", false, false));
+    writeFile(exePath(QStringLiteral("Gatewright.xml")), settingsOf("Plant1", false, false));
     start();
     QCOMPARE(click(QStringLiteral("Btn_CreateBin")), QStringLiteral("TFBootTCP"));
     QVERIFY(m_prompter.errors.isEmpty());
@@ -509,7 +510,7 @@ void TestUGatewrightFirmWare::memoryMapNeedsAConfiguration()
     start();
     QVERIFY(!child<QPushButton>(QStringLiteral("Btn_MemoryMap"))->isEnabled());
     QVERIFY(QDir().mkpath(projectPath(QStringLiteral("Plant1/bin"))));
-    writeFile(exePath(QStringLiteral("Gatewright.xml")), Settings("Plant1", false, false));
+    writeFile(exePath(QStringLiteral("Gatewright.xml")), settingsOf("Plant1", false, false));
     m_window.reset();
     start();
     auto *button = child<QPushButton>(QStringLiteral("Btn_MemoryMap"));
@@ -533,7 +534,7 @@ void TestUGatewrightFirmWare::preFlightAsksBeforeUpdating()
     const MemoryTables t({knxRow("0", "No", "20")}, {readRow("127.0.0.1", "Holding Registers", "0", "1", "0")}, {});
     Save_KNX_Access(t.knx, projectPath(QStringLiteral("Plant1/KNX_SetAccess.xml")));
     Save_Modbus_Access(t.read, t.write, projectPath(QStringLiteral("Plant1/ModbusTCPM_SetAccess.xml")));
-    writeFile(exePath(QStringLiteral("Gatewright.xml")), Settings("Plant1", false, false));
+    writeFile(exePath(QStringLiteral("Gatewright.xml")), settingsOf("Plant1", false, false));
     start();
     m_prompter.answers.enqueue(answer);
     QCOMPARE(click(QStringLiteral("Btn_CreateBin")), answer ? QStringLiteral("TFBootTCP") : QString());
@@ -554,7 +555,7 @@ void TestUGatewrightFirmWare::memoryWarningsGoToTheUpdateDialog()
                          cleanWrites());
     Save_KNX_Access(t.knx, projectPath(QStringLiteral("Plant1/KNX_SetAccess.xml")));
     Save_Modbus_Access(t.read, t.write, projectPath(QStringLiteral("Plant1/ModbusTCPM_SetAccess.xml")));
-    writeFile(exePath(QStringLiteral("Gatewright.xml")), Settings("Plant1", false, false));
+    writeFile(exePath(QStringLiteral("Gatewright.xml")), settingsOf("Plant1", false, false));
     start();
     QString note;
     QString details;

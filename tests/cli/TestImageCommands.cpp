@@ -51,16 +51,16 @@ void TestImageCommands::compilesIntoBin()
     TestConfiguration c;
     if (binExists)
         QVERIFY(QDir(c.dir.path()).mkdir(QStringLiteral("bin")));
-    writeParGenFile(c.ParGen(), dialogDefaultParGen());
-    writeModbusFile(c.Modbus(), {Modbus_Read_Row()}, {});
+    writeParGenFile(c.parGen(), dialogDefaultParGen());
+    writeModbusFile(c.modbus(), {Modbus_Read_Row()}, {});
     const Run r = run(runCompile, {c.dir.path()});
     QCOMPARE(r.status, 0);
     QCOMPARE(r.err, QString());
     const QByteArray image = readAll(pathJoin(pathJoin(c.dir.path(), QStringLiteral("bin")), QStringLiteral("bank.bin")));
     QCOMPARE(image.size(), 59392);
-    QCOMPARE(image.left(32), Hex("00 00 00 00 E8 03 00 00 01 03 00 00 0A 00 F6 01 0A 00 A8 C0 00 00 00 00 "
+    QCOMPARE(image.left(32), hexBytes("00 00 00 00 E8 03 00 00 01 03 00 00 0A 00 F6 01 0A 00 A8 C0 00 00 00 00 "
                                  "03 00 00 00 00 00 14 00"));
-    QCOMPARE(image.right(4), Hex("2C 13 00 00")); // 4,907 and one Modbus record
+    QCOMPARE(image.right(4), hexBytes("2C 13 00 00")); // 4,907 and one Modbus record
 }
 
 void TestImageCommands::compilesToOutput()
@@ -69,7 +69,7 @@ void TestImageCommands::compilesToOutput()
     const QString output = pathJoin(c.dir.path(), QStringLiteral("out.bin"));
     const Run r = run(runCompile, {c.dir.path(), QStringLiteral("-o"), output});
     QCOMPARE(r.status, 0);
-    QCOMPARE(readAll(output).right(4), Hex("CD 11 00 00"));
+    QCOMPARE(readAll(output).right(4), hexBytes("CD 11 00 00"));
     QVERIFY(!QFile::exists(pathJoin(c.dir.path(), QStringLiteral("bin"))));
 }
 
@@ -78,7 +78,7 @@ void TestImageCommands::failureWritesNothing()
     TestConfiguration c;
     const QString output = pathJoin(c.dir.path(), QStringLiteral("out.bin"));
     writeText(output, QStringLiteral("earlier image"));
-    writeKnxFile(c.Knx(), {Without(knxRow(), "Length")});
+    writeKnxFile(c.knx(), {without(knxRow(), "Length")});
     const Run r = run(runCompile, {c.dir.path(), QStringLiteral("-o"), output});
     QCOMPARE(r.status, 1);
     QCOMPARE(r.out, QString());
@@ -86,7 +86,7 @@ void TestImageCommands::failureWritesNothing()
     QCOMPARE(readAll(output), QByteArray("earlier image"));
 
     // A file in place of the bin folder: the save fails and says so.
-    writeKnxFile(c.Knx(), {});
+    writeKnxFile(c.knx(), {});
     const QString bin = pathJoin(c.dir.path(), QStringLiteral("bin"));
     writeText(bin, QStringLiteral("not a folder"));
     const Run noBin = run(runCompile, {c.dir.path()});
@@ -118,8 +118,8 @@ void TestImageCommands::usageErrors()
 void TestImageCommands::dumpShowsTheImage()
 {
     TestConfiguration c;
-    writeParGenFile(c.ParGen(), dialogDefaultParGen());
-    writeKnxFile(c.Knx(), {knxRow()});
+    writeParGenFile(c.parGen(), dialogDefaultParGen());
+    writeKnxFile(c.knx(), {knxRow()});
     const QString image = pathJoin(c.dir.path(), QStringLiteral("bank.bin"));
     QCOMPARE(run(runCompile, {c.dir.path(), QStringLiteral("-o"), image}).status, 0);
     const Run r = run(runDump, {image});

@@ -40,7 +40,7 @@ inline Attributes With(Attributes attributes, const QString &name, const QString
     return attributes;
 }
 
-inline Attributes Without(Attributes attributes, const QString &name)
+inline Attributes without(Attributes attributes, const QString &name)
 {
     attributes.removeIf([&](const auto &a) { return a.first == name; });
     return attributes;
@@ -141,20 +141,20 @@ struct TestConfiguration
     QTemporaryDir dir;
     std::unique_ptr<ImageCompiler> compiler = std::make_unique<ImageCompiler>();
 
-    QString ParGen() const { return pathJoin(dir.path(), QStringLiteral("ParGen.xml")); }
-    QString Knx() const { return pathJoin(dir.path(), QStringLiteral("KNX_SetAccess.xml")); }
-    QString Modbus() const { return pathJoin(dir.path(), QStringLiteral("ModbusTCPM_SetAccess.xml")); }
+    QString parGen() const { return pathJoin(dir.path(), QStringLiteral("ParGen.xml")); }
+    QString knx() const { return pathJoin(dir.path(), QStringLiteral("KNX_SetAccess.xml")); }
+    QString modbus() const { return pathJoin(dir.path(), QStringLiteral("ModbusTCPM_SetAccess.xml")); }
 
     // The image of one run; throws what the compiler throws.
-    QByteArray Compile()
+    QByteArray compile()
     {
-        compiler->Compile_Image(ParGen(), Knx(), Modbus());
-        return compiler->Image().toByteArray();
+        compiler->Compile_Image(parGen(), knx(), modbus());
+        return compiler->image().toByteArray();
     }
 };
 
 // Bytes written out in a test as hex ("00 A0 05 00").
-inline QByteArray Hex(const char *text)
+inline QByteArray hexBytes(const char *text)
 {
     return QByteArray::fromHex(text);
 }

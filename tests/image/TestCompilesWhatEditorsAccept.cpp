@@ -29,16 +29,16 @@ class Generator
 public:
     explicit Generator(quint32 seed) : m_random(seed) {}
 
-    int Between(int low, int high) { return int(m_random.bounded(low, high + 1)); }
-    bool Chance(int percent) { return Between(1, 100) <= percent; }
-    QString Pick(const QStringList &items) { return items[Between(0, int(items.size()) - 1)]; }
-    QString CheckBox() { return Pick({QStringLiteral("Y"), QStringLiteral("N"), QString()}); }
+    int between(int low, int high) { return int(m_random.bounded(low, high + 1)); }
+    bool chance(int percent) { return between(1, 100) <= percent; }
+    QString pick(const QStringList &items) { return items[between(0, int(items.size()) - 1)]; }
+    QString checkBox() { return pick({QStringLiteral("Y"), QStringLiteral("N"), QString()}); }
 
     // An integer as a user may type it: plain, with leading blanks or with a sign.
-    QString Number(int low, int high)
+    QString number(int low, int high)
     {
-        const QString digits = QString::number(Between(low, high));
-        switch (Between(0, 5)) {
+        const QString digits = QString::number(between(low, high));
+        switch (between(0, 5)) {
         case 0: return QStringLiteral("  ") + digits;
         case 1: return digits.startsWith(QLatin1Char('-')) ? digits : QStringLiteral("+") + digits;
         default: return digits;
@@ -50,13 +50,13 @@ public:
     {
         static const QStringList pieces = {"Pump", " & ", "<hall>", "\"A\"", "Küche", "€", "'", " ", "12"};
         QString text;
-        for (int i = Between(0, 4); i > 0; --i)
-            text += Pick(pieces);
+        for (int i = between(0, 4); i > 0; --i)
+            text += pick(pieces);
         return text;
     }
 
     // What a disabled row may hold: anything at all.
-    QString Junk() { return Pick({QString(), QStringLiteral("abc"), QStringLiteral("-1"), QStringLiteral(" "), freeText()}); }
+    QString junk() { return pick({QString(), QStringLiteral("abc"), QStringLiteral("-1"), QStringLiteral(" "), freeText()}); }
 
 private:
     QRandomGenerator m_random;
@@ -64,34 +64,34 @@ private:
 
 QString blanksAround(Generator &g, const QString &text)
 {
-    return g.Chance(20) ? QStringLiteral(" ") + text + QStringLiteral(" ") : text;
+    return g.chance(20) ? QStringLiteral(" ") + text + QStringLiteral(" ") : text;
 }
 
 QString individualAddress(Generator &g)
 {
-    if (g.Chance(15))
-        return g.Number(1, 65535);
-    return blanksAround(g, QStringLiteral("%1.%2.%3").arg(g.Between(0, 15)).arg(g.Between(0, 15)).arg(g.Between(0, 255)));
+    if (g.chance(15))
+        return g.number(1, 65535);
+    return blanksAround(g, QStringLiteral("%1.%2.%3").arg(g.between(0, 15)).arg(g.between(0, 15)).arg(g.between(0, 255)));
 }
 
 QString destinationAddress(Generator &g)
 {
-    switch (g.Between(0, 3)) {
+    switch (g.between(0, 3)) {
     case 0: return individualAddress(g);
-    case 1: return g.Number(1, 65535);
-    case 2: return QStringLiteral("%1/%2").arg(g.Between(0, 31)).arg(g.Between(1, 2047));
-    default: return QStringLiteral("%1/%2/%3").arg(g.Between(1, 31)).arg(g.Between(0, 7)).arg(g.Between(0, 255));
+    case 1: return g.number(1, 65535);
+    case 2: return QStringLiteral("%1/%2").arg(g.between(0, 31)).arg(g.between(1, 2047));
+    default: return QStringLiteral("%1/%2/%3").arg(g.between(1, 31)).arg(g.between(0, 7)).arg(g.between(0, 255));
     }
 }
 
 QString factor(Generator &g)
 {
-    const QChar separator = g.Chance(50) ? QLatin1Char(',') : QLatin1Char('.');
-    switch (g.Between(0, 4)) {
+    const QChar separator = g.chance(50) ? QLatin1Char(',') : QLatin1Char('.');
+    switch (g.between(0, 4)) {
     case 0: return QString();
-    case 1: return g.Number(-1000, 1000);
-    case 2: return QStringLiteral("%1%2%3").arg(g.Between(0, 99)).arg(separator).arg(g.Between(0, 999));
-    case 3: return QStringLiteral("-%1%2%3e%4").arg(g.Between(0, 9)).arg(separator).arg(g.Between(0, 99)).arg(g.Between(-5, 5));
+    case 1: return g.number(-1000, 1000);
+    case 2: return QStringLiteral("%1%2%3").arg(g.between(0, 99)).arg(separator).arg(g.between(0, 999));
+    case 3: return QStringLiteral("-%1%2%3e%4").arg(g.between(0, 9)).arg(separator).arg(g.between(0, 99)).arg(g.between(-5, 5));
     default: return QStringLiteral(" 0%15 ").arg(separator);
     }
 }
@@ -102,43 +102,43 @@ void knxRow(Generator &g, const Table &t, QStringList &cells)
     using namespace Knx;
     cells.fill(QString(), t.columnCount());
     const auto set = [&cells](int col, const QString &text) { cells[col - 1] = text; };
-    const bool enabled = g.Chance(80);
-    set(Enable, enabled ? QStringLiteral("Y") : g.Pick({QStringLiteral("N"), QString()}));
+    const bool enabled = g.chance(80);
+    set(Enable, enabled ? QStringLiteral("Y") : g.pick({QStringLiteral("N"), QString()}));
     set(Source_Address, individualAddress(g));
     set(Mnemonic, g.freeText());
-    if (!enabled && g.Chance(50)) {
+    if (!enabled && g.chance(50)) {
         for (int col = Destination_Address; col < Mnemonic; ++col)
-            set(col, g.Junk());
+            set(col, g.junk());
         return;
     }
     set(Destination_Address, destinationAddress(g));
-    set(APCI, g.Chance(70) ? g.Pick({"Read", "Write", "read", "WRITE"}) : g.Number(0, 1023));
-    set(Priority, g.Pick(t.column(Priority).Items));
-    set(Format, g.Pick(t.column(Format).Items));
+    set(APCI, g.chance(70) ? g.pick({"Read", "Write", "read", "WRITE"}) : g.number(0, 1023));
+    set(Priority, g.pick(t.column(Priority).Items));
+    set(Format, g.pick(t.column(Format).Items));
     set(MultiplicationFactor, factor(g));
     for (int col : {Extended, ReTest, On_Command, On_Change, On_Timer})
-        set(col, g.CheckBox());
-    set(Poll_Time, cells[On_Timer - 1] == QLatin1String("Y") ? g.Number(1, 100000000) : g.Junk());
+        set(col, g.checkBox());
+    set(Poll_Time, cells[On_Timer - 1] == QLatin1String("Y") ? g.number(1, 100000000) : g.junk());
     const bool extended = cells[Extended - 1] == QLatin1String("Y");
-    const QString bitMode = g.Pick(t.column(Bit_Mode).Items);
+    const QString bitMode = g.pick(t.column(Bit_Mode).Items);
     set(Bit_Mode, bitMode);
     int bytes = 0;
     if (bitMode == QLatin1String("No")) {
-        const int length = g.Between(1, extended ? 255 : 14);
-        set(Length, g.Number(length, length));
+        const int length = g.between(1, extended ? 255 : 14);
+        set(Length, g.number(length, length));
         bytes = length;
     } else {
-        const int length = g.Between(1, extended ? 2040 : 112);
+        const int length = g.between(1, extended ? 2040 : 112);
         set(Length, QString::number(length));
         bytes = (length + bitMode.toInt() + 7) / 8;
     }
-    set(Position, QString::number(g.Between(0, Memory - bytes)));
-    set(TimeOut, g.Number(0, 100000000));
+    set(Position, QString::number(g.between(0, Memory - bytes)));
+    set(TimeOut, g.number(0, 100000000));
 }
 
 QString slaveAddress(Generator &g)
 {
-    return QStringLiteral("%1.%2.%3.%4").arg(g.Between(0, 255)).arg(g.Between(0, 255)).arg(g.Between(0, 255)).arg(g.Between(0, 255));
+    return QStringLiteral("%1.%2.%3.%4").arg(g.between(0, 255)).arg(g.between(0, 255)).arg(g.between(0, 255)).arg(g.between(0, 255));
 }
 
 // Fills row with cells the Modbus editor offers; enabled rows within every limit.
@@ -154,34 +154,34 @@ void modbusRow(Generator &g, const Table &t, bool write, QStringList &cells)
     const int swap = write ? int(Modbus::Write::Swap) : int(Modbus::Read::Swap);
     const int mnemonic = write ? int(Modbus::Write::Mnemonic) : int(Modbus::Read::Mnemonic);
 
-    const bool enabled = g.Chance(80);
-    set(Modbus::Read::Enable, enabled ? QStringLiteral("Y") : g.Pick({QStringLiteral("N"), QString()}));
+    const bool enabled = g.chance(80);
+    set(Modbus::Read::Enable, enabled ? QStringLiteral("Y") : g.pick({QStringLiteral("N"), QString()}));
     set(Modbus::Read::IP_Address, slaveAddress(g));
     set(mnemonic, g.freeText());
-    if (!enabled && g.Chance(50)) {
+    if (!enabled && g.chance(50)) {
         for (int col = Modbus::Read::Port; col < mnemonic; ++col)
-            set(col, g.Junk());
+            set(col, g.junk());
         return;
     }
-    set(Modbus::Read::Port, g.Number(0, 65535));
-    set(Modbus::Read::Slave_ID, g.Number(1, 247));
-    const QString type = g.Pick(t.column(Modbus::Read::Type).Items);
+    set(Modbus::Read::Port, g.number(0, 65535));
+    set(Modbus::Read::Slave_ID, g.number(1, 247));
+    const QString type = g.pick(t.column(Modbus::Read::Type).Items);
     set(Modbus::Read::Type, type);
     const bool bits = type == QLatin1String("Coil Status") || type == QLatin1String("Input Status");
-    set(Modbus::Read::Address, g.Number(0, 65535));
-    const int points = g.Between(1, bits ? (write ? 1968 : 2000) : (write ? 123 : 125));
+    set(Modbus::Read::Address, g.number(0, 65535));
+    const int points = g.between(1, bits ? (write ? 1968 : 2000) : (write ? 123 : 125));
     set(Modbus::Read::NPoint, QString::number(points));
-    set(pollTime, g.Number(write ? 0 : 1, 100000000));
-    set(maxError, g.Number(0, 100000000));
+    set(pollTime, g.number(write ? 0 : 1, 100000000));
+    set(maxError, g.number(0, 100000000));
     // A register request's Start Bit is often never touched and stays empty.
-    const QString startBit = bits || g.Chance(50) ? QString::number(g.Between(0, 7)) : QString();
+    const QString startBit = bits || g.chance(50) ? QString::number(g.between(0, 7)) : QString();
     set(bit, startBit);
     const int span = bits ? (points + startBit.toInt() - 1) / 8 + 1 : 2 * points;
-    set(position, QString::number(g.Between(0, Memory - span)));
-    set(swap, g.CheckBox());
+    set(position, QString::number(g.between(0, Memory - span)));
+    set(swap, g.checkBox());
     if (write) {
         for (int col : {Modbus::Write::UseFC1516, Modbus::Write::OnChange, Modbus::Write::OnCMD})
-            set(col, g.CheckBox());
+            set(col, g.checkBox());
     }
 }
 
@@ -190,13 +190,13 @@ void modbusRow(Generator &g, const Table &t, bool write, QStringList &cells)
 template <typename Fill>
 int fillTable(Generator &g, Table &t, Fill fill)
 {
-    const int rows = g.Chance(3) ? t.rowCount() : g.Between(0, 12);
+    const int rows = g.chance(3) ? t.rowCount() : g.between(0, 12);
     QStringList cells;
     int enabled = 0;
     int end = rows + 1;
     for (int row = 1; row <= rows; ++row) {
         fill(cells);
-        if (row > 1 && g.Chance(3)) {
+        if (row > 1 && g.chance(3)) {
             cells[1] = QString(); // the key column is column 2 in every table
             end = std::min(end, row);
         }
@@ -245,9 +245,9 @@ void TestCompilesWhatEditorsAccept::acceptedTablesCompile()
         const QByteArray replay = QByteArrayLiteral("GATEWRIGHT_PROPERTY_SEED=") + QByteArray::number(seed)
                                   + " (case " + QByteArray::number(i) + ")";
         Generator g(seed);
-        knx.Reset();
-        read.Reset();
-        write.Reset();
+        knx.reset();
+        read.reset();
+        write.reset();
         const int knxEnabled = fillTable(g, knx, [&](QStringList &cells) { knxRow(g, knx, cells); });
         const int readEnabled = fillTable(g, read, [&](QStringList &cells) { modbusRow(g, read, false, cells); });
         const int writeEnabled = fillTable(g, write, [&](QStringList &cells) { modbusRow(g, write, true, cells); });
@@ -269,7 +269,7 @@ void TestCompilesWhatEditorsAccept::acceptedTablesCompile()
             QFAIL(qPrintable(QStringLiteral("%1: an accepted configuration does not compile: %2")
                                  .arg(QString::fromLatin1(replay), e.text())));
         }
-        const QByteArrayView image = compiler->Image();
+        const QByteArrayView image = compiler->image();
         QVERIFY2(image.size() == 59392, replay.constData());
         QVERIFY2(littleEndian32(image, 0xE000 + 0x1C8) == quint32(knxEnabled), replay.constData());
         QVERIFY2(littleEndian32(image, 0xE000 + 0x048) == quint32(readEnabled + writeEnabled), replay.constData());

@@ -12,23 +12,23 @@ constexpr int General = 0xE000; // image offset of the general parameter block
 // The non-zero bytes of the general block after a run without ParGen.xml and with
 // empty tables: fixed values, reset values and the two table locations.
 const QList<QPair<int, QByteArray>> defaultGeneral = {
-    {0x000, Hex("48 E8 01 00")},             // 125000
-    {0x00C, Hex("80 25 00 00")},             // 9600
-    {0x010, Hex("08 00")},
-    {0x028, Hex("C0 A8 02 CD")},             // 192.168.2.205
-    {0x02C, Hex("FF FF FF 00")},
-    {0x030, Hex("FF FF FF FF")},
-    {0x034, Hex("10 27 11 27 11 27")},       // 10000, 10001, 10001
-    {0x03C, Hex("80 25 00 00")},
-    {0x040, Hex("08 00")},
-    {0x0C4, Hex("00 A0 05 00")},             // Modbus table at 0x5A000
-    {0x194, Hex("00 96 00 00")},             // 38400
-    {0x1AF, Hex("01")},
-    {0x1B4, Hex("08 08 08 08 08 08 08 08")},
-    {0x1BC, Hex("00 20 06 00 00 20 06 00")}, // KNX tables at 0x62000
-    {0x1CC, Hex("57 0E")},                   // 3671
-    {0x1D4, Hex("50 C3 51 C3 52 C3")},       // 50000, 50001, 50002
-    {0x1DE, Hex("00 02")},                   // 512
+    {0x000, hexBytes("48 E8 01 00")},             // 125000
+    {0x00C, hexBytes("80 25 00 00")},             // 9600
+    {0x010, hexBytes("08 00")},
+    {0x028, hexBytes("C0 A8 02 CD")},             // 192.168.2.205
+    {0x02C, hexBytes("FF FF FF 00")},
+    {0x030, hexBytes("FF FF FF FF")},
+    {0x034, hexBytes("10 27 11 27 11 27")},       // 10000, 10001, 10001
+    {0x03C, hexBytes("80 25 00 00")},
+    {0x040, hexBytes("08 00")},
+    {0x0C4, hexBytes("00 A0 05 00")},             // Modbus table at 0x5A000
+    {0x194, hexBytes("00 96 00 00")},             // 38400
+    {0x1AF, hexBytes("01")},
+    {0x1B4, hexBytes("08 08 08 08 08 08 08 08")},
+    {0x1BC, hexBytes("00 20 06 00 00 20 06 00")}, // KNX tables at 0x62000
+    {0x1CC, hexBytes("57 0E")},                   // 3671
+    {0x1D4, hexBytes("50 C3 51 C3 52 C3")},       // 50000, 50001, 50002
+    {0x1DE, hexBytes("00 02")},                   // 512
 };
 
 // The default block with some bytes replaced.
@@ -64,28 +64,28 @@ private slots:
 void TestImageCompiler::defaultImage()
 {
     TestConfiguration c;
-    const QByteArray image = c.Compile();
+    const QByteArray image = c.compile();
     QCOMPARE(image.size(), 59392);
     QCOMPARE(image.left(0x8000), QByteArray(0x8000, '\0'));
-    const QByteArray emptyKnx = Hex("00000000 00000000 00 00 0000 0000 0000 0000 0000 0000803F");
+    const QByteArray emptyKnx = hexBytes("00000000 00000000 00 00 0000 0000 0000 0000 0000 0000803F");
     for (int i = 0; i < 1024; ++i)
         QCOMPARE(image.mid(0x8000 + 24 * i, 24), emptyKnx);
     QCOMPARE(image.mid(General, 2044), generalBlock());
-    QCOMPARE(image.right(4), Hex("CD 11 00 00")); // 4,557
+    QCOMPARE(image.right(4), hexBytes("CD 11 00 00")); // 4,557
 }
 
 void TestImageCompiler::dialogDefaults()
 {
     TestConfiguration c;
-    writeParGenFile(c.ParGen(), dialogDefaultParGen());
-    const QByteArray image = c.Compile();
+    writeParGenFile(c.parGen(), dialogDefaultParGen());
+    const QByteArray image = c.compile();
     QCOMPARE(image.mid(General, 2044), generalBlock({
-                                           {0x020, Hex("E8 03 00 00")}, // 1000 ms
-                                           {0x024, Hex("64 00 00 00")}, // 100 ms
-                                           {0x028, Hex("C0 A8 00 05")},
-                                           {0x1CE, Hex("C8 11")},       // 1.1.200
+                                           {0x020, hexBytes("E8 03 00 00")}, // 1000 ms
+                                           {0x024, hexBytes("64 00 00 00")}, // 100 ms
+                                           {0x028, hexBytes("C0 A8 00 05")},
+                                           {0x1CE, hexBytes("C8 11")},       // 1.1.200
                                        }));
-    QCOMPARE(image.right(4), Hex("2B 13 00 00")); // 4,907
+    QCOMPARE(image.right(4), hexBytes("2B 13 00 00")); // 4,907
 }
 
 void TestImageCompiler::parGenValues_data()
@@ -96,32 +96,32 @@ void TestImageCompiler::parGenValues_data()
     QTest::addColumn<QByteArray>("bytes");
 
     const QString missing = QStringLiteral("<missing>");
-    QTest::newRow("gateway enabled") << "Modbus_TCP_Master_EN_GAT" << "1" << 0x030 << Hex("C0 A8 00 01");
-    QTest::newRow("gateway blank 1") << "Modbus_TCP_Master_EN_GAT" << " 1" << 0x030 << Hex("FF FF FF FF");
-    QTest::newRow("gateway true") << "Modbus_TCP_Master_EN_GAT" << "true" << 0x030 << Hex("FF FF FF FF");
-    QTest::newRow("gateway switch missing") << "Modbus_TCP_Master_EN_GAT" << missing << 0x030 << Hex("FF FF FF FF");
-    QTest::newRow("KNX id plain") << "KNX_ID_DEV" << "4552" << 0x1CE << Hex("C8 11");
-    QTest::newRow("KNX id empty") << "KNX_ID_DEV" << "" << 0x1CE << Hex("14 11");       // 4372
-    QTest::newRow("KNX id two parts") << "KNX_ID_DEV" << "1.5" << 0x1CE << Hex("05 11"); // 4357
-    QTest::newRow("KNX id blanks") << "KNX_ID_DEV" << " 1 . 1 . 200 " << 0x1CE << Hex("C8 11");
-    QTest::newRow("KNX id unmasked") << "KNX_ID_DEV" << "16.0.0" << 0x1CE << Hex("00 00");
-    QTest::newRow("KNX id bad device") << "KNX_ID_DEV" << "1.1.x" << 0x1CE << Hex("14 11");
+    QTest::newRow("gateway enabled") << "Modbus_TCP_Master_EN_GAT" << "1" << 0x030 << hexBytes("C0 A8 00 01");
+    QTest::newRow("gateway blank 1") << "Modbus_TCP_Master_EN_GAT" << " 1" << 0x030 << hexBytes("FF FF FF FF");
+    QTest::newRow("gateway true") << "Modbus_TCP_Master_EN_GAT" << "true" << 0x030 << hexBytes("FF FF FF FF");
+    QTest::newRow("gateway switch missing") << "Modbus_TCP_Master_EN_GAT" << missing << 0x030 << hexBytes("FF FF FF FF");
+    QTest::newRow("KNX id plain") << "KNX_ID_DEV" << "4552" << 0x1CE << hexBytes("C8 11");
+    QTest::newRow("KNX id empty") << "KNX_ID_DEV" << "" << 0x1CE << hexBytes("14 11");       // 4372
+    QTest::newRow("KNX id two parts") << "KNX_ID_DEV" << "1.5" << 0x1CE << hexBytes("05 11"); // 4357
+    QTest::newRow("KNX id blanks") << "KNX_ID_DEV" << " 1 . 1 . 200 " << 0x1CE << hexBytes("C8 11");
+    QTest::newRow("KNX id unmasked") << "KNX_ID_DEV" << "16.0.0" << 0x1CE << hexBytes("00 00");
+    QTest::newRow("KNX id bad device") << "KNX_ID_DEV" << "1.1.x" << 0x1CE << hexBytes("14 11");
     // Parts beyond 16 bits keep the low 16 bits of the plain sum (no overflow).
-    QTest::newRow("KNX id area beyond 16 bits") << "KNX_ID_DEV" << "999999.1.1" << 0x1CE << Hex("01 F1");
+    QTest::newRow("KNX id area beyond 16 bits") << "KNX_ID_DEV" << "999999.1.1" << 0x1CE << hexBytes("01 F1");
     QTest::newRow("KNX id parts at the limit") << "KNX_ID_DEV" << "2147483647.2147483647.2147483647" << 0x1CE
-                                               << Hex("FF EE");
-    QTest::newRow("KNX id lowest area") << "KNX_ID_DEV" << "-2147483648.1.1" << 0x1CE << Hex("01 01");
-    QTest::newRow("KNX id missing") << "KNX_ID_DEV" << missing << 0x1CE << Hex("C8 11");
-    QTest::newRow("octet truncated") << "Modbus_TCP_Master_IP1" << "300" << 0x028 << Hex("2C A8 00 05");
-    QTest::newRow("octet not a number") << "Modbus_TCP_Master_IP4" << "abc" << 0x028 << Hex("C0 A8 00 05");
-    QTest::newRow("octet missing") << "Modbus_TCP_Master_IP3" << missing << 0x028 << Hex("C0 A8 00 05");
-    QTest::newRow("mask default") << "Modbus_TCP_Master_SM4" << "x" << 0x02C << Hex("FF FF FF 00");
-    QTest::newRow("time-out not a number") << "Modbus_TCP_Master_TimeOut" << "1 000" << 0x020 << Hex("E8 03 00 00");
-    QTest::newRow("time-out missing") << "Modbus_TCP_Master_TimeOut" << missing << 0x020 << Hex("E8 03 00 00");
-    QTest::newRow("time-out negative") << "Modbus_TCP_Master_TimeOut" << "-1" << 0x020 << Hex("FF FF FF FF");
-    QTest::newRow("cyclic") << "Modbus_TCP_Master_Cyclic" << "70000" << 0x024 << Hex("70 11 01 00");
-    QTest::newRow("cyclic missing") << "Modbus_TCP_Master_Cyclic" << missing << 0x024 << Hex("64 00 00 00");
-    QTest::newRow("KNX type ignored") << "KNX_TYPE" << "7" << 0x000 << Hex("48 E8 01 00");
+                                               << hexBytes("FF EE");
+    QTest::newRow("KNX id lowest area") << "KNX_ID_DEV" << "-2147483648.1.1" << 0x1CE << hexBytes("01 01");
+    QTest::newRow("KNX id missing") << "KNX_ID_DEV" << missing << 0x1CE << hexBytes("C8 11");
+    QTest::newRow("octet truncated") << "Modbus_TCP_Master_IP1" << "300" << 0x028 << hexBytes("2C A8 00 05");
+    QTest::newRow("octet not a number") << "Modbus_TCP_Master_IP4" << "abc" << 0x028 << hexBytes("C0 A8 00 05");
+    QTest::newRow("octet missing") << "Modbus_TCP_Master_IP3" << missing << 0x028 << hexBytes("C0 A8 00 05");
+    QTest::newRow("mask default") << "Modbus_TCP_Master_SM4" << "x" << 0x02C << hexBytes("FF FF FF 00");
+    QTest::newRow("time-out not a number") << "Modbus_TCP_Master_TimeOut" << "1 000" << 0x020 << hexBytes("E8 03 00 00");
+    QTest::newRow("time-out missing") << "Modbus_TCP_Master_TimeOut" << missing << 0x020 << hexBytes("E8 03 00 00");
+    QTest::newRow("time-out negative") << "Modbus_TCP_Master_TimeOut" << "-1" << 0x020 << hexBytes("FF FF FF FF");
+    QTest::newRow("cyclic") << "Modbus_TCP_Master_Cyclic" << "70000" << 0x024 << hexBytes("70 11 01 00");
+    QTest::newRow("cyclic missing") << "Modbus_TCP_Master_Cyclic" << missing << 0x024 << hexBytes("64 00 00 00");
+    QTest::newRow("KNX type ignored") << "KNX_TYPE" << "7" << 0x000 << hexBytes("48 E8 01 00");
 }
 
 void TestImageCompiler::parGenValues()
@@ -131,43 +131,43 @@ void TestImageCompiler::parGenValues()
     QFETCH(int, offset);
     QFETCH(QByteArray, bytes);
     TestConfiguration c;
-    Attributes elements = Without(dialogDefaultParGen(), element);
+    Attributes elements = without(dialogDefaultParGen(), element);
     if (text != QStringLiteral("<missing>"))
         elements = With(elements, element, text);
-    writeParGenFile(c.ParGen(), elements);
-    const QByteArray image = c.Compile();
+    writeParGenFile(c.parGen(), elements);
+    const QByteArray image = c.compile();
     QCOMPARE(image.mid(General + offset, bytes.size()), bytes);
 }
 
 void TestImageCompiler::twoRunsIdentical()
 {
     TestConfiguration c;
-    writeParGenFile(c.ParGen(), dialogDefaultParGen());
-    writeKnxFile(c.Knx(), {knxRow(), With(knxRow(), "MultiplicationFactor", "0,25")});
-    writeModbusFile(c.Modbus(), {Modbus_Read_Row()}, {Modbus_Write_Row()});
-    const QByteArray first = c.Compile();
-    QCOMPARE(c.Compile(), first);
+    writeParGenFile(c.parGen(), dialogDefaultParGen());
+    writeKnxFile(c.knx(), {knxRow(), With(knxRow(), "MultiplicationFactor", "0,25")});
+    writeModbusFile(c.modbus(), {Modbus_Read_Row()}, {Modbus_Write_Row()});
+    const QByteArray first = c.compile();
+    QCOMPARE(c.compile(), first);
     // A second compiler over the same files gives the same bytes too.
     ImageCompiler other;
-    other.Compile_Image(c.ParGen(), c.Knx(), c.Modbus());
-    QCOMPARE(other.Image().toByteArray(), first);
+    other.Compile_Image(c.parGen(), c.knx(), c.modbus());
+    QCOMPARE(other.image().toByteArray(), first);
 }
 
 void TestImageCompiler::deletedRowsLeaveNoTrace()
 {
     TestConfiguration c;
-    writeKnxFile(c.Knx(), {knxRow(), knxRow(), knxRow()});
-    writeModbusFile(c.Modbus(), {Modbus_Read_Row(), Modbus_Read_Row()}, {Modbus_Write_Row()});
-    c.Compile();
-    writeKnxFile(c.Knx(), {knxRow()});
-    writeModbusFile(c.Modbus(), {}, {});
-    const QByteArray image = c.Compile();
+    writeKnxFile(c.knx(), {knxRow(), knxRow(), knxRow()});
+    writeModbusFile(c.modbus(), {Modbus_Read_Row(), Modbus_Read_Row()}, {Modbus_Write_Row()});
+    c.compile();
+    writeKnxFile(c.knx(), {knxRow()});
+    writeModbusFile(c.modbus(), {}, {});
+    const QByteArray image = c.compile();
     QCOMPARE(image.left(0x8000), QByteArray(0x8000, '\0'));
-    const QByteArray emptyKnx = Hex("00000000 00000000 00 00 0000 0000 0000 0000 0000 0000803F");
+    const QByteArray emptyKnx = hexBytes("00000000 00000000 00 00 0000 0000 0000 0000 0000 0000803F");
     QCOMPARE(image.mid(0x8000 + 24, 24), emptyKnx);
     QCOMPARE(image.mid(0x8000 + 48, 24), emptyKnx);
-    QCOMPARE(image.mid(General + 0x048, 4), Hex("00 00 00 00"));
-    QCOMPARE(image.mid(General + 0x1C8, 4), Hex("01 00 00 00"));
+    QCOMPARE(image.mid(General + 0x048, 4), hexBytes("00 00 00 00"));
+    QCOMPARE(image.mid(General + 0x1C8, 4), hexBytes("01 00 00 00"));
 }
 
 void TestImageCompiler::unreadableFileStops_data()
@@ -198,7 +198,7 @@ void TestImageCompiler::unreadableFileStops()
     TestConfiguration c;
     writeText(pathJoin(c.dir.path(), file), content);
     try {
-        c.Compile();
+        c.compile();
         QFAIL("the run did not stop");
     } catch (const GatewrightError &e) {
         QVERIFY2(e.text().contains(message), qPrintable(e.text()));
@@ -209,24 +209,24 @@ void TestImageCompiler::failedRunLeavesNothingToSave()
 {
     TestConfiguration c;
     const QString target = pathJoin(c.dir.path(), QStringLiteral("bank.bin"));
-    c.Compile();
+    c.compile();
     c.compiler->Save_Image(target);
-    QCOMPARE(c.compiler->Image().size(), 59392);
-    writeText(c.Knx(), QStringLiteral("<not xml"));
-    QVERIFY_THROWS_EXCEPTION(GatewrightError, c.Compile());
-    QCOMPARE(c.compiler->Image().size(), 0);
+    QCOMPARE(c.compiler->image().size(), 59392);
+    writeText(c.knx(), QStringLiteral("<not xml"));
+    QVERIFY_THROWS_EXCEPTION(GatewrightError, c.compile());
+    QCOMPARE(c.compiler->image().size(), 0);
     // The image of the earlier run is neither saved again nor damaged.
     QVERIFY_THROWS_EXCEPTION(GatewrightError, c.compiler->Save_Image(target));
     QFile file(target);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll().right(4), Hex("CD 11 00 00"));
+    QCOMPARE(file.readAll().right(4), hexBytes("CD 11 00 00"));
 }
 
 void TestImageCompiler::saveWritesTheImage()
 {
     TestConfiguration c;
-    writeParGenFile(c.ParGen(), dialogDefaultParGen());
-    const QByteArray image = c.Compile();
+    writeParGenFile(c.parGen(), dialogDefaultParGen());
+    const QByteArray image = c.compile();
     const QString target = pathJoin(c.dir.path(), QStringLiteral("bank.bin"));
     writeText(target, QStringLiteral("an older and longer image ").repeated(4000));
     c.compiler->Save_Image(target);
@@ -238,7 +238,7 @@ void TestImageCompiler::saveWritesTheImage()
 void TestImageCompiler::failedSaveIsReported()
 {
     TestConfiguration c;
-    c.Compile();
+    c.compile();
     // The bin folder is missing: the failure is reported, not swallowed.
     const QString inMissingFolder = pathJoin(pathJoin(c.dir.path(), QStringLiteral("bin")), QStringLiteral("bank.bin"));
     try {

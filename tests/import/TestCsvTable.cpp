@@ -94,7 +94,7 @@ void TestCsvTable::exportLayout()
     Table table(Modbus::ReadLayout);
     const QStringList row = {"Y", "10.0.0.1", "502", "1", "Holding Register", "0", "2", "100", "3", "0", "", "N",
                              " Pump, \"main\"\r\nline2"};
-    std::ranges::copy(row, table.Row(1).begin());
+    std::ranges::copy(row, table.row(1).begin());
     const QByteArray expected = "\xEF\xBB\xBF" + Read_Header.toUtf8() + "\r\n"
                                 "Y,10.0.0.1,502,1,Holding Register,0,2,100,3,0,,N,\" Pump, \"\"main\"\"\r\nline2\"\r\n";
     QCOMPARE(exportTableCsv(table, QLatin1Char(',')), expected);
@@ -188,7 +188,7 @@ void TestCsvTable::inputs()
     try {
         const Table table = imported(Modbus::ReadLayout, file);
         QVERIFY2(error.isEmpty(), "no error was raised");
-        QCOMPARE(QStringList(table.Row(1).begin(), table.Row(1).end()).join('|'), row1);
+        QCOMPARE(QStringList(table.row(1).begin(), table.row(1).end()).join('|'), row1);
     } catch (const GatewrightError &e) {
         QCOMPARE(e.text(), error);
     }

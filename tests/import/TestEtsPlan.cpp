@@ -22,7 +22,7 @@ EtsGroupAddress address(const QString &text, int value, const QString &name, int
 
 void setRow(Table &table, int row, const QStringList &cells)
 {
-    std::ranges::copy(cells, table.Row(row).begin());
+    std::ranges::copy(cells, table.row(row).begin());
 }
 
 // A KNX row in use: source, destination, position, bit mode, length.
@@ -35,7 +35,7 @@ void knxRow(Table &knx, int row, const QString &destination, const QString &posi
 
 QString rowText(const Table &t, int row)
 {
-    return QStringList(t.Row(row).begin(), t.Row(row).end()).join('|');
+    return QStringList(t.row(row).begin(), t.row(row).end()).join('|');
 }
 
 struct Tables

@@ -4,6 +4,7 @@
 #include "LocalHttpServer.h"
 #include "TestFiles.h"
 #include "shell/Application.h"
+#include "store/StartUp.h"
 #include "shell/Maker.h"
 #include "options/VersionCheck.h"
 #include "platform/Paths.h"
@@ -266,9 +267,9 @@ void TestUSoftOptions::checkByHand_data()
     QTest::addColumn<QString>("shown");
     const QString link = QStringLiteral("<a href=\"") + Maker::downloadPageUrl().toString()
                          + QStringLiteral("\">New Version Available. Click Here for more Details</a>");
-    QTest::newRow("newer") << Http("200 OK", "VER. 1.105") << link;
-    QTest::newRow("same") << Http("200 OK", "VER. 1.104") << "No Update Available";
-    QTest::newRow("error page") << Http("404 Not Found", "VER. 9.999") << "No Update Available";
+    QTest::newRow("newer") << httpResponse("200 OK", "VER. 1.105") << link;
+    QTest::newRow("same") << httpResponse("200 OK", "VER. 1.104") << "No Update Available";
+    QTest::newRow("error page") << httpResponse("404 Not Found", "VER. 9.999") << "No Update Available";
 }
 
 void TestUSoftOptions::checkByHand()

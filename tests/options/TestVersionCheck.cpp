@@ -48,19 +48,19 @@ void TestVersionCheck::answers_data()
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<bool>("newer");
 
-    QTest::newRow("no version") << Http("200 OK", "VER. 0.000") << false;
-    QTest::newRow("no version, lower case") << Http("200 OK", "ver. 0.000\r\n") << false;
-    QTest::newRow("same version") << Http("200 OK", "VER. 1.104") << false;
-    QTest::newRow("older version") << Http("200 OK", "VER. 1.099") << false;
-    QTest::newRow("newer version") << Http("200 OK", "VER. 1.105") << true;
-    QTest::newRow("newer, lower case") << Http("200 OK", "ver. 1.105") << true;
-    QTest::newRow("newer, padded") << Http("200 OK", " \r\n VER. 1.105 \r\n") << true;
-    QTest::newRow("text after the version") << Http("200 OK", "VER. 1.105 released") << true;
-    QTest::newRow("version only") << Http("200 OK", "1.105") << true;
-    QTest::newRow("no blank after VER.") << Http("200 OK", "VER.1.105") << false;
-    QTest::newRow("empty answer") << Http("200 OK", "") << false;
-    QTest::newRow("error page") << Http("404 Not Found", "VER. 9.999") << false;
-    QTest::newRow("server error") << Http("500 Internal Server Error", "VER. 9.999") << false;
+    QTest::newRow("no version") << httpResponse("200 OK", "VER. 0.000") << false;
+    QTest::newRow("no version, lower case") << httpResponse("200 OK", "ver. 0.000\r\n") << false;
+    QTest::newRow("same version") << httpResponse("200 OK", "VER. 1.104") << false;
+    QTest::newRow("older version") << httpResponse("200 OK", "VER. 1.099") << false;
+    QTest::newRow("newer version") << httpResponse("200 OK", "VER. 1.105") << true;
+    QTest::newRow("newer, lower case") << httpResponse("200 OK", "ver. 1.105") << true;
+    QTest::newRow("newer, padded") << httpResponse("200 OK", " \r\n VER. 1.105 \r\n") << true;
+    QTest::newRow("text after the version") << httpResponse("200 OK", "VER. 1.105 released") << true;
+    QTest::newRow("version only") << httpResponse("200 OK", "1.105") << true;
+    QTest::newRow("no blank after VER.") << httpResponse("200 OK", "VER.1.105") << false;
+    QTest::newRow("empty answer") << httpResponse("200 OK", "") << false;
+    QTest::newRow("error page") << httpResponse("404 Not Found", "VER. 9.999") << false;
+    QTest::newRow("server error") << httpResponse("500 Internal Server Error", "VER. 9.999") << false;
     QTest::newRow("redirect is not followed")
         << QByteArray("HTTP/1.0 302 Found\r\nLocation: http://127.0.0.1:1/\r\n"
                       "Content-Length: 10\r\n\r\nVER. 9.999")
@@ -78,7 +78,7 @@ void TestVersionCheck::answers()
 
 void TestVersionCheck::request()
 {
-    LocalServer server(Http("200 OK", "VER. 1.105"));
+    LocalServer server(httpResponse("200 OK", "VER. 1.105"));
     QVERIFY(Check_Version(QStringLiteral("TGS520"), server.url()));
     const QList<QByteArray> lines = server.request.split('\n');
     QVERIFY(lines.first().startsWith("GET /home/download/GetversionSW.asp?nomesw=TGS520 HTTP/1."));
@@ -102,7 +102,7 @@ void TestVersionCheck::answerSizeLimit()
     QFETCH(bool, newer);
     QByteArray body = "VER. 1.105";
     body += QByteArray(size - body.size(), ' ');
-    LocalServer server(Http("200 OK", body));
+    LocalServer server(httpResponse("200 OK", body));
     QCOMPARE(Check_Version(QStringLiteral("TGS520"), server.url()), newer);
 }
 

@@ -16,8 +16,8 @@ void TestEcho::loopbackAnswers()
         QSKIP("This machine allows neither an unprivileged ICMP datagram socket nor a raw "
               "ICMP socket to this user, so the real echo to 127.0.0.1 cannot run here.");
     const auto echo = makeSystemEchoClient();
-    QCOMPARE(echo->Echo(QStringLiteral("127.0.0.1"), 1024, 400), 1024);
-    QCOMPARE(echo->Echo(QStringLiteral("127.0.0.1"), 1024, 400), 1024);
+    QCOMPARE(echo->echo(QStringLiteral("127.0.0.1"), 1024, 400), 1024);
+    QCOMPARE(echo->echo(QStringLiteral("127.0.0.1"), 1024, 400), 1024);
 }
 
 QTEST_GUILESS_MAIN(TestEcho)

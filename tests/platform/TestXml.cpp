@@ -73,9 +73,9 @@ void TestXml::attributes()
     pugi::xml_document doc;
     Xml::loadBuffer(doc, "<row Enable=\"\" Port=\"502\"/>", QStringLiteral("t"));
     const pugi::xml_node row = Xml::firstNode(doc);
-    QCOMPARE(Xml::Attribute(row, "Enable"), std::optional<QString>(QString()));
-    QCOMPARE(Xml::Attribute(row, "Port"), std::optional<QString>(QStringLiteral("502")));
-    QVERIFY(!Xml::Attribute(row, "Swap").has_value());
+    QCOMPARE(Xml::attribute(row, "Enable"), std::optional<QString>(QString()));
+    QCOMPARE(Xml::attribute(row, "Port"), std::optional<QString>(QStringLiteral("502")));
+    QVERIFY(!Xml::attribute(row, "Swap").has_value());
 }
 
 void TestXml::parseErrorCarriesPosition_data()

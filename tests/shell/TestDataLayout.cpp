@@ -1,4 +1,5 @@
 #include "shell/Application.h"
+#include "store/StartUp.h"
 #include "shell/DataLayout.h"
 #include "shell/SettingsFile.h"
 #include "platform/Paths.h"

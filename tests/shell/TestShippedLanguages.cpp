@@ -20,7 +20,7 @@ namespace {
 const QString Unset = QStringLiteral("\u0001unset");
 
 // A table whose every row is a marker, overlaid with one language file.
-MessageTable Overlay(const QString &path)
+MessageTable overlay(const QString &path)
 {
     MessageTable table;
     for (int i = 0; i < MessageTable::MessageCount; ++i)
@@ -33,7 +33,7 @@ MessageTable Overlay(const QString &path)
 
 void TestShippedLanguages::italianTranslatesEveryShownRow()
 {
-    const MessageTable italian = Overlay(QStringLiteral(DIST_LANGUAGE_DIR "/Italiano.lng"));
+    const MessageTable italian = overlay(QStringLiteral(DIST_LANGUAGE_DIR "/Italiano.lng"));
     MessageTable english;
     english.Load_Default_Messages();
     for (std::span<const DefaultMessage> block : defaultMessageBlocks())
@@ -49,7 +49,7 @@ void TestShippedLanguages::italianTranslatesEveryShownRow()
 
 void TestShippedLanguages::englishFileGivesTheBuiltInTable()
 {
-    const MessageTable fromFile = Overlay(QStringLiteral(ENGLISH_LNG));
+    const MessageTable fromFile = overlay(QStringLiteral(ENGLISH_LNG));
     MessageTable builtIn;
     builtIn.Load_Default_Messages();
     QCOMPARE(fromFile.rows(), builtIn.rows());

@@ -2,6 +2,7 @@
 
 #include "FakePrompter.h"
 #include "shell/Application.h"
+#include "store/StartUp.h"
 #include "platform/Paths.h"
 
 #include <QDir>

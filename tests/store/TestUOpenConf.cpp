@@ -1,6 +1,7 @@
 #include "store/UOpenConf.h"
 
 #include "shell/Application.h"
+#include "store/StartUp.h"
 #include "platform/Paths.h"
 #include "store/ConfFolders.h"
 

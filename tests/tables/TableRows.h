@@ -18,7 +18,7 @@ inline void setRow(Table &t, int row, const Cells &cells)
 inline QStringList rowOf(const Table &t, int row)
 {
     QStringList cells;
-    for (const QString &c : t.Row(row))
+    for (const QString &c : t.row(row))
         cells << c;
     return cells;
 }

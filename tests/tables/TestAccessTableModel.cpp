@@ -25,7 +25,7 @@ QStringList allCells(const Table &table)
 {
     QStringList cells;
     for (int row = 1; row <= table.rowCount(); ++row)
-        for (const QString &cell : table.Row(row))
+        for (const QString &cell : table.row(row))
             cells << cell;
     return cells;
 }
@@ -237,11 +237,11 @@ private slots:
     {
         Table table(Knx::Layout);
         AccessTableModel model(table, m_messages, m_columns);
-        QCOMPARE(model.Items(Knx::Priority)->stringList(), QStringList({"System", "Urgent", "Normal", "Low"}));
-        QCOMPARE(model.Items(Knx::Source_Address), nullptr);
-        QStringListModel *positions = model.Items(Knx::Position);
+        QCOMPARE(model.items(Knx::Priority)->stringList(), QStringList({"System", "Urgent", "Normal", "Low"}));
+        QCOMPARE(model.items(Knx::Source_Address), nullptr);
+        QStringListModel *positions = model.items(Knx::Position);
         model.setItems(Knx::Position, {QStringLiteral("0")});
-        QCOMPARE(model.Items(Knx::Position), positions);
+        QCOMPARE(model.items(Knx::Position), positions);
         QCOMPARE(positions->rowCount(), 1);
     }
 };

@@ -47,7 +47,7 @@ private:
     std::unique_ptr<TFKNXAccess> m_dialog;
 
     AccessGrid *Grid() const { return m_dialog->grid(); }
-    AccessTableModel *Model() const { return Grid()->Model(); }
+    AccessTableModel *Model() const { return Grid()->accessModel(); }
     QString Cell(int row, int col) const { return m_dialog->table().cell(row, col); }
     QPoint Centre(int row, int col) const { return Grid()->visualRect(Model()->index(row - 1, col)).center(); }
     QComboBox *Combo() const { return Grid()->viewport()->findChild<QComboBox *>(); }
@@ -67,7 +67,7 @@ private:
     }
 
 private slots:
-    void initTestCase() { Look::Install(*qApp); }
+    void initTestCase() { Look::install(*qApp); }
 
     void init()
     {

@@ -276,7 +276,7 @@ void TestKnxAccessFile::saveStopsAtEndOfTable()
     QCOMPARE(rowOf(back, 3), resetRow(18));
     QCOMPARE(rowOf(back, 4), resetRow(18));
 
-    t.Reset();
+    t.reset();
     Save_KNX_Access(t, path);
     QVERIFY(readFile(path).contains("<KNX_in_Write />"));
 }

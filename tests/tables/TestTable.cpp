@@ -61,7 +61,7 @@ private slots:
 void TestTable::reset()
 {
     Table t = filled();
-    t.Reset();
+    t.reset();
     QCOMPARE(t.rowCount(), 4);
     QCOMPARE(t.columnCount(), 4);
     for (int row = 1; row <= 4; ++row)

@@ -60,26 +60,26 @@ private:
     FakePrompter m_prompter;
     std::unique_ptr<TFModbus_TCP_Master_Set_Access> m_dialog;
 
-    QString Path() const { return m_app.State.File_ModbusTCPM_Access; }
-    AccessGrid *Grid(const char *name) const { return m_dialog->findChild<AccessGrid *>(QLatin1String(name)); }
-    AccessGrid *readGrid() const { return Grid("ACG_Modbus_Read"); }
-    AccessGrid *writeGrid() const { return Grid("ACG_Modbus_Write"); }
-    QTabWidget *Pages() const { return m_dialog->findChild<QTabWidget *>(QStringLiteral("PageControl1")); }
-    QWidget *Page(const char *name) const { return m_dialog->findChild<QWidget *>(QLatin1String(name)); }
-    static QString Cell(AccessGrid *grid, int row, int col) { return grid->model()->index(row - 1, col).data().toString(); }
-    void Click(const char *button) { m_dialog->findChild<QPushButton *>(QLatin1String(button))->click(); }
-    void Show_Page(const char *name) { Pages()->setCurrentWidget(Page(name)); }
+    QString path() const { return m_app.State.File_ModbusTCPM_Access; }
+    AccessGrid *grid(const char *name) const { return m_dialog->findChild<AccessGrid *>(QLatin1String(name)); }
+    AccessGrid *readGrid() const { return grid("ACG_Modbus_Read"); }
+    AccessGrid *writeGrid() const { return grid("ACG_Modbus_Write"); }
+    QTabWidget *pages() const { return m_dialog->findChild<QTabWidget *>(QStringLiteral("PageControl1")); }
+    QWidget *page(const char *name) const { return m_dialog->findChild<QWidget *>(QLatin1String(name)); }
+    static QString cell(AccessGrid *grid, int row, int col) { return grid->model()->index(row - 1, col).data().toString(); }
+    void click(const char *button) { m_dialog->findChild<QPushButton *>(QLatin1String(button))->click(); }
+    void Show_Page(const char *name) { pages()->setCurrentWidget(page(name)); }
     static void goTo(AccessGrid *grid, int row, int col) { grid->setCurrentIndex(grid->model()->index(row - 1, col)); }
 
     void openWith(const QStringList &read, const QStringList &write)
     {
-        QFile f(Path());
+        QFile f(path());
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(modbusFile(read, write));
         f.close();
-        Open();
+        open();
     }
-    void Open()
+    void open()
     {
         m_dialog->FormShow();
         m_dialog->show();
@@ -92,7 +92,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_app = Application();
         m_app.State.File_ModbusTCPM_Access = m_dir.filePath(QStringLiteral("ModbusTCPM_SetAccess.xml"));
-        QFile::remove(Path());
+        QFile::remove(path());
         m_prompter = FakePrompter();
         m_dialog = std::make_unique<TFModbus_TCP_Master_Set_Access>(m_app, m_prompter);
     }
@@ -101,8 +101,8 @@ private slots:
 
     void firstShowingOfANewConfiguration()
     {
-        Open();
-        QCOMPARE(Pages()->currentWidget(), Page("TS_Modbus_Read"));
+        open();
+        QCOMPARE(pages()->currentWidget(), page("TS_Modbus_Read"));
         const struct { AccessGrid *grid; int columns; int position; } grids[] = {
             {readGrid(), 14, Modbus::Read::Position},
             {writeGrid(), 17, Modbus::Write::Position},
@@ -111,17 +111,17 @@ private slots:
             QCOMPARE(g.grid->model()->rowCount(), 512);
             QCOMPARE(g.grid->model()->columnCount(), g.columns);
             for (int row = 1; row <= 512; ++row) {
-                QCOMPARE(Cell(g.grid, row, 0), QString::number(row));
+                QCOMPARE(cell(g.grid, row, 0), QString::number(row));
                 QCOMPARE(g.grid->model()->index(row - 1, 1).data(Qt::CheckStateRole).value<Qt::CheckState>(),
                          Qt::Checked);
-                QCOMPARE(Cell(g.grid, row, 2), QString());
+                QCOMPARE(cell(g.grid, row, 2), QString());
             }
-            const QStringList positions = g.grid->Model()->Items(g.position)->stringList();
+            const QStringList positions = g.grid->accessModel()->items(g.position)->stringList();
             QCOMPARE(positions.size(), 1439);
             QCOMPARE(positions.first(), QStringLiteral("0"));
             QCOMPARE(positions.last(), QStringLiteral("1438"));
         }
-        QCOMPARE(readGrid()->Model()->Items(Modbus::Read::Type)->stringList(),
+        QCOMPARE(readGrid()->accessModel()->items(Modbus::Read::Type)->stringList(),
                  QStringList({"Coil Status", "Input Status", "Holding Register", "Input Register"}));
         QCOMPARE(m_prompter.errors, QStringList());
     }
@@ -132,8 +132,8 @@ private slots:
         // The classic width and at least the classic height.
         QCOMPARE(m_dialog->width(), 1100);
         QVERIFY(m_dialog->height() >= 337);
-        QCOMPARE(Pages()->tabText(0), QStringLiteral("Modbus Read"));
-        QCOMPARE(Pages()->tabText(1), QStringLiteral("Modbus Write"));
+        QCOMPARE(pages()->tabText(0), QStringLiteral("Modbus Read"));
+        QCOMPARE(pages()->tabText(1), QStringLiteral("Modbus Write"));
         QCOMPARE(writeGrid()->model()->headerData(8, Qt::Horizontal).toString(), QStringLiteral("Use FC 15/16"));
         QCOMPARE(readGrid()->columnWidth(13), 285);
 
@@ -150,47 +150,47 @@ private slots:
     void okWithAReadErrorWhileTheWritePageIsInFront()
     {
         openWith({readRow(1), readRow(2, QStringLiteral("65536"))}, {writeRow(1)});
-        const QByteArray before = readFile(Path());
+        const QByteArray before = readFile(path());
         Show_Page("TS_Modbus_Write");
-        Click("Btn_OK");
+        click("Btn_OK");
         QCOMPARE(m_prompter.errors,
                  QStringList(QStringLiteral("Error row 2!! [Modbus Read] Port must be between 0 and 65535")));
-        QCOMPARE(Pages()->currentWidget(), Page("TS_Modbus_Write"));
+        QCOMPARE(pages()->currentWidget(), page("TS_Modbus_Write"));
         QVERIFY(m_dialog->isVisible());
-        QCOMPARE(readFile(Path()), before);
+        QCOMPARE(readFile(path()), before);
     }
 
     void copyOnOnePageCannotBePastedOnTheOther()
     {
         openWith({readRow(1)}, {writeRow(1)});
         goTo(readGrid(), 1, 2);
-        Click("Btn_CopyRow");
+        click("Btn_CopyRow");
         Show_Page("TS_Modbus_Write");
         goTo(writeGrid(), 3, 2);
-        Click("Btn_PasteRow");
+        click("Btn_PasteRow");
         QCOMPARE(m_prompter.errors, QStringList(QStringLiteral("Error!!! Copy a valid row before Paste it")));
-        QCOMPARE(Cell(writeGrid(), 3, 2), QString());
+        QCOMPARE(cell(writeGrid(), 3, 2), QString());
 
         Show_Page("TS_Modbus_Read");
         goTo(readGrid(), 3, 2);
-        Click("Btn_PasteRow");
+        click("Btn_PasteRow");
         QCOMPARE(m_prompter.errors.size(), 1);
-        QCOMPARE(Cell(readGrid(), 3, 2), QStringLiteral("127.0.0.1"));
-        QCOMPARE(Cell(readGrid(), 3, Modbus::Read::Mnemonic), QStringLiteral("read 1"));
+        QCOMPARE(cell(readGrid(), 3, 2), QStringLiteral("127.0.0.1"));
+        QCOMPARE(cell(readGrid(), 3, Modbus::Read::Mnemonic), QStringLiteral("read 1"));
 
         // A copy on the write page clears the read page's flag.
         Show_Page("TS_Modbus_Write");
         goTo(writeGrid(), 1, 2);
-        Click("Btn_CopyRow");
+        click("Btn_CopyRow");
         Show_Page("TS_Modbus_Read");
         goTo(readGrid(), 4, 2);
-        Click("Btn_PasteRow");
+        click("Btn_PasteRow");
         QCOMPARE(m_prompter.errors.size(), 2);
-        QCOMPARE(Cell(readGrid(), 4, 2), QString());
+        QCOMPARE(cell(readGrid(), 4, 2), QString());
         Show_Page("TS_Modbus_Write");
         goTo(writeGrid(), 1, 2);
         m_prompter.answers.enqueue(true);
-        Click("Btn_PasteRow");
+        click("Btn_PasteRow");
         QCOMPARE(m_prompter.questions,
                  QStringList(QStringLiteral("Row Already used. Do you want to overwrite the values?")));
     }
@@ -202,42 +202,42 @@ private slots:
         Show_Page("TS_Modbus_Write");
         goTo(writeGrid(), 2, 4);
         m_prompter.answers.enqueue(false);
-        Click("Btn_DelRow");
+        click("Btn_DelRow");
         QCOMPARE(m_prompter.questions, QStringList(QStringLiteral("Are you sure to delete the Row number 2")));
-        QCOMPARE(Cell(writeGrid(), 2, 2), QStringLiteral("127.0.1.2"));
+        QCOMPARE(cell(writeGrid(), 2, 2), QStringLiteral("127.0.1.2"));
 
         m_prompter.answers.enqueue(true);
-        Click("Btn_DelRow");
-        QCOMPARE(Cell(writeGrid(), 2, 2), QStringLiteral("127.0.1.3"));
-        QCOMPARE(Cell(writeGrid(), 3, 2), QString());
-        QCOMPARE(Cell(readGrid(), 2, 2), QStringLiteral("127.0.0.2"));
-        QCOMPARE(Cell(readGrid(), 3, 2), QStringLiteral("127.0.0.3"));
+        click("Btn_DelRow");
+        QCOMPARE(cell(writeGrid(), 2, 2), QStringLiteral("127.0.1.3"));
+        QCOMPARE(cell(writeGrid(), 3, 2), QString());
+        QCOMPARE(cell(readGrid(), 2, 2), QStringLiteral("127.0.0.2"));
+        QCOMPARE(cell(readGrid(), 3, 2), QStringLiteral("127.0.0.3"));
     }
 
     void insertRowThenOkAsksForTheTableConcerned()
     {
         openWith({readRow(1), readRow(2)}, {writeRow(1), writeRow(2)});
-        const QByteArray before = readFile(Path());
+        const QByteArray before = readFile(path());
         Show_Page("TS_Modbus_Write");
         goTo(writeGrid(), 1, 2);
-        Click("Btn_InsRow");
-        QCOMPARE(Cell(writeGrid(), 1, 2), QString());
-        QCOMPARE(Cell(writeGrid(), 1, 0), QStringLiteral("1"));
-        QCOMPARE(Cell(writeGrid(), 3, 2), QStringLiteral("127.0.1.2"));
+        click("Btn_InsRow");
+        QCOMPARE(cell(writeGrid(), 1, 2), QString());
+        QCOMPARE(cell(writeGrid(), 1, 0), QStringLiteral("1"));
+        QCOMPARE(cell(writeGrid(), 3, 2), QStringLiteral("127.0.1.2"));
 
         m_prompter.answers.enqueue(false);
-        Click("Btn_OK");
+        click("Btn_OK");
         QCOMPARE(m_prompter.questions,
                  QStringList(QStringLiteral("[Modbus Write] Row 1 has no address and ends the table: 2 rows below "
                                             "row 1 will be removed. Do you want to save anyway?")));
         QVERIFY(m_dialog->isVisible());
-        QCOMPARE(readFile(Path()), before);
+        QCOMPARE(readFile(path()), before);
 
         m_prompter.answers.enqueue(true);
-        Click("Btn_OK");
+        click("Btn_OK");
         QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
         Table read(Modbus::ReadLayout), write(Modbus::WriteLayout);
-        Load_Modbus_Access(read, write, Path());
+        Load_Modbus_Access(read, write, path());
         QCOMPARE(read.cell(2, Modbus::Read::IP_Address), QStringLiteral("127.0.0.2"));
         QCOMPARE(write.cell(1, Modbus::Write::IP_Address), QString());
         QCOMPARE(write.cell(2, Modbus::Write::IP_Address), QString());
@@ -250,9 +250,9 @@ private slots:
             read << readRow(n % 250 + 1);
         openWith(read, {});
         goTo(readGrid(), 512, 2);
-        Click("Btn_InsRow");
-        QCOMPARE(Cell(readGrid(), 512, 2), QString());
-        QCOMPARE(Cell(readGrid(), 511, 2), QStringLiteral("127.0.0.12"));
+        click("Btn_InsRow");
+        QCOMPARE(cell(readGrid(), 512, 2), QString());
+        QCOMPARE(cell(readGrid(), 511, 2), QStringLiteral("127.0.0.12"));
     }
 
     void reopeningShowsTheReadPageAndTheFile()
@@ -260,11 +260,11 @@ private slots:
         openWith({readRow(1)}, {writeRow(1)});
         Show_Page("TS_Modbus_Write");
         writeGrid()->model()->setData(writeGrid()->model()->index(0, Modbus::Write::Mnemonic), QStringLiteral("edited"));
-        Click("Btn_Cancel");
+        click("Btn_Cancel");
         QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
-        Open();
-        QCOMPARE(Pages()->currentWidget(), Page("TS_Modbus_Read"));
-        QCOMPARE(Cell(writeGrid(), 1, Modbus::Write::Mnemonic), QStringLiteral("write 1"));
+        open();
+        QCOMPARE(pages()->currentWidget(), page("TS_Modbus_Read"));
+        QCOMPARE(cell(writeGrid(), 1, Modbus::Write::Mnemonic), QStringLiteral("write 1"));
     }
 
     void loadErrorIsShownAndTheDialogOpensWithTheRowsRead()
@@ -274,16 +274,16 @@ private slots:
         openWith({broken}, {writeRow(1)});
         QCOMPARE(m_prompter.errors.size(), 1);
         QVERIFY(m_dialog->isVisible());
-        QCOMPARE(Cell(readGrid(), 1, 2), QStringLiteral("127.0.0.1"));
-        QCOMPARE(Cell(readGrid(), 1, Modbus::Read::Slave_ID), QString());
-        QCOMPARE(Cell(writeGrid(), 1, 2), QString());
+        QCOMPARE(cell(readGrid(), 1, 2), QStringLiteral("127.0.0.1"));
+        QCOMPARE(cell(readGrid(), 1, Modbus::Read::Slave_ID), QString());
+        QCOMPARE(cell(writeGrid(), 1, 2), QString());
     }
 
     void failedSaveIsShownAndTheDialogStaysOpen()
     {
         openWith({readRow(1)}, {writeRow(1)});
         m_app.State.File_ModbusTCPM_Access = m_dir.filePath(QStringLiteral("missing-folder/ModbusTCPM_SetAccess.xml"));
-        Click("Btn_OK");
+        click("Btn_OK");
         QCOMPARE(m_prompter.errors.size(), 1);
         QVERIFY(m_dialog->isVisible());
         QVERIFY(m_dialog->result() != int(QDialog::Accepted));
@@ -291,7 +291,7 @@ private slots:
 
     void clickInTheNumberColumnSelectsTheRowOfThatGrid()
     {
-        Open();
+        open();
         Show_Page("TS_Modbus_Write");
         const QPoint centre = writeGrid()->visualRect(writeGrid()->model()->index(2, 0)).center();
         QTest::mouseClick(writeGrid()->viewport(), Qt::LeftButton, {}, centre);
@@ -313,17 +313,17 @@ private slots:
 
         m_dialog->selectCell(Tab::Write, 400, Modbus::Write::Position);
         QCOMPARE(m_dialog->currentPage(), Tab::Write);
-        QCOMPARE(Pages()->currentWidget(), Page("TS_Modbus_Write"));
+        QCOMPARE(pages()->currentWidget(), page("TS_Modbus_Write"));
         QCOMPARE(writeGrid()->currentIndex(), writeGrid()->model()->index(399, Modbus::Write::Position));
         QVERIFY(writeGrid()->viewport()->rect().contains(
             writeGrid()->visualRect(writeGrid()->model()->index(399, Modbus::Write::Position)).center()));
 
         m_dialog->undoStack()->undo();
         m_dialog->undoStack()->undo();
-        QCOMPARE(Cell(readGrid(), 1, Modbus::Read::Mnemonic), QString());
-        QCOMPARE(Cell(writeGrid(), 400, Modbus::Write::Mnemonic), QString());
+        QCOMPARE(cell(readGrid(), 1, Modbus::Read::Mnemonic), QString());
+        QCOMPARE(cell(writeGrid(), 400, Modbus::Write::Mnemonic), QString());
         // Back where the file left it: Cancel asks nothing.
-        Click("Btn_Cancel");
+        click("Btn_Cancel");
         QCOMPARE(m_prompter.questions, QStringList());
         QVERIFY(!m_dialog->isVisible());
         QVERIFY(m_dialog->buttonBar());

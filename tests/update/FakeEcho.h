@@ -14,7 +14,7 @@ class FakeEcho : public EchoClient
 public:
     FakeEcho(QString script, qint64 &clock) : m_script(std::move(script)), m_clock(clock) {}
 
-    int Echo(const QString &host, int dataSize, int timeoutMs) override
+    int echo(const QString &host, int dataSize, int timeoutMs) override
     {
         requests << QStringLiteral("%1 %2 %3").arg(host).arg(dataSize).arg(timeoutMs);
         const QChar step = m_script[std::min<qsizetype>(requests.size() - 1, m_script.size() - 1)];

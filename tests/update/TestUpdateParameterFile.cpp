@@ -39,7 +39,7 @@ namespace {
 const std::array<QString, 4> Address{QStringLiteral("192"), QStringLiteral("168"),
                                      QStringLiteral("2"), QStringLiteral("205")};
 
-QString Native(const QString &path)
+QString native(const QString &path)
 {
     return QDir::toNativeSeparators(path);
 }
@@ -50,10 +50,10 @@ void TestUpdateParameterFile::init()
 {
     QVERIFY(m_dir.isValid());
     m_state = AppState();
-    m_state.Exe_Dir = Native(m_dir.path());
-    m_state.dataDir = Native(m_dir.path());
-    m_state.Master_Dir = Native(m_dir.path() + QStringLiteral("/MASTER"));
-    m_state.Active_Conf_Dir = Native(m_dir.path() + QStringLiteral("/PROJECTS/Plant1"));
+    m_state.Exe_Dir = native(m_dir.path());
+    m_state.dataDir = native(m_dir.path());
+    m_state.Master_Dir = native(m_dir.path() + QStringLiteral("/MASTER"));
+    m_state.Active_Conf_Dir = native(m_dir.path() + QStringLiteral("/PROJECTS/Plant1"));
 }
 
 QString TestUpdateParameterFile::expected(const QString &ip, const QString &operations) const
@@ -107,13 +107,13 @@ QString TestUpdateParameterFile::operation(const QString &fileName, const char *
 
 QString TestUpdateParameterFile::firmware(const char *readBack, const char *goToApp) const
 {
-    return operation(Native(m_dir.path() + QStringLiteral("/MASTER/TGF520.sim")), "0x8000", "1",
+    return operation(native(m_dir.path() + QStringLiteral("/MASTER/TGF520.sim")), "0x8000", "1",
                      readBack, "1", "0x78100", goToApp);
 }
 
 QString TestUpdateParameterFile::configuration(const char *readBack) const
 {
-    return operation(Native(m_dir.path() + QStringLiteral("/PROJECTS/Plant1/bin/bank.bin")),
+    return operation(native(m_dir.path() + QStringLiteral("/PROJECTS/Plant1/bin/bank.bin")),
                      "0x5A000", "2", readBack, "0", "0x50100", "1");
 }
 
@@ -159,7 +159,7 @@ void TestUpdateParameterFile::secondWriteReplacesFirst()
 
 void TestUpdateParameterFile::unwritableFolderThrows()
 {
-    m_state.dataDir = Native(m_dir.path() + QStringLiteral("/missing"));
+    m_state.dataDir = native(m_dir.path() + QStringLiteral("/missing"));
     QVERIFY_THROWS_EXCEPTION(GatewrightError,
                              Compile_XML_Parameter(Address, UpdateOptions{}, m_state));
 }
@@ -188,14 +188,14 @@ void TestUpdateParameterFile::updaterLookup()
     QTemporaryDir root;
     QVERIFY(QDir(root.path()).mkpath(QStringLiteral("bin")) && QDir(root.path()).mkpath(QStringLiteral("data")));
     AppState state;
-    state.Exe_Dir = Native(root.filePath(QStringLiteral("bin")));
-    state.dataDir = Native(root.filePath(QStringLiteral("data")));
+    state.Exe_Dir = native(root.filePath(QStringLiteral("bin")));
+    state.dataDir = native(root.filePath(QStringLiteral("data")));
     for (const auto &[present, folder] : {std::pair{inData, "data"}, std::pair{besideExe, "bin"}}) {
         QFile program(root.filePath(QLatin1String(folder) + u'/' + name));
         QVERIFY(!present || program.open(QIODevice::WriteOnly));
     }
-    QCOMPARE(updaterProgramPath(state), Native(root.filePath(expectedFolder + u'/' + name)));
-    QCOMPARE(parameterFilePath(state), Native(root.filePath(QStringLiteral("data/Ethernet_Update.xml"))));
+    QCOMPARE(updaterProgramPath(state), native(root.filePath(expectedFolder + u'/' + name)));
+    QCOMPARE(parameterFilePath(state), native(root.filePath(QStringLiteral("data/Ethernet_Update.xml"))));
 }
 
 QTEST_GUILESS_MAIN(TestUpdateParameterFile)

@@ -4,6 +4,7 @@
 // found in the language folders is copied into its LANGUAGE folder.
 
 #include "shell/Application.h"
+#include "shell/DataLayout.h"
 #include "app/CreateDialogs.h"
 #include "ui/Look.h"
 #include "app/UGatewrightFirmWare.h"
@@ -57,10 +58,10 @@ public:
 class NoEcho : public EchoClient
 {
 public:
-    int Echo(const QString &, int, int) override { return 0; }
+    int echo(const QString &, int, int) override { return 0; }
 };
 
-bool Save(QWidget *w, const QString &outDir, const QString &name)
+bool save(QWidget *w, const QString &outDir, const QString &name)
 {
     w->show();
     QApplication::processEvents();
@@ -92,7 +93,7 @@ template <typename D>
 bool saveDialog(D *dialog, const QString &outDir, const QString &name)
 {
     dialog->FormShow();
-    const bool ok = Save(dialog, outDir, name);
+    const bool ok = save(dialog, outDir, name);
     dialog->hide();
     return ok;
 }
@@ -123,7 +124,7 @@ bool Save_Ets_Preview(const MessageTable &messages, const QString &outDir)
     Table knx(Knx::Layout);
     const QStringList row = {"Y", "1.1.200", "1/0/1", "Write", "Low", "None", "", "N", "N", "N", "Y", "N", "", "0",
                              "0", "1", "0", "Kitchen switch"};
-    std::ranges::copy(row, knx.Row(1).begin());
+    std::ranges::copy(row, knx.row(1).begin());
     const Table read(Modbus::ReadLayout), write(Modbus::WriteLayout);
     EtsImportDialog dialog(messages, readEtsExport(text, QStringLiteral("export.csv"), messages), knx,
                            usedMemory(knx, read, write), QStringLiteral("1.1.200"));
@@ -131,7 +132,7 @@ bool Save_Ets_Preview(const MessageTable &messages, const QString &outDir)
     groups->item(1)->setCheckState(Qt::Unchecked);
     dialog.findChild<QTableView *>(QStringLiteral("EtsAddresses"))->scrollToBottom();
     dialog.resize(1180, 520);
-    const bool ok = Save(&dialog, outDir, QStringLiteral("ets-import"));
+    const bool ok = save(&dialog, outDir, QStringLiteral("ets-import"));
     dialog.hide();
     return ok;
 }
@@ -141,7 +142,7 @@ bool Save_Ets_Preview(const MessageTable &messages, const QString &outDir)
 int main(int argc, char *argv[])
 {
     QApplication qapp(argc, argv);
-    Look::Install(qapp);
+    Look::install(qapp);
     QStringList args = qapp.arguments().mid(1);
     QString language = QStringLiteral("English");
     if (args.size() >= 2 && args[0] == QLatin1String("--language")) {
@@ -177,7 +178,7 @@ int main(int argc, char *argv[])
     TFGatewrightFirmWare main(app, prompter, portableLayout(exeDir.path()), [] { return false; });
     const DialogSet d = createDialogs(main, app, prompter, echo, [] { return false; });
 
-    bool ok = Save(&main, outDir, QStringLiteral("main-window"));
+    bool ok = save(&main, outDir, QStringLiteral("main-window"));
     ok &= saveDialog(d.newProject, outDir, QStringLiteral("new-configuration"));
     ok &= saveDialog(d.OpenConf, outDir, QStringLiteral("open-configuration"));
     ok &= saveDialog(d.About, outDir, QStringLiteral("about"));
@@ -192,13 +193,13 @@ int main(int argc, char *argv[])
     d.KNXAccess->show();
     d.KNXAccess->findChild<QPushButton *>(QStringLiteral("Btn_OK"))->click();
     d.KNXAccess->findBar()->open(FindBar::Mode::Replace);
-    ok &= Save(d.KNXAccess, outDir, QStringLiteral("error-panel"));
+    ok &= saveDialog(d.KNXAccess, outDir, QStringLiteral("error-panel"));
     d.KNXAccess->hide();
     QFile::remove(app.State.File_KNX_Access);
     ok &= saveDialog(d.SoftOptions, outDir, QStringLiteral("options-language"));
     d.SoftOptions->FormShow();
     d.SoftOptions->findChild<QTabWidget *>(QStringLiteral("PC_Options"))->setCurrentIndex(1);
-    ok &= Save(d.SoftOptions, outDir, QStringLiteral("options-connection"));
+    ok &= save(d.SoftOptions, outDir, QStringLiteral("options-connection"));
     d.SoftOptions->hide();
 
     // The memory map of a small plant with a clash, its first finding selected.
@@ -211,7 +212,7 @@ int main(int argc, char *argv[])
         findings->setCurrentItem(findings->topLevelItem(0)->child(0));
         emit findings->itemClicked(findings->currentItem(), 0);
     }
-    ok &= Save(&map, outDir, QStringLiteral("memory-map"));
+    ok &= save(&map, outDir, QStringLiteral("memory-map"));
     ok &= Save_Probe_Screenshot(app.Messages, prompter, outDir);
     ok &= Save_Ets_Preview(app.Messages, outDir);
     return ok ? 0 : 1;

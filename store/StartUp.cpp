@@ -1,7 +1,7 @@
-#include "shell/Application.h"
+#include "store/StartUp.h"
 
-#include "shell/SettingsFile.h"
 #include "platform/Paths.h"
+#include "shell/SettingsFile.h"
 #include "store/ConfFolders.h"
 
 #include <QDir>
