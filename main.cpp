@@ -15,7 +15,7 @@
 int main(int argc, char *argv[])
 {
     QApplication qapp(argc, argv);
-    QApplication::setApplicationName(Program_Name);
+    QApplication::setApplicationName(ProgramName);
     QGuiApplication::setDesktopFileName(QStringLiteral("example.gatewright.Gatewright"));
     Look::install(qapp);
 

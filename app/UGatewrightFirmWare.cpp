@@ -181,7 +181,7 @@ void TFGatewrightFirmWare::Update_Device()
     // is not offered an image that is not on disk.
     const bool built = guarded(m_prompter, [&] {
         m_compiler->Compile_Image(s.File_ParGen, s.File_KNX_Access, s.File_ModbusTCPM_Access);
-        m_compiler->Save_Configuration_Image(s);
+        m_compiler->saveConfigurationImage(s);
     });
     if (!built || !m_dialogs.BootTCP)
         return;

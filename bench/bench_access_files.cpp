@@ -48,8 +48,8 @@ double bestMicroseconds(const std::function<void()> &run, const std::function<vo
 // Repeats runs each, in microseconds.
 struct TimedPair
 {
-    double Floor;
-    double Run;
+    double floor;
+    double run;
 };
 
 TimedPair bestBesideFloor(const QString &path, const std::function<void()> &run,
@@ -107,9 +107,9 @@ void report(QTextStream &out, const char *what, TimedPair t)
 {
     out << QStringLiteral("  %1 %2 us   bare parse %3 us   ratio to bare parse %4\n")
                .arg(QLatin1String(what), -10)
-               .arg(t.Run, 9, 'f', 1)
-               .arg(t.Floor, 7, 'f', 1)
-               .arg(t.Run / t.Floor, 0, 'f', 2);
+               .arg(t.run, 9, 'f', 1)
+               .arg(t.floor, 7, 'f', 1)
+               .arg(t.run / t.floor, 0, 'f', 2);
 }
 
 } // namespace

@@ -47,9 +47,9 @@ int runCompile(const QStringList &args, CliStreams io)
         // A path given with -o is written where it leads; the configuration's own
         // image is written as Update Device writes it.
         if (output.isEmpty())
-            compiler->Save_Configuration_Image(state);
+            compiler->saveConfigurationImage(state);
         else
-            compiler->Save_Image(output, Link_Rule::Follow);
+            compiler->Save_Image(output, LinkRule::Follow);
     } catch (const GatewrightError &e) {
         io.err << e.text() << '\n';
         return 1;

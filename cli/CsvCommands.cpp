@@ -12,9 +12,9 @@
 
 namespace {
 
-const char *const Export_Usage =
+const char *const ExportUsage =
     "usage: gatewright-cli export <configuration-folder> knx|read|write [-o <file>] [--sep , | ; | tab]\n";
-const char *const Import_Usage = "usage: gatewright-cli import <configuration-folder> knx|read|write <file> [--append]\n";
+const char *const ImportUsage = "usage: gatewright-cli import <configuration-folder> knx|read|write <file> [--append]\n";
 
 std::optional<QChar> separatorNamed(const QString &name)
 {
@@ -54,7 +54,7 @@ int runExport(const QStringList &args, CliStreams io)
     }
     ConfTables tables;
     if (usage || positional.size() != 2 || !namedTable(tables, positional[1])) {
-        io.err << Export_Usage;
+        io.err << ExportUsage;
         return 2;
     }
     if (!folderExists(positional[0], "export", io))
@@ -89,7 +89,7 @@ int runImport(const QStringList &args, CliStreams io)
     }
     ConfTables tables;
     if (positional.size() != 3 || !namedTable(tables, positional[1])) {
-        io.err << Import_Usage;
+        io.err << ImportUsage;
         return 2;
     }
     if (!folderExists(positional[0], "import", io))

@@ -31,7 +31,7 @@ int runDump(const QStringList &args, CliStreams io)
         return 2;
     }
     try {
-        const DecodedImage image = Read_Image_File(path);
+        const DecodedImage image = readImageFile(path);
         if (json)
             io.out << imageReportJson(image);
         else

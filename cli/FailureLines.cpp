@@ -4,7 +4,7 @@ QStringList failureLines(const QList<RowFailure> &failures, const MessageTable &
 {
     QStringList lines;
     for (const RowFailure &f : failures)
-        lines << QStringLiteral("row %1, %2: %3").arg(f.Row).arg(f.Attribute).arg(failureMessage(f, messages));
+        lines << QStringLiteral("row %1, %2: %3").arg(f.row).arg(f.attribute).arg(failureMessage(f, messages));
     return lines;
 }
 

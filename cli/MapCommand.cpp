@@ -42,7 +42,7 @@ QString findingLine(const Finding &f, const CompiledRows &tables)
         line += QStringLiteral(" bytes %1-%2").arg(f.firstByte).arg(f.lastByte);
     if (f.kind == Kind::NotAnItem) {
         const Table &t = tableOf(tables, f.rows.first().table);
-        line += QStringLiteral(" %1=\"%2\"").arg(QLatin1String(t.column(f.column).Attribute), f.detail);
+        line += QStringLiteral(" %1=\"%2\"").arg(QLatin1String(t.column(f.column).attribute), f.detail);
     } else if (!f.detail.isEmpty()) {
         line += QLatin1Char(' ') + f.detail;
     }
@@ -94,7 +94,7 @@ QJsonObject findingJson(const Finding &f, const CompiledRows &tables)
     }
     if (f.kind == Kind::NotAnItem) {
         const Table &t = tableOf(tables, f.rows.first().table);
-        o.insert("attribute", QLatin1String(t.column(f.column).Attribute));
+        o.insert("attribute", QLatin1String(t.column(f.column).attribute));
     }
     if (!f.detail.isEmpty())
         o.insert(f.kind == Kind::SlaveRequests ? "slave" : "text", f.detail);

@@ -15,7 +15,7 @@
 
 namespace {
 
-struct Search_Args
+struct SearchArgs
 {
     QString folder;
     SearchQuery query;
@@ -23,9 +23,9 @@ struct Search_Args
 };
 
 // <folder> <text> [<replacement>] [--whole-cell] [--match-case]; nullopt: usage error.
-std::optional<Search_Args> parse(const QStringList &args, int positionals)
+std::optional<SearchArgs> parse(const QStringList &args, int positionals)
 {
-    Search_Args r;
+    SearchArgs r;
     QStringList plain;
     for (const QString &a : args) {
         if (a == QLatin1String("--whole-cell"))
@@ -81,7 +81,7 @@ QString where(const Named &n, int row, int column)
     return QStringLiteral("%1%2 row %3, %4")
         .arg(QLatin1String(n.file), n.section ? u' ' + QLatin1String(n.section) : QString())
         .arg(row)
-        .arg(QLatin1String(n.table->column(column).Attribute));
+        .arg(QLatin1String(n.table->column(column).attribute));
 }
 
 } // namespace
@@ -144,7 +144,7 @@ int runReplace(const QStringList &args, CliStreams io)
     for (const Named &n : named(t)) {
         const TableEnd end = rowsBelowEndWithData(*n.table);
         if ((n.table == &t.knx ? knxChanges : modbusChanges) > 0 && end.rowsWithDataBelow > 0)
-            return refuse(where(n, end.endRow, n.table->layout().Key_Column) + QStringLiteral(" would end the table"));
+            return refuse(where(n, end.endRow, n.table->layout().keyColumn) + QStringLiteral(" would end the table"));
     }
     try {
         if (knxChanges > 0)

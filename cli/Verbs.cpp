@@ -8,7 +8,7 @@
 
 namespace {
 
-const std::array Verb_Table = {
+const std::array VerbTable = {
     Verb{"lng-template", "", "print the built-in texts as a language file", runLngTemplate},
     Verb{"check", "<folder> [--all]", "load and validate the configuration files", runCheck},
     Verb{"compile", "<folder> [-o <file>]", "build the device image (bin/bank.bin)", runCompile},
@@ -24,16 +24,16 @@ const std::array Verb_Table = {
     Verb{"probe", "<folder> [options]", "send the read requests to the slaves now", runProbe},
 };
 
-constexpr int Summary_Column = 34;
+constexpr int SummaryColumn = 34;
 
 } // namespace
 
 std::span<const Verb> Verbs()
 {
-    return Verb_Table;
+    return VerbTable;
 }
 
-QString Help_Text()
+QString helpText()
 {
     QString text = QStringLiteral("usage: gatewright-cli <verb> [arguments]\n"
                                   "       gatewright-cli --help | --version\n"
@@ -43,7 +43,7 @@ QString Help_Text()
         QString head = QStringLiteral("  ") + QLatin1String(v.name);
         if (*v.arguments)
             head += u' ' + QLatin1String(v.arguments);
-        text += head.leftJustified(Summary_Column - 1) + u' ' + QLatin1String(v.summary) + u'\n';
+        text += head.leftJustified(SummaryColumn - 1) + u' ' + QLatin1String(v.summary) + u'\n';
     }
     return text;
 }
@@ -52,7 +52,7 @@ int runCli(const QStringList &args, CliStreams io)
 {
     const QString first = args.value(0);
     if (first == QLatin1String("--help") || first == QLatin1String("-h")) {
-        io.out << Help_Text();
+        io.out << helpText();
         return 0;
     }
     if (first == QLatin1String("--version")) {
@@ -64,7 +64,7 @@ int runCli(const QStringList &args, CliStreams io)
     if (verb == Verbs().end()) {
         if (!first.isEmpty())
             io.err << "gatewright-cli: unknown verb '" << first << "'\n";
-        io.err << Help_Text();
+        io.err << helpText();
         return 2;
     }
     // Verbs report their own failures; anything else (memory exhausted) still ends

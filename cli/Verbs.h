@@ -17,7 +17,7 @@ struct Verb
 std::span<const Verb> Verbs();
 
 // What --help prints: the usage line and one line per verb.
-QString Help_Text();
+QString helpText();
 
 // Runs the command line after the program name: a verb with its arguments, --help,
 // or --version. Returns the exit status (2 for a usage error).

@@ -121,5 +121,5 @@ QList<ParGenFailure> parGenFailures(const ParGen &p)
 int Controllo_Dati(const ParGen &p)
 {
     const QList<ParGenFailure> failures = parGenFailures(p);
-    return failures.isEmpty() ? 0 : failures.first().Message;
+    return failures.isEmpty() ? 0 : failures.first().message;
 }

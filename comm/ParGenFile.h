@@ -43,8 +43,8 @@ void Save_ParGen(const ParGen &parGen, const QString &path);
 // One failed check: the element tested and the message index to show.
 struct ParGenFailure
 {
-    const char *Element;
-    int Message;
+    const char *element;
+    int message;
 };
 
 // Every failing check in check order (123, then 128..141; the gateway octets only

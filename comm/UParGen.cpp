@@ -30,8 +30,8 @@ constexpr int BoxWidth = 296;
 constexpr int CollapsedHeight = 26;
 constexpr int OctetLefts[4] = {16, 82, 148, 214};
 constexpr int OctetWidth = 60;
-constexpr int Field_Right = 274; // right edge of the fields beside a label
-constexpr int Label_Gap = 6;
+constexpr int FieldRight = 274; // right edge of the fields beside a label
+constexpr int LabelGap = 6;
 
 // A 9 x 9 picture for the collapse ("-") and expand ("+") buttons.
 QIcon foldIcon(bool expand)
@@ -60,13 +60,13 @@ PictureButton *foldButton(QGroupBox *box, const QString &name, bool expand)
 int bottom(const QWidget *w) { return w->y() + w->height(); }
 
 // Fields that follow labels start at `left`, or further right where a label is
-// longer (a translation), and end at Field_Right.
-void Place_Fields(int left, std::initializer_list<const QLabel *> labels, std::initializer_list<QWidget *> fields)
+// longer (a translation), and end at FieldRight.
+void placeFields(int left, std::initializer_list<const QLabel *> labels, std::initializer_list<QWidget *> fields)
 {
     for (const QLabel *l : labels)
-        left = std::max(left, l->x() + l->width() + Label_Gap);
+        left = std::max(left, l->x() + l->width() + LabelGap);
     for (QWidget *f : fields)
-        f->setGeometry(left, f->y(), Field_Right - left, EditHeight);
+        f->setGeometry(left, f->y(), FieldRight - left, EditHeight);
 }
 
 } // namespace
@@ -226,8 +226,8 @@ void TFParGen::Set_Lang()
                       L_ModbusTCPMaster_CyclicDelay})
         l->adjustSize();
     CB_En_GAT_Modbus_TCP_Master->resize(97, CB_En_GAT_Modbus_TCP_Master->sizeHint().height());
-    Place_Fields(82, {L_KNX_Type, L_KNX_ID_Dev}, {CB_KNX_Type, E_ID_DEV_KNX});
-    Place_Fields(148, {L_ModbusTCPMaster_TimeOut, L_ModbusTCPMaster_CyclicDelay},
+    placeFields(82, {L_KNX_Type, L_KNX_ID_Dev}, {CB_KNX_Type, E_ID_DEV_KNX});
+    placeFields(148, {L_ModbusTCPMaster_TimeOut, L_ModbusTCPMaster_CyclicDelay},
                  {E_TO_Modbus_TCP_Master, E_CD_Modbus_TCP_Master});
 }
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-inline QString Fuzz_Path(const char *name)
+inline QString fuzzPath(const char *name)
 {
     static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
                                  ? QStringLiteral("/dev/shm/gatewright-fuzz-XXXXXX")
@@ -23,9 +23,9 @@ inline QString Fuzz_Path(const char *name)
 
 // Writes the bytes as the file name and gives its path; size 0 means the file is
 // absent (the loaders' "missing file" path).
-inline QString Fuzz_File(const char *name, const std::uint8_t *data, std::size_t size, bool present = true)
+inline QString fuzzFile(const char *name, const std::uint8_t *data, std::size_t size, bool present = true)
 {
-    const QString path = Fuzz_Path(name);
+    const QString path = fuzzPath(name);
     QFile::remove(path);
     if (present) {
         QFile f(path);

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         while (end < size && data[end] != 0)
             ++end;
         const std::size_t length = begin < size ? end - begin : 0;
-        paths[i] = Fuzz_File(names[i], data + std::min(begin, size), length, length > 0);
+        paths[i] = fuzzFile(names[i], data + std::min(begin, size), length, length > 0);
         begin = end + 1;
     }
     try {

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     static const MessageTable messages;
     Table table(Knx::Layout);
     try {
-        Load_KNX_Access(table, Fuzz_File("KNX_SetAccess.xml", data, size));
+        Load_KNX_Access(table, fuzzFile("KNX_SetAccess.xml", data, size));
     } catch (const GatewrightError &) {
         // the rows loaded so far stay and are validated as the dialog would
     }

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     static MessageTable table;
     table.Load_Default_Messages();
-    table.Load_Lng_Bytes(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
+    table.loadLngBytes(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
     if (table.rows().size() != MessageTable::MessageCount)
         std::abort();
     return 0;

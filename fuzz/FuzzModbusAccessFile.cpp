@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Table read(Modbus::ReadLayout);
     Table write(Modbus::WriteLayout);
     try {
-        Load_Modbus_Access(read, write, Fuzz_File("ModbusTCPM_SetAccess.xml", data, size));
+        Load_Modbus_Access(read, write, fuzzFile("ModbusTCPM_SetAccess.xml", data, size));
     } catch (const GatewrightError &) {
         // the rows loaded so far stay and are validated as the dialog would
     }

@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     try {
-        const ParGen p = Load_ParGen(Fuzz_File("ParGen.xml", data, size));
+        const ParGen p = Load_ParGen(fuzzFile("ParGen.xml", data, size));
         const QList<ParGenFailure> failures = parGenFailures(p);
         const int first = Controllo_Dati(p);
         if ((first == 0) != failures.isEmpty())

@@ -27,7 +27,7 @@ void ImageCompiler::Compile_Image(const QString &parGenPath, const QString &knxP
     m_imageLength = ImageLayout::ImageSize;
 }
 
-void ImageCompiler::Save_Image(const QString &imagePath, Link_Rule links) const
+void ImageCompiler::Save_Image(const QString &imagePath, LinkRule links) const
 {
     if (m_imageLength != ImageLayout::ImageSize) {
         throw GatewrightError(QStringLiteral("Cannot write %1: no image has been compiled")
@@ -36,9 +36,9 @@ void ImageCompiler::Save_Image(const QString &imagePath, Link_Rule links) const
     writeFileAtomic(imagePath, image().toByteArray(), links);
 }
 
-void ImageCompiler::Save_Configuration_Image(const AppState &state) const
+void ImageCompiler::saveConfigurationImage(const AppState &state) const
 {
-    Make_Real_Folder(Bin_Folder(state));
+    makeRealFolder(binFolder(state));
     Save_Image(imagePath(state));
 }
 

@@ -27,12 +27,12 @@ public:
     // failure (the earlier bank.bin stays whole), also when no run has succeeded.
     // A link in place of the file is refused unless links says to follow it (a path
     // the user typed).
-    void Save_Image(const QString &imagePath, Link_Rule links = Link_Rule::Refuse) const;
+    void Save_Image(const QString &imagePath, LinkRule links = LinkRule::Refuse) const;
 
     // Update Device: writes bin/bank.bin of the active configuration, creating bin
     // when it is missing. A link in place of bin or bank.bin is refused, so the save
     // never lands outside the configuration folder.
-    void Save_Configuration_Image(const AppState &state) const;
+    void saveConfigurationImage(const AppState &state) const;
 
     // The image of the last successful run; empty before one and after a failed run.
     QByteArrayView image() const;

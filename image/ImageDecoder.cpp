@@ -23,12 +23,12 @@ void checkSize(qint64 size)
 
 } // namespace
 
-DecodedImage Read_Image_File(const QString &path)
+DecodedImage readImageFile(const QString &path)
 {
     // The size is checked before anything is read, so a huge file or a device costs
     // no memory and no wait.
     QFile file;
-    Open_Regular_File(file, path);
+    openRegularFile(file, path);
     checkSize(file.size());
     const QByteArray bytes = file.read(ImageLayout::ImageSize);
     if (bytes.size() != ImageLayout::ImageSize)
@@ -42,17 +42,17 @@ DecodedImage decodeImage(QByteArrayView image)
     checkSize(image.size());
     const auto *bytes = reinterpret_cast<const std::uint8_t *>(image.data());
     DecodedImage d;
-    d.General = getGeneralBlock(bytes + GeneralBlockOffset);
+    d.general = getGeneralBlock(bytes + GeneralBlockOffset);
     d.storedSum = qFromLittleEndian<std::uint32_t>(bytes + ChecksumOffset);
     d.computedSum = generalBlockSum(bytes + GeneralBlockOffset);
 
     const auto entries = [](std::uint32_t counter) {
         return int(std::min<std::uint32_t>(counter, TableEntries));
     };
-    const int modbus = entries(d.General.modbus_record_count);
+    const int modbus = entries(d.general.modbus_record_count);
     for (int i = 0; i < modbus; ++i)
-        d.Modbus.append(getModbusRecord(bytes + ModbusBlockOffset + i * ModbusRecordSize));
-    const int knx = entries(d.General.knx_in_write_count);
+        d.modbus.append(getModbusRecord(bytes + ModbusBlockOffset + i * ModbusRecordSize));
+    const int knx = entries(d.general.knx_in_write_count);
     for (int i = 0; i < knx; ++i)
         d.KNX.append(getKnxRecord(bytes + KnxBlockOffset + i * KnxRecordSize));
     return d;

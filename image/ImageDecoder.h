@@ -12,11 +12,11 @@
 // An image read back into its records, for showing it to a person.
 struct DecodedImage
 {
-    General_Parameters General;
+    General_Parameters general;
     std::uint32_t storedSum;
     std::uint32_t computedSum;
     // The filled records: as many as the counters of the general block say, at most 1024 each.
-    QList<Modbus_Record> Modbus;
+    QList<Modbus_Record> modbus;
     QList<KNX_Record> KNX;
 };
 
@@ -25,4 +25,4 @@ DecodedImage decodeImage(QByteArrayView image);
 
 // Reads and decodes an image file. Throws GatewrightError when it is not a regular
 // file of 59,392 bytes (checked before reading) or cannot be read.
-DecodedImage Read_Image_File(const QString &path);
+DecodedImage readImageFile(const QString &path);

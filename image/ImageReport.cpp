@@ -172,10 +172,10 @@ void apciName(Out &out, std::uint16_t apci)
 
 struct FlagName { unsigned bit; const char *name; };
 
-constexpr FlagName Modbus_Flags[] = {{ModbusOption::On_Change, "OnChange"},
+constexpr FlagName ModbusFlags[] = {{ModbusOption::On_Change, "OnChange"},
                                       {ModbusOption::Swap, "Swap"},
                                       {ModbusOption::On_Command, "OnCMD"}};
-constexpr FlagName KNX_Flags[] = {{KnxOption::On_Change, "On_Change"},
+constexpr FlagName KnxFlags[] = {{KnxOption::On_Change, "On_Change"},
                                    {KnxOption::ReTest, "ReTest"},
                                    {KnxOption::On_Command, "On_Command"},
                                    {KnxOption::Extended, "Extended"}};
@@ -281,8 +281,8 @@ private:
     }
     void indent()
     {
-        static constexpr std::string_view Blanks = "                ";
-        m_out.put(Blanks.data(), std::size_t(4 * (m_depth + 1)));
+        static constexpr std::string_view blanks = "                ";
+        m_out.put(blanks.data(), std::size_t(4 * (m_depth + 1)));
     }
     Out &m_out;
     bool m_first[4] = {};
@@ -293,8 +293,8 @@ private:
 
 QString imageReportText(const DecodedImage &image)
 {
-    const General_Parameters &g = image.General;
-    Out out(1024 + 240 * (image.Modbus.size() + image.KNX.size()));
+    const General_Parameters &g = image.general;
+    Out out(1024 + 240 * (image.modbus.size() + image.KNX.size()));
     out << "General parameters\n";
     dotted(out.label("IP address"), g.ip_address);
     out << '\n';
@@ -328,16 +328,16 @@ QString imageReportText(const DecodedImage &image)
         out << ")\n";
     }
 
-    out << "Modbus requests (" << int(image.Modbus.size()) << ")\n";
-    for (int i = 0; i < image.Modbus.size(); ++i) {
-        const Modbus_Record &r = image.Modbus[i];
+    out << "Modbus requests (" << int(image.modbus.size()) << ")\n";
+    for (int i = 0; i < image.modbus.size(); ++i) {
+        const Modbus_Record &r = image.modbus[i];
         out << "  #" << i << ' ';
         slaveAddress(out, r.slave_ip_address);
         out << ':' << int(r.port) << " unit " << int(r.slave_id) << ", FC " << int(r.function_code) << ' '
             << functionName(r.function_code) << ", address " << int(r.address) << ", points " << int(r.point_count)
             << ", poll " << r.poll_time << " ms, max errors " << r.max_error << ", position " << int(r.position) << '/'
             << int(r.start_bit) << ", bytes " << int(r.byte_count) << ", flags ";
-        flagList(out, r.options, Modbus_Flags);
+        flagList(out, r.options, ModbusFlags);
         out << '\n';
     }
 
@@ -359,7 +359,7 @@ QString imageReportText(const DecodedImage &image)
             out << int(r.position);
         out << ", length " << int(r.length) << (bitMode(r) ? " bits" : " bytes") << ", time-out " << r.timeout
             << " ms, poll " << r.poll_time << " ms, flags ";
-        flagList(out, r.options, KNX_Flags);
+        flagList(out, r.options, KnxFlags);
         out << '\n';
     }
     return QString::fromLatin1(out.take());
@@ -367,8 +367,8 @@ QString imageReportText(const DecodedImage &image)
 
 QByteArray imageReportJson(const DecodedImage &image)
 {
-    const General_Parameters &g = image.General;
-    Out out(1024 + 700 * (image.Modbus.size() + image.KNX.size()));
+    const General_Parameters &g = image.general;
+    Out out(1024 + 700 * (image.modbus.size() + image.KNX.size()));
     Json json(out);
     json.open(nullptr, '{');
 
@@ -407,7 +407,7 @@ QByteArray imageReportJson(const DecodedImage &image)
         // The shortest decimal of the single-precision value: 0.1, not 0.100000001.
         json.real("factor", QString::fromLatin1(floatText(r.factor)).toDouble());
         json.open("flags", '[');
-        for (const FlagName &f : KNX_Flags) {
+        for (const FlagName &f : KnxFlags) {
             if (r.options & f.bit)
                 json.text(nullptr, [&] { out << f.name; });
         }
@@ -427,13 +427,13 @@ QByteArray imageReportJson(const DecodedImage &image)
     json.close(']');
 
     json.open("modbus", '[');
-    for (int i = 0; i < image.Modbus.size(); ++i) {
-        const Modbus_Record &r = image.Modbus[i];
+    for (int i = 0; i < image.modbus.size(); ++i) {
+        const Modbus_Record &r = image.modbus[i];
         json.open(nullptr, '{');
         json.key("address") << int(r.address);
         json.key("byte_count") << int(r.byte_count);
         json.open("flags", '[');
-        for (const FlagName &f : Modbus_Flags) {
+        for (const FlagName &f : ModbusFlags) {
             if (r.options & f.bit)
                 json.text(nullptr, [&] { out << f.name; });
         }

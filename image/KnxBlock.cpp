@@ -184,5 +184,5 @@ float factorValue(QStringView text)
         return 1.0f;
     // Text_To_Float takes "," and "." alike whatever the separator, so the
     // regional setting never changes an image.
-    return Text_To_Float(factor, QLatin1Char(',')).Value;
+    return Text_To_Float(factor, QLatin1Char(',')).value;
 }

@@ -45,7 +45,7 @@ std::optional<std::uint32_t> slaveAddressValue(QUtf8StringView text)
     return value;
 }
 
-std::uint8_t Read_Function_Code(QUtf8StringView type)
+std::uint8_t readFunctionCode(QUtf8StringView type)
 {
     if (equalIgnoringAsciiCase(type, QLatin1StringView("COIL STATUS")))
         return 1;
@@ -58,7 +58,7 @@ std::uint8_t Read_Function_Code(QUtf8StringView type)
     return 0;
 }
 
-std::uint8_t Write_Function_Code(QUtf8StringView type, std::uint16_t points, bool useMultiple)
+std::uint8_t writeFunctionCode(QUtf8StringView type, std::uint16_t points, bool useMultiple)
 {
     std::uint8_t single = 0;
     if (equalIgnoringAsciiCase(type, QLatin1StringView("COIL STATUS")))
@@ -76,9 +76,9 @@ namespace {
 // Where the columns the compiler reads lie in the read and in the write table.
 struct ModbusColumns
 {
-    const char *Section;
-    const TableLayout &Layout;
-    bool Write;
+    const char *section;
+    const TableLayout &layout;
+    bool write;
     int IP_Address, Port, Slave_ID, Type, Address, NPoint, PollTime, MaxError, Position, Bit, Swap;
     int UseFC1516, OnChange, OnCMD; // write table only
 };
@@ -124,13 +124,13 @@ void fillRecord(Modbus_Record &r, RowReader &row, const ModbusColumns &c)
     const std::optional<QUtf8StringView> port = row.optionalText(c.Port);
     r.port = std::uint16_t(port ? intOr(*port, 502) : 502);
     r.slave_id = std::uint8_t(row.toInt(c.Slave_ID));
-    if (!c.Write) {
-        r.function_code = Read_Function_Code(row.text(c.Type));
+    if (!c.write) {
+        r.function_code = readFunctionCode(row.text(c.Type));
         r.point_count = std::uint16_t(row.toInt(c.NPoint));
     } else {
         r.point_count = std::uint16_t(row.toInt(c.NPoint));
         const std::optional<QUtf8StringView> useMultiple = row.optionalText(c.UseFC1516);
-        r.function_code = Write_Function_Code(row.text(c.Type), r.point_count,
+        r.function_code = writeFunctionCode(row.text(c.Type), r.point_count,
                                               useMultiple && equalIgnoringAsciiCase(stripView(*useMultiple),
                                                                                        QLatin1StringView("Y")));
     }
@@ -141,7 +141,7 @@ void fillRecord(Modbus_Record &r, RowReader &row, const ModbusColumns &c)
     r.max_error = maxError ? std::uint32_t(int64Value(*maxError).value_or(0)) : 0;
 
     r.options = 0;
-    if (!c.Write) {
+    if (!c.write) {
         r.position = std::uint16_t(row.toInt(c.Position));
         r.start_bit = startBit(row, c);
         // Read requests take only the exact "Y".
@@ -163,7 +163,7 @@ void fillRecord(Modbus_Record &r, RowReader &row, const ModbusColumns &c)
 void readSection(ModbusTable &table, std::uint32_t &count, const pugi::xml_node section,
                  const QString &path, const ModbusColumns &c)
 {
-    RowReader row(path, c.Section, c.Layout);
+    RowReader row(path, c.section, c.layout);
     int number = 0;
     for (pugi::xml_node node = section.first_child(); node; node = node.next_sibling()) {
         row.startRow(node, ++number);
@@ -190,8 +190,8 @@ void Read_Modbus_Table(ModbusTable &table, General_Parameters &gp, const QString
         return;
     pugi::xml_document doc;
     Xml::loadFile(doc, modbusPath);
-    const pugi::xml_node reads = requiredSection(Xml::firstNode(doc), ReadColumns.Section, modbusPath);
-    const pugi::xml_node writes = requiredSection(Xml::firstNode(doc), WriteColumns.Section, modbusPath);
+    const pugi::xml_node reads = requiredSection(Xml::firstNode(doc), ReadColumns.section, modbusPath);
+    const pugi::xml_node writes = requiredSection(Xml::firstNode(doc), WriteColumns.section, modbusPath);
     std::uint32_t count = 0;
     readSection(table, count, reads, modbusPath, ReadColumns);
     readSection(table, count, writes, modbusPath, WriteColumns);

@@ -55,12 +55,12 @@ Modbus_Record getModbusRecord(const std::uint8_t *at);
 
 // Function code of a read request by its Type (any case, not stripped): 1 coils,
 // 2 discrete inputs, 3 holding registers, 4 input registers; 0 for any other text.
-std::uint8_t Read_Function_Code(QUtf8StringView type);
+std::uint8_t readFunctionCode(QUtf8StringView type);
 
 // Function code of a write request: the single write (5 coil, 6 register) for one
 // point, the multiple write (15, 16) for more or when useMultiple (UseFC1516) asks;
 // 0 for a type other than "Coil Status" and "Holding Register".
-std::uint8_t Write_Function_Code(QUtf8StringView type, std::uint16_t points, bool useMultiple);
+std::uint8_t writeFunctionCode(QUtf8StringView type, std::uint16_t points, bool useMultiple);
 
 // The slave address text as a 32-bit value, first octet most significant; nullopt
 // when it has fewer than four parts or an octet that is no integer.

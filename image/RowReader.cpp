@@ -10,23 +10,23 @@
 RowReader::RowReader(const QString &path, const char *section, const TableLayout &layout)
     : m_path(QDir::toNativeSeparators(path)), m_section(section), m_layout(layout)
 {
-    Q_ASSERT(layout.Columns.size() <= size_t(MaxColumns));
+    Q_ASSERT(layout.columns.size() <= size_t(MaxColumns));
 }
 
 void RowReader::startRow(pugi::xml_node row, int number)
 {
     m_number = number;
     m_value.fill(nullptr);
-    const int columns = int(m_layout.Columns.size());
+    const int columns = int(m_layout.columns.size());
     // The writers put the attributes in column order, so the next column is tried
     // first; a file in another order is searched. The first of two equal names counts.
     int next = 0;
     for (pugi::xml_attribute a = row.first_attribute(); a; a = a.next_attribute()) {
         const char *name = a.name();
         int col = next;
-        if (col >= columns || std::strcmp(name, m_layout.Columns[size_t(col)].Attribute) != 0) {
+        if (col >= columns || std::strcmp(name, m_layout.columns[size_t(col)].attribute) != 0) {
             col = 0;
-            while (col < columns && std::strcmp(name, m_layout.Columns[size_t(col)].Attribute) != 0)
+            while (col < columns && std::strcmp(name, m_layout.columns[size_t(col)].attribute) != 0)
                 ++col;
         }
         if (col < columns) {
@@ -103,6 +103,6 @@ void RowReader::fail(int col, const QString &problem) const
     throw GatewrightError(QStringLiteral("%1: row %2 of %3: attribute %4 %5")
                               .arg(m_path)
                               .arg(m_number)
-                              .arg(QLatin1String(m_section), QLatin1String(m_layout.Columns[size_t(col - 1)].Attribute),
+                              .arg(QLatin1String(m_section), QLatin1String(m_layout.columns[size_t(col - 1)].attribute),
                                    problem));
 }

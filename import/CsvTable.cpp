@@ -21,7 +21,7 @@ std::vector<int> mapHeader(const Table &table, const CsvRecord &header, const Me
         const QString name = strip(header.fields[f]);
         int found = 0;
         for (int col = 1; col <= table.columnCount() && !found; ++col) {
-            if (equalIgnoringAsciiCase(name, QLatin1StringView(table.column(col).Attribute))
+            if (equalIgnoringAsciiCase(name, QLatin1StringView(table.column(col).attribute))
                 || equalIgnoringAsciiCase(name, english[headerMessages[size_t(col - 1)]]))
                 found = col;
         }
@@ -40,10 +40,10 @@ bool isItem(const Column &column, const QString &text)
 {
     if (text.isEmpty())
         return true; // an untouched cell
-    if (column.Kind == ColumnKind::CheckBox)
+    if (column.kind == ColumnKind::CheckBox)
         return text == QLatin1String("Y") || text == QLatin1String("N");
     // A drop-down without items is the Position column, which the dialog fills.
-    return column.Kind != ColumnKind::DropDown || column.Items.isEmpty() || column.Items.contains(text);
+    return column.kind != ColumnKind::DropDown || column.items.isEmpty() || column.items.contains(text);
 }
 
 void addChange(const Table &table, int row, int col, const QString &text, std::vector<CellChange> &changes)
@@ -61,7 +61,7 @@ QByteArray exportTableCsv(const Table &table, QChar separator)
     for (int col = 1; col <= table.columnCount(); ++col) {
         if (col > 1)
             text += separator;
-        text += QLatin1StringView(table.column(col).Attribute);
+        text += QLatin1StringView(table.column(col).attribute);
     }
     text += lineEnd;
     const int end = endRow(table);
@@ -93,7 +93,7 @@ TableCsvImport planTableCsvImport(const Table &table, const QString &text, CsvIm
     }
     for (int col = 1; col <= table.columnCount(); ++col) {
         if (fieldOf[size_t(col)] < 0 && !table.column(col).loadDefault)
-            throw GatewrightError(messages[Msg::CsvMissingColumn].arg(QLatin1StringView(table.column(col).Attribute)));
+            throw GatewrightError(messages[Msg::CsvMissingColumn].arg(QLatin1StringView(table.column(col).attribute)));
     }
 
     result.rowCount = int(records.size()) - 1;
@@ -102,7 +102,7 @@ TableCsvImport planTableCsvImport(const Table &table, const QString &text, CsvIm
     if (result.rowCount > room)
         throw GatewrightError(messages[Msg::CsvNoRoom].arg(result.rowCount).arg(room));
 
-    const int key = table.layout().Key_Column;
+    const int key = table.layout().keyColumn;
     for (int k = 0; k < result.rowCount; ++k) {
         const CsvRecord &record = records[k + 1];
         if (record.fields.size() != qsizetype(fileColumns.size())) {
@@ -116,13 +116,13 @@ TableCsvImport planTableCsvImport(const Table &table, const QString &text, CsvIm
             const QString cell = f >= 0 ? record.fields[f] : QString::fromLatin1(column.loadDefault);
             if (!isItem(column, cell)) {
                 result.warnings.append({record.line, messages[Msg::CsvNotAnItem].arg(record.line).arg(
-                                                         QLatin1StringView(column.Attribute), cell)});
+                                                         QLatin1StringView(column.attribute), cell)});
             }
             addChange(table, row, col, cell, result.changes);
         }
         if (strip(record.fields.value(fieldOf[size_t(key)])).isEmpty()) {
             result.warnings.append({record.line, messages[Msg::CsvEmptyKey].arg(record.line).arg(
-                                                     QLatin1StringView(table.column(key).Attribute))});
+                                                     QLatin1StringView(table.column(key).attribute))});
         }
     }
     if (mode == CsvImportMode::Replace) {

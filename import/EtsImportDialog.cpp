@@ -22,8 +22,8 @@
 
 namespace {
 
-constexpr int PathRole = Qt::UserRole + 1; // a group item's path: its names joined by Path_Separator
-const QChar Path_Separator(0x1F);
+constexpr int PathRole = Qt::UserRole + 1; // a group item's path: its names joined by PathSeparator
+const QChar PathSeparator(0x1F);
 
 bool inGroup(const EtsGroupAddress &a, const QStringList &path)
 {
@@ -150,7 +150,7 @@ void EtsImportDialog::buildTree()
     for (const EtsGroupAddress &a : m_preview->addresses()) {
         QStandardItem *parent = m_groups->invisibleRootItem();
         for (qsizetype depth = 1; depth <= a.groups.size(); ++depth) {
-            const QString path = a.groups.mid(0, depth).join(Path_Separator);
+            const QString path = a.groups.mid(0, depth).join(PathSeparator);
             QStandardItem *&item = items[path];
             if (!item) {
                 item = new QStandardItem(a.groups[depth - 1]);
@@ -170,7 +170,7 @@ void EtsImportDialog::groupChecked(QStandardItem *item)
 {
     if (m_updatingTree || item->checkState() == Qt::PartiallyChecked)
         return;
-    const QStringList path = item->data(PathRole).toString().split(Path_Separator);
+    const QStringList path = item->data(PathRole).toString().split(PathSeparator);
     QList<int> lines;
     for (qsizetype i = 0; i < m_preview->addresses().size(); ++i) {
         if (inGroup(m_preview->addresses()[i], path))
@@ -186,7 +186,7 @@ void EtsImportDialog::updateGroupStates()
     for (qsizetype i = 0; i < m_preview->addresses().size(); ++i) {
         const QStringList &groups = m_preview->addresses()[i].groups;
         for (qsizetype depth = 1; depth <= groups.size(); ++depth) {
-            auto &[chosen, all] = counts[groups.mid(0, depth).join(Path_Separator)];
+            auto &[chosen, all] = counts[groups.mid(0, depth).join(PathSeparator)];
             chosen += m_preview->isChosen(int(i)) ? 1 : 0;
             ++all;
         }

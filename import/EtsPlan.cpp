@@ -71,14 +71,14 @@ struct Sizes
 
 Sizes sizesFor(const DptSize &size, const QString &currentBitMode)
 {
-    constexpr int Max_Plain_Bytes = 14; // larger values need an extended frame
+    constexpr int MaxPlainBytes = 14; // larger values need an extended frame
     if (size.bits) {
         const auto bit = intValue(currentBitMode);
         const bool keepBit = bit && *bit >= 0 && *bit <= 7;
         return {keepBit ? currentBitMode : QStringLiteral("0"), QString::number(size.length), QStringLiteral("N")};
     }
     return {QStringLiteral("No"), QString::number(size.length),
-            size.length > Max_Plain_Bytes ? QStringLiteral("Y") : QStringLiteral("N")};
+            size.length > MaxPlainBytes ? QStringLiteral("Y") : QStringLiteral("N")};
 }
 
 } // namespace
@@ -157,7 +157,7 @@ EtsPlan planEtsImport(const QList<EtsGroupAddress> &chosen, const Table &knx, st
                 rowPlan.kind = EtsRowKind::Updated;
                 plan.changes.push_back({row, col, text});
                 plan.updates.append({a.line, messages[Msg::EtsChange].arg(row).arg(
-                                                 QLatin1StringView(knx.column(col).Attribute), old, text)});
+                                                 QLatin1StringView(knx.column(col).attribute), old, text)});
             }
             plan.updatedRows += rowPlan.kind == EtsRowKind::Updated ? 1 : 0;
             plan.rows.push_back(std::move(rowPlan));

@@ -10,7 +10,7 @@
 namespace {
 
 // Far more than any table or group address export; larger files are not read.
-constexpr qint64 Max_Import_MiB = 64;
+constexpr qint64 MaxImportMiB = 64;
 
 } // namespace
 
@@ -28,7 +28,7 @@ QString readImportFile(const QString &path, const MessageTable &messages)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw GatewrightError(messages[Msg::ImportCannotRead].arg(name, file.errorString()));
-    if (file.size() > Max_Import_MiB * 1024 * 1024)
-        throw GatewrightError(messages[Msg::ImportTooLarge].arg(name).arg(Max_Import_MiB));
+    if (file.size() > MaxImportMiB * 1024 * 1024)
+        throw GatewrightError(messages[Msg::ImportTooLarge].arg(name).arg(MaxImportMiB));
     return decodeImportBytes(file.readAll(), name, messages);
 }

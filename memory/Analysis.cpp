@@ -57,7 +57,7 @@ bool isItem(const Column &column, int col, int positionCol, const QString &text)
 {
     if (col == positionCol)
         return intValue(text).has_value();
-    return std::any_of(column.Items.begin(), column.Items.end(), [&](const QString &item) {
+    return std::any_of(column.items.begin(), column.items.end(), [&](const QString &item) {
         return equalIgnoringAsciiCase(text, item);
     });
 }
@@ -66,7 +66,7 @@ void checkItems(const Table &t, int row, Source source, int positionCol, QList<F
 {
     for (int col = 1; col <= t.columnCount(); ++col) {
         const Column &column = t.column(col);
-        if (column.Kind != ColumnKind::DropDown)
+        if (column.kind != ColumnKind::DropDown)
             continue;
         const QString &text = t.cell(row, col);
         if (text.isEmpty() || isItem(column, col, positionCol, text))

@@ -23,7 +23,7 @@ int readSection(Table &table, pugi::xml_node section)
             const int columns = table.columnCount();
             for (int tried = 0; tried < columns; ++tried) {
                 col = col % columns + 1;
-                if (std::strcmp(attribute.name(), table.column(col).Attribute) == 0) {
+                if (std::strcmp(attribute.name(), table.column(col).attribute) == 0) {
                     table.setCellUtf8(row, col, attribute.value());
                     break;
                 }

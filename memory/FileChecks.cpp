@@ -13,7 +13,7 @@ QStringList rowLines(const QList<RowFailure> &failures, const MessageTable &mess
 {
     QStringList lines;
     for (const RowFailure &f : failures)
-        lines << QStringLiteral("row %1, %2: %3").arg(f.Row).arg(f.Attribute).arg(failureMessage(f, messages));
+        lines << QStringLiteral("row %1, %2: %3").arg(f.row).arg(f.attribute).arg(failureMessage(f, messages));
     return lines;
 }
 
@@ -23,7 +23,7 @@ void checkParGen(FileCheck &r, const MessageTable &messages)
     if (const int message = Controllo_Dati(parGen))
         r.first = messages[message];
     for (const ParGenFailure &f : parGenFailures(parGen))
-        r.all << QStringLiteral("%1: %2").arg(QLatin1String(f.Element), messages[f.Message]);
+        r.all << QStringLiteral("%1: %2").arg(QLatin1String(f.element), messages[f.message]);
 }
 
 void checkKnx(FileCheck &r, const MessageTable &messages)

@@ -55,7 +55,7 @@ QString findingDetail(const Finding &f, const MessageTable &m)
         rows << rowName(r, m);
     QString text = rows.join(QStringLiteral(", "));
     if (f.kind == Kind::NotAnItem && !f.rows.isEmpty()) {
-        const QLatin1StringView attribute(layoutOf(f.rows.first().table).Columns[size_t(f.column - 1)].Attribute);
+        const QLatin1StringView attribute(layoutOf(f.rows.first().table).columns[size_t(f.column - 1)].attribute);
         text += QStringLiteral(": ") + m[Msg::FindingCell].arg(attribute, f.detail);
     } else if (f.kind == Kind::SlaveRequests) {
         text = m[Msg::FindingSlave].arg(f.rows.size()).arg(f.detail) + QStringLiteral(": ") + text;

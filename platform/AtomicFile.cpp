@@ -24,7 +24,7 @@ bool isLink(const QFileInfo &info)
     return info.isSymbolicLink() || info.isJunction();
 }
 
-const QString Link_Refused = QStringLiteral("it is a symbolic link; the program does not write through links");
+const QString LinkRefused = QStringLiteral("it is a symbolic link; the program does not write through links");
 
 // Qt reports some failures of the underlying write only as "Unknown error"; the
 // system's own reason (errno) is the one the user can act on.
@@ -48,11 +48,11 @@ QString notWritable(const QString &path)
 
 } // namespace
 
-void writeFileAtomic(const QString &path, const QByteArray &bytes, Link_Rule links)
+void writeFileAtomic(const QString &path, const QByteArray &bytes, LinkRule links)
 {
     const QFileInfo existing(path);
-    if (links == Link_Rule::Refuse && isLink(existing))
-        fail(path, Link_Refused);
+    if (links == LinkRule::Refuse && isLink(existing))
+        fail(path, LinkRefused);
     if (existing.exists() && !existing.isWritable())
         fail(path, notWritable(path));
     QSaveFile file(path);
@@ -69,11 +69,11 @@ void writeFileAtomic(const QString &path, const QByteArray &bytes, Link_Rule lin
         fail(path, reason(file, errno));
 }
 
-void Make_Real_Folder(const QString &path)
+void makeRealFolder(const QString &path)
 {
     const QFileInfo info(path);
     if (isLink(info))
-        fail(path, Link_Refused);
+        fail(path, LinkRefused);
     if (info.exists() && !info.isDir())
         fail(path, QStringLiteral("not a folder"));
     if (!info.exists()) {

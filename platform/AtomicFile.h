@@ -4,7 +4,7 @@
 #include <QString>
 
 // Which symbolic links a save may pass through.
-enum class Link_Rule {
+enum class LinkRule {
     // The program's own files (configuration files, settings, updater parameters): a
     // folder may come from someone else, so a link in place of the file is refused,
     // never followed, and nothing outside is overwritten.
@@ -17,9 +17,9 @@ enum class Link_Rule {
 // folder is written, flushed and renamed over the old one, so a crash or a full disk
 // never leaves a half-written file. Throws GatewrightError naming the path and the
 // system's reason.
-void writeFileAtomic(const QString &path, const QByteArray &bytes, Link_Rule links = Link_Rule::Refuse);
+void writeFileAtomic(const QString &path, const QByteArray &bytes, LinkRule links = LinkRule::Refuse);
 
 // Creates the folder at path when it is missing (its parent must exist). Throws
 // GatewrightError when it cannot be created, or when path is a link or not a folder:
 // a save into it must not land outside.
-void Make_Real_Folder(const QString &path);
+void makeRealFolder(const QString &path);

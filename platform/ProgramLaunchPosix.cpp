@@ -40,13 +40,13 @@ int readExecError(int fd)
 
 // Whether the child has ended and been collected (or was collected by the system,
 // which leaves no status), and how it ended.
-struct Poll_Result
+struct PollResult
 {
     bool ended;
     std::optional<int> status;
 };
 
-Poll_Result Poll(pid_t pid)
+PollResult Poll(pid_t pid)
 {
     int status = 0;
     pid_t r;
@@ -116,7 +116,7 @@ LaunchResult Start_Program(const QString &program, qint64 limitMs, const PollHoo
 
     const qint64 t0 = hooks.nowMs();
     for (;;) {
-        if (const Poll_Result p = Poll(pid); p.ended)
+        if (const PollResult p = Poll(pid); p.ended)
             return {Outcome::Ended, {}, p.status};
         if (hooks.nowMs() - t0 >= limitMs) {
             collectLater(pid);

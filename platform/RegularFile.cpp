@@ -19,11 +19,11 @@ namespace {
     throw GatewrightError(QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
-const QString Not_Regular = QStringLiteral("not a regular file");
+const QString NotRegular = QStringLiteral("not a regular file");
 
 } // namespace
 
-void Open_Regular_File(QFile &file, const QString &path)
+void openRegularFile(QFile &file, const QString &path)
 {
 #ifdef Q_OS_UNIX
     // O_NONBLOCK: opening a FIFO without a writer would otherwise wait forever.
@@ -34,7 +34,7 @@ void Open_Regular_File(QFile &file, const QString &path)
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        refuse(path, Not_Regular);
+        refuse(path, NotRegular);
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
@@ -42,7 +42,7 @@ void Open_Regular_File(QFile &file, const QString &path)
     }
 #else
     if (QFileInfo::exists(path) && !QFileInfo(path).isFile())
-        refuse(path, Not_Regular);
+        refuse(path, NotRegular);
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly))
         refuse(path, file.errorString());

@@ -7,4 +7,4 @@
 // A FIFO, a device or a socket in place of a file is refused before anything waits
 // on it: the file is opened without blocking and its kind checked on the open handle.
 // Throws GatewrightError naming the path and the reason.
-void Open_Regular_File(QFile &file, const QString &path);
+void openRegularFile(QFile &file, const QString &path);

@@ -69,7 +69,7 @@ void loadBuffer(pugi::xml_document &doc, const QByteArray &bytes, const QString 
 void loadFile(pugi::xml_document &doc, const QString &path)
 {
     QFile file;
-    Open_Regular_File(file, path);
+    openRegularFile(file, path);
     // The largest file the program writes is well under a megabyte; a file far beyond
     // that is not a configuration and is refused before memory is spent on it.
     if (file.size() > MaxFileSize) {

@@ -64,7 +64,7 @@ QString registerDetails(const QList<std::uint16_t> &registers, std::uint16_t fir
         text += u'\n' + pairHeading + u'\n';
     for (int i = 0; i + 1 < registers.size(); ++i) {
         text += QStringLiteral("\n%1-%2\n").arg(firstAddress + i).arg(firstAddress + i + 1);
-        for (ByteOrder order : All_Byte_Orders) {
+        for (ByteOrder order : AllByteOrders) {
             const Reading32 r = reading32(registers[i], registers[i + 1], order);
             text += QStringLiteral("  %1  %2  %3  %4\n")
                         .arg(byteOrderName(order))

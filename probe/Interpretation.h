@@ -10,7 +10,7 @@
 // The four orders of the bytes A B (first register, high byte first) and C D (the
 // register after it) in a 32-bit value, most significant byte first.
 enum class ByteOrder { ABCD, CDAB, BADC, DCBA };
-inline constexpr std::array<ByteOrder, 4> All_Byte_Orders{ByteOrder::ABCD, ByteOrder::CDAB, ByteOrder::BADC,
+inline constexpr std::array<ByteOrder, 4> AllByteOrders{ByteOrder::ABCD, ByteOrder::CDAB, ByteOrder::BADC,
                                                           ByteOrder::DCBA};
 QString byteOrderName(ByteOrder order);
 

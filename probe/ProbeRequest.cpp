@@ -107,7 +107,7 @@ QList<ProbeRequest> readRequests(const Table &read, const QList<int> &rows)
     for (int row : takenRows(read, rows)) {
         ProbeRequest r = fields(read, row, ReadColumns);
         const QByteArray type = read.cell(row, Modbus::Read::Type).toUtf8();
-        r.functionCode = Read_Function_Code(QUtf8StringView(type));
+        r.functionCode = readFunctionCode(QUtf8StringView(type));
         // The device swaps a read request's data only for the exact "Y".
         r.swap = read.cell(row, Modbus::Read::Swap) == u"Y";
         checkFunction(r, read.cell(row, Modbus::Read::Type));
@@ -123,7 +123,7 @@ QList<ProbeRequest> readBackRequests(const Table &write, const QList<int> &rows)
         ProbeRequest r = fields(write, row, WriteColumns);
         r.writeTable = true;
         const QByteArray type = write.cell(row, Modbus::Write::Type).toUtf8();
-        const std::uint8_t writeCode = Write_Function_Code(QUtf8StringView(type), 1, false);
+        const std::uint8_t writeCode = writeFunctionCode(QUtf8StringView(type), 1, false);
         r.functionCode = writeCode == 5 ? 1 : writeCode == 6 ? 3 : 0;
         checkFunction(r, write.cell(row, Modbus::Write::Type));
         requests << r;
@@ -136,7 +136,7 @@ ProbeRequest writeRequest(const Table &write, int row, const QList<std::uint16_t
     ProbeRequest r = fields(write, row, WriteColumns);
     r.writeTable = true;
     const QByteArray type = write.cell(row, Modbus::Write::Type).toUtf8();
-    r.functionCode = Write_Function_Code(
+    r.functionCode = writeFunctionCode(
         QUtf8StringView(type), r.count,
         equalIgnoringAsciiCase(stripView(write.cell(row, Modbus::Write::UseFC1516)), QLatin1StringView("Y")));
     r.swap = equalIgnoringAsciiCase(write.cell(row, Modbus::Write::Swap), QLatin1StringView("Y"));

@@ -9,7 +9,7 @@
 namespace {
 
 // Less time than this left of the run is no time for one more request.
-constexpr int Shortest_Request_Ms = 10;
+constexpr int ShortestRequestMs = 10;
 
 void appendWord(QByteArray &pdu, std::uint16_t value)
 {
@@ -117,7 +117,7 @@ int ProbeRun::remainingMs() const
 void ProbeRun::next()
 {
     for (++m_index; m_index < m_requests.size(); ++m_index) {
-        if (m_cancelled || remainingMs() < Shortest_Request_Ms) {
+        if (m_cancelled || remainingMs() < ShortestRequestMs) {
             m_results[m_index].outcome = ProbeOutcome::Cancelled;
         } else if (!m_requests[m_index].problem.isEmpty()) {
             m_results[m_index].outcome = ProbeOutcome::NotSent;
@@ -272,7 +272,7 @@ void ProbeRun::conclude(ProbeOutcome outcome, const QString &detail, int excepti
                             && result.exceptionCode == 2 && !m_cancelled;
     while (neighbours && ++m_step <= 2) {
         const int address = r.address + (m_step == 1 ? -1 : 1);
-        if (address >= 0 && address + r.count - 1 <= 0xFFFF && remainingMs() >= Shortest_Request_Ms) {
+        if (address >= 0 && address + r.count - 1 <= 0xFFFF && remainingMs() >= ShortestRequestMs) {
             QMetaObject::invokeMethod(this, &ProbeRun::begin, Qt::QueuedConnection);
             return;
         }

@@ -14,7 +14,7 @@ DataLayout portableLayout(const QString &folder)
 
 DataLayout decideDataLayout(const QString &exeDir, const QString &perUserDir)
 {
-    if (QFileInfo(pathJoin(exeDir, Portable_Marker)).isFile()
+    if (QFileInfo(pathJoin(exeDir, PortableMarker)).isFile()
         || QFileInfo(pathJoin(exeDir, QStringLiteral("PROJECTS"))).isDir())
         return portableLayout(exeDir);
     // <prefix>/bin/Gatewright finds its languages in <prefix>/share/gatewright, wherever

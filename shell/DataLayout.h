@@ -19,8 +19,8 @@ struct DataLayout
 };
 
 // The name both programs give themselves, so they share one per-user folder.
-inline const QString Program_Name = QStringLiteral("Gatewright");
-inline const QString Portable_Marker = QStringLiteral("Gatewright.portable");
+inline const QString ProgramName = QStringLiteral("Gatewright");
+inline const QString PortableMarker = QStringLiteral("Gatewright.portable");
 
 // Everything in folder, as a portable install keeps it.
 DataLayout portableLayout(const QString &folder);
@@ -31,5 +31,5 @@ DataLayout decideDataLayout(const QString &exeDir, const QString &perUserDir);
 
 // The layout of the running program for the current user: its executable's folder
 // and the user's application data folder (QStandardPaths::AppDataLocation for the
-// application name Program_Name). Needs a QCoreApplication.
+// application name ProgramName). Needs a QCoreApplication.
 DataLayout programDataLayout();

@@ -98,7 +98,7 @@ bool MessageTable::Load_Lng_File(const QString &path)
 {
     QFile file;
     try {
-        Open_Regular_File(file, path);
+        openRegularFile(file, path);
     } catch (const GatewrightError &) {
         return false;
     }
@@ -107,10 +107,10 @@ bool MessageTable::Load_Lng_File(const QString &path)
     constexpr qint64 MaxLngSize = 16 * 1024 * 1024;
     if (file.size() > MaxLngSize)
         return false;
-    return Load_Lng_Bytes(file.readAll());
+    return loadLngBytes(file.readAll());
 }
 
-bool MessageTable::Load_Lng_Bytes(const QByteArray &bytes)
+bool MessageTable::loadLngBytes(const QByteArray &bytes)
 {
     const std::optional<QString> decoded = decodeLngBytes(bytes);
     if (!decoded)

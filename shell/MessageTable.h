@@ -30,7 +30,7 @@ public:
     bool Load_Lng_File(const QString &path);
 
     // The same for the bytes of a language file already in memory.
-    bool Load_Lng_Bytes(const QByteArray &bytes);
+    bool loadLngBytes(const QByteArray &bytes);
 
     // Applies one language file line (exposed for the file decoder and tests).
     void applyLngLine(QStringView line);

@@ -14,14 +14,14 @@ void Set_Files(AppState &s)
     s.File_ModbusTCPM_Access = pathJoin(s.Active_Conf_Dir, QStringLiteral("ModbusTCPM_SetAccess.xml"));
 }
 
-QString Bin_Folder(const AppState &s)
+QString binFolder(const AppState &s)
 {
     return pathJoin(s.Active_Conf_Dir, QStringLiteral("bin"));
 }
 
 QString imagePath(const AppState &s)
 {
-    return pathJoin(Bin_Folder(s), QStringLiteral("bank.bin"));
+    return pathJoin(binFolder(s), QStringLiteral("bank.bin"));
 }
 
 int createConfiguration(AppState &s, const QString &name)

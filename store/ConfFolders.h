@@ -12,7 +12,7 @@ struct AppState;
 void Set_Files(AppState &state);
 
 // <Active_Conf_Dir>/bin
-QString Bin_Folder(const AppState &state);
+QString binFolder(const AppState &state);
 
 // <Active_Conf_Dir>/bin/bank.bin
 QString imagePath(const AppState &state);

@@ -46,7 +46,7 @@ AccessButtons addButtonPanel(QDialog *dialog, QBoxLayout *layout, const std::arr
     int right = 0;
     for (size_t i = 0; i < b.size(); ++i) {
         b[i] = bar->addButton(QLatin1String(names[i]), lefts[i] - right);
-        right = lefts[i] + ButtonBar::Button_Width;
+        right = lefts[i] + ButtonBar::ButtonWidth;
     }
     return {bar, b[0], b[1], b[2], b[3], b[4], b[5]};
 }

@@ -31,7 +31,7 @@ TitlePanel addTitlePanel(QDialog *dialog, QBoxLayout *layout, const QString &swC
 // buttons and the tool menu follow them on the bar.
 struct AccessButtons
 {
-    ButtonBar *Bar;
+    ButtonBar *bar;
     PictureButton *Btn_OK;
     PictureButton *Btn_Cancel;
     PictureButton *Btn_DelRow;

@@ -86,7 +86,7 @@ void AccessGrid::fitColumns()
     const auto columns = m_model->columns();
     for (int col = 0; col < int(columns.size()); ++col) {
         const QString text = m_model->headerData(col, Qt::Horizontal).toString();
-        setColumnWidth(col, std::max(columns[size_t(col)].Width, header->fontMetrics().horizontalAdvance(text) + room));
+        setColumnWidth(col, std::max(columns[size_t(col)].width, header->fontMetrics().horizontalAdvance(text) + room));
     }
 }
 

@@ -35,7 +35,7 @@ void loadRows(Table &table, pugi::xml_node section, const QString &path, CellAdj
         pugi::xml_attribute next = element.first_attribute();
         for (int col = 1; col <= table.columnCount(); ++col) {
             const Column &column = table.column(col);
-            const pugi::xml_attribute attribute = findAttribute(element, next, column.Attribute);
+            const pugi::xml_attribute attribute = findAttribute(element, next, column.attribute);
             if (attribute) {
                 table.setCellUtf8(row, col, attribute.value());
             } else if (column.loadDefault) {
@@ -48,7 +48,7 @@ void loadRows(Table &table, pugi::xml_node section, const QString &path, CellAdj
                 throw GatewrightError(QStringLiteral("%1: row %2 has no attribute \"%3\"")
                                           .arg(QDir::toNativeSeparators(path))
                                           .arg(row)
-                                          .arg(QLatin1String(column.Attribute)));
+                                          .arg(QLatin1String(column.attribute)));
             }
             if (adjust)
                 adjust(table, row, col);
@@ -73,6 +73,6 @@ void appendRows(pugi::xml_node section, const Table &table)
     for (int row = 1; row < end; ++row) {
         pugi::xml_node element = section.append_child("row");
         for (int col = 1; col <= table.columnCount(); ++col)
-            Xml::addAttribute(element, table.column(col).Attribute, table.cell(row, col));
+            Xml::addAttribute(element, table.column(col).attribute, table.cell(row, col));
     }
 }

@@ -24,9 +24,9 @@ AccessTableModel::AccessTableModel(Table &table, const MessageTable &messages,
     for (int row = 1; row <= table.rowCount(); ++row)
         m_numbers[size_t(row - 1)] = row;
     for (int col = 1; col <= table.columnCount(); ++col) {
-        const ColumnKind kind = table.column(col).Kind;
+        const ColumnKind kind = table.column(col).kind;
         if (kind == ColumnKind::DropDown || kind == ColumnKind::EditableDropDown)
-            m_items[size_t(col)] = new QStringListModel(table.column(col).Items, this);
+            m_items[size_t(col)] = new QStringListModel(table.column(col).items, this);
     }
 }
 
@@ -42,7 +42,7 @@ int AccessTableModel::columnCount(const QModelIndex &parent) const
 
 ColumnKind AccessTableModel::kind(int gridColumn) const
 {
-    return gridColumn == 0 ? ColumnKind::Text : m_table.column(gridColumn).Kind;
+    return gridColumn == 0 ? ColumnKind::Text : m_table.column(gridColumn).kind;
 }
 
 QStringListModel *AccessTableModel::items(int gridColumn) const
@@ -62,7 +62,7 @@ QVariant AccessTableModel::data(const QModelIndex &index, int role) const
     const int row = index.row() + 1;
     const int col = index.column();
     if (role == Qt::BackgroundRole) {
-        const QColor &c = m_columns[size_t(col)].Background;
+        const QColor &c = m_columns[size_t(col)].background;
         return c.isValid() ? c : Look::Background;
     }
     if (col == 0) {
@@ -262,7 +262,7 @@ QVariant AccessTableModel::headerData(int section, Qt::Orientation orientation, 
         return section < rowCount() ? QVariant(section + 1) : QVariant();
     if (section >= columnCount())
         return {};
-    return m_messages[m_columns[size_t(section)].Header];
+    return m_messages[m_columns[size_t(section)].header];
 }
 
 void AccessTableModel::setRowNumbers(std::vector<int> numbers)

@@ -16,9 +16,9 @@ class QUndoStack;
 // How one grid column looks: header message, initial width, background.
 struct GridColumn
 {
-    int Header;        // message number of the header text
-    int Width;         // initial width in pixels
-    QColor Background; // invalid: the window colour
+    int header;        // message number of the header text
+    int width;         // initial width in pixels
+    QColor background; // invalid: the window colour
 };
 
 // The grid's model over one core table. Grid column 0 is the number column the

@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr int Bar_Height = 40;
-constexpr int Button_Top = 6;
-constexpr int Button_Height = 28;
+constexpr int BarHeight = 40;
+constexpr int ButtonTop = 6;
+constexpr int ButtonHeight = 28;
 
 } // namespace
 
@@ -20,14 +20,14 @@ ButtonBar::ButtonBar(QWidget *parent)
     : QWidget(parent), m_layout(new QHBoxLayout(this)), m_tools(new QToolButton(this)), m_menu(new QMenu(this))
 {
     setObjectName(QStringLiteral("P_Button"));
-    setFixedHeight(Bar_Height);
-    m_layout->setContentsMargins(0, Button_Top, 0, Bar_Height - Button_Top - Button_Height);
+    setFixedHeight(BarHeight);
+    m_layout->setContentsMargins(0, ButtonTop, 0, BarHeight - ButtonTop - ButtonHeight);
     m_layout->setSpacing(0);
     m_tools->setObjectName(QStringLiteral("Btn_Tools"));
     m_tools->setMenu(m_menu);
     m_tools->setPopupMode(QToolButton::InstantPopup);
-    m_tools->setFixedHeight(Button_Height);
-    m_tools->setMinimumWidth(Button_Width);
+    m_tools->setFixedHeight(ButtonHeight);
+    m_tools->setMinimumWidth(ButtonWidth);
     m_tools->hide();
     m_layout->addWidget(m_tools);
     m_layout->addStretch(1);
@@ -36,7 +36,7 @@ ButtonBar::ButtonBar(QWidget *parent)
 PictureButton *ButtonBar::addButton(const QString &objectName, int gap)
 {
     auto *button = new PictureButton(this, objectName);
-    button->setFixedSize(Button_Width, Button_Height);
+    button->setFixedSize(ButtonWidth, ButtonHeight);
     // Enter in the grid edits a cell; it must never press a button.
     button->setAutoDefault(false);
     // Each button sits before the tool button and the closing stretch.
@@ -49,7 +49,7 @@ PictureButton *ButtonBar::addButton(const QString &objectName, int gap)
 QAction *ButtonBar::addTool(int message)
 {
     if (m_toolTexts.empty())
-        m_layout->insertSpacing(m_layout->indexOf(m_tools), Default_Gap);
+        m_layout->insertSpacing(m_layout->indexOf(m_tools), DefaultGap);
     QAction *action = m_menu->addAction(QString());
     action->setObjectName(QStringLiteral("Tool_%1").arg(message));
     m_toolTexts.emplace_back(action, message);

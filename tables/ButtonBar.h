@@ -20,12 +20,12 @@ class ButtonBar : public QWidget
 public:
     explicit ButtonBar(QWidget *parent);
 
-    static constexpr int Button_Width = 110;
-    static constexpr int Default_Gap = 8;
+    static constexpr int ButtonWidth = 110;
+    static constexpr int DefaultGap = 8;
 
     // A button gap pixels right of the last one (of the left edge for the
     // first one); the caller sets its text.
-    PictureButton *addButton(const QString &objectName, int gap = Default_Gap);
+    PictureButton *addButton(const QString &objectName, int gap = DefaultGap);
 
     // A menu entry of the tool button, its text the given message row; the
     // tool button shows once it has an entry. Connect to the action's triggered().

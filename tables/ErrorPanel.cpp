@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int Visible_Lines = 4;
+constexpr int VisibleLines = 4;
 
 } // namespace
 
@@ -59,7 +59,7 @@ void ErrorPanel::setEntries(QList<FailureEntry> entries)
         lines << e.text;
     m_list->addItems(lines);
     if (!m_entries.isEmpty()) // lines are as high as the style makes them
-        m_list->setFixedHeight(m_list->sizeHintForRow(0) * Visible_Lines + 2 * m_list->frameWidth());
+        m_list->setFixedHeight(m_list->sizeHintForRow(0) * VisibleLines + 2 * m_list->frameWidth());
     setLang();
     setVisible(!m_entries.isEmpty());
 }

@@ -21,7 +21,7 @@ struct FailureEntry
 
 // What the grid's number column of a table's row shows (0: nothing); the KNX grid
 // counts enabled rows only.
-using Shown_Number = std::function<int(int table, int row)>;
+using ShownNumber = std::function<int(int table, int row)>;
 
 // "Row 900, Length: message", or "Row 900 (number 12 in the grid), ..." where the
 // grid's number column shows another number than the row index.
@@ -33,4 +33,4 @@ QString failureEntryText(const RowFailure &failure, const QString &columnName, i
 // may be empty (the number column shows the row index).
 QList<FailureEntry> failureEntries(const QList<RowFailure> &failures, const std::function<int(const RowFailure &)> &table,
                                    const std::function<QString(int table, int column)> &columnName,
-                                   const Shown_Number &shownNumber, const MessageTable &messages);
+                                   const ShownNumber &shownNumber, const MessageTable &messages);

@@ -22,8 +22,8 @@
 namespace {
 
 // Item data of the scope list; any other value is a table column.
-constexpr int All_Columns = -1;
-constexpr int Selected_Cells = -2;
+constexpr int AllColumns = -1;
+constexpr int SelectedCells = -2;
 
 QPushButton *Button(QWidget *parent, const char *name)
 {
@@ -48,7 +48,7 @@ QLabel *Label(QWidget *parent, const char *name)
     return l;
 }
 
-bool Is_Enter(const QKeyEvent *k)
+bool isEnter(const QKeyEvent *k)
 {
     return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
 }
@@ -126,12 +126,12 @@ void FindBar::fillScopes()
 {
     const QVariant chosen = m_scope->currentData();
     m_scope->clear();
-    m_scope->addItem(m_messages[Msg::ScopeAllColumns], All_Columns);
-    m_scope->addItem(m_messages[Msg::ScopeSelection], Selected_Cells);
+    m_scope->addItem(m_messages[Msg::ScopeAllColumns], AllColumns);
+    m_scope->addItem(m_messages[Msg::ScopeSelection], SelectedCells);
     if (m_grid) {
         const Table &table = m_grid->accessModel()->table();
         for (int col = 1; col <= table.columnCount(); ++col) {
-            if (table.column(col).Kind != ColumnKind::CheckBox)
+            if (table.column(col).kind != ColumnKind::CheckBox)
                 m_scope->addItem(m_grid->accessModel()->headerData(col, Qt::Horizontal).toString().trimmed(), col);
         }
     }
@@ -212,9 +212,9 @@ SearchQuery FindBar::query() const
 SearchScope FindBar::scope() const
 {
     const int chosen = m_scope->currentData().toInt();
-    if (chosen == All_Columns)
+    if (chosen == AllColumns)
         return SearchScope::wholeTable();
-    if (chosen == Selected_Cells)
+    if (chosen == SelectedCells)
         return SearchScope::someCells(m_selection);
     return SearchScope::oneColumn(chosen);
 }
@@ -332,7 +332,7 @@ bool FindBar::eventFilter(QObject *watched, QEvent *e)
         e->accept();
         return true;
     }
-    if (e->type() == QEvent::KeyPress && Is_Enter(static_cast<QKeyEvent *>(e))) {
+    if (e->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent *>(e))) {
         const bool shift = static_cast<QKeyEvent *>(e)->modifiers() & Qt::ShiftModifier;
         if (watched == m_findText)
             shift ? findPrevious() : findNext();

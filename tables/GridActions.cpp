@@ -297,7 +297,7 @@ void GridActions::pasteRows(AccessGrid *grid, bool copied, const QStringList &ro
     // Whole rows on the clipboard, however they were copied, come first.
     std::vector<QStringList> rows = clipboardRows();
     if (rows.empty() || !std::ranges::all_of(rows, [&](const QStringList &r) { return r.size() == width; })) {
-        if (const int error = Paste_Row_Error(table, copied, rowClipboard)) {
+        if (const int error = pasteRowError(table, copied, rowClipboard)) {
             m_prompter.error(m_messages[error]);
             return;
         }
@@ -310,7 +310,7 @@ void GridActions::pasteRows(AccessGrid *grid, bool copied, const QStringList &ro
 
 void GridActions::pasteWholeRows(AccessGrid *grid, int row, const std::vector<QStringList> &rows)
 {
-    if (Paste_Overwrites(grid->accessModel()->table(), row, int(rows.size())) && !m_prompter.ask(m_messages[346]))
+    if (pasteOverwrites(grid->accessModel()->table(), row, int(rows.size())) && !m_prompter.ask(m_messages[346]))
         return;
     grid->accessModel()->pasteRows(row, rows);
 }

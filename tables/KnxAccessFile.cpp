@@ -68,7 +68,7 @@ bool inRange(const std::optional<qint32> &v, qint64 low, qint64 high)
 void appendRowFailures(const Table &t, int row, QChar separator, QList<RowFailure> &out)
 {
     const auto fail = [&](int col, int message, std::optional<int> number = std::nullopt) {
-        out.append({row, col, QLatin1StringView(t.column(col).Attribute), message, number});
+        out.append({row, col, QLatin1StringView(t.column(col).attribute), message, number});
     };
     const auto cell = [&](int col) -> const QString & { return t.cell(row, col); };
 
@@ -90,7 +90,7 @@ void appendRowFailures(const Table &t, int row, QChar separator, QList<RowFailur
     if (strip(cell(Format)).isEmpty())
         fail(Format, 350);
 
-    if (!strip(cell(MultiplicationFactor)).isEmpty() && !Text_To_Float(cell(MultiplicationFactor), separator).Ok)
+    if (!strip(cell(MultiplicationFactor)).isEmpty() && !Text_To_Float(cell(MultiplicationFactor), separator).ok)
         fail(MultiplicationFactor, 997);
 
     if (equalIgnoringAsciiCase(cell(On_Timer), u"Y") && !inRange(intValue(cell(Poll_Time)), 1, MaxTime))

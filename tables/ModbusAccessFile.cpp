@@ -64,8 +64,8 @@ constexpr int MaxCount = 100000000;
 // The columns and messages in which the read and the write checks differ.
 struct RowChecks
 {
-    int IP_Address, Port, Slave_ID, Type, Address, NPoint, PollTime, MaxError, Position, Bit;
-    int FirstMessage;         // message of step 1; steps 2..11 follow in order
+    int IP_Address, Port, Slave_ID, Type, Address, NPoint, PollTime, MaxError, Position, bit;
+    int firstMessage;         // message of step 1; steps 2..11 follow in order
     const char16_t *BitTypes[2]; // Type texts (stripped, any case) of bit types
     int registerPoints;       // NPoint limit of register types
     int bitPoints;            // NPoint limit of bit types
@@ -88,7 +88,7 @@ bool inRange(const std::optional<qint32> &v, qint64 low, qint64 high)
 void appendRowFailures(const Table &t, int row, const RowChecks &c, QList<RowFailure> &out)
 {
     const auto fail = [&](int col, int step, std::optional<int> number = std::nullopt) {
-        out.append({row, col, QLatin1StringView(t.column(col).Attribute), c.FirstMessage + step - 1, number});
+        out.append({row, col, QLatin1StringView(t.column(col).attribute), c.firstMessage + step - 1, number});
     };
     const auto cell = [&](int col) -> const QString & { return t.cell(row, col); };
     const auto value = [&](int col) { return intValue(cell(col)); };
@@ -116,11 +116,11 @@ void appendRowFailures(const Table &t, int row, const RowChecks &c, QList<RowFai
     const auto position = value(c.Position);
     if (!inRange(position, 0, MemoryBytes - 1))
         fail(c.Position, 9, MemoryBytes - 1);
-    if (bitType && cell(c.Bit).isEmpty())
-        fail(c.Bit, 10);
+    if (bitType && cell(c.bit).isEmpty())
+        fail(c.bit, 10);
     // Only computable from the values above; a missing one has been reported already.
     if (position && points) {
-        const qint64 last = bitType ? qint64(*position) + (qint64(*points) + intOr(cell(c.Bit), 0) - 1) / 8
+        const qint64 last = bitType ? qint64(*position) + (qint64(*points) + intOr(cell(c.bit), 0) - 1) / 8
                                     : qint64(*position) + 2 * qint64(*points) - 1;
         if (last >= MemoryBytes)
             fail(c.Position, 11);
@@ -211,5 +211,5 @@ QString Controllo_dati(const Table &read, const Table &write, const MessageTable
 
 bool Modbus::isWriteFailure(const RowFailure &failure)
 {
-    return failure.Message >= Modbus::WriteChecks.FirstMessage;
+    return failure.message >= Modbus::WriteChecks.firstMessage;
 }

@@ -4,13 +4,13 @@
 
 QString failureMessage(const RowFailure &f, const MessageTable &messages)
 {
-    QString text = messages[f.Message];
-    if (f.Number)
-        text += QString::number(*f.Number);
+    QString text = messages[f.message];
+    if (f.number)
+        text += QString::number(*f.number);
     return text;
 }
 
 QString failureText(const RowFailure &f, int errorRowMessage, const MessageTable &messages)
 {
-    return messages[errorRowMessage] + QString::number(f.Row) + failureMessage(f, messages);
+    return messages[errorRowMessage] + QString::number(f.row) + failureMessage(f, messages);
 }

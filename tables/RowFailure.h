@@ -8,11 +8,11 @@ class MessageTable;
 // One failed check of a table row, as the OK validation and `check --all` report it.
 struct RowFailure
 {
-    int Row;
-    int Column;                // the grid column tested
-    QLatin1StringView Attribute; // that column's attribute in the file
-    int Message;               // message index of the check
-    std::optional<int> Number; // the limit some messages end with
+    int row;
+    int column;                // the grid column tested
+    QLatin1StringView attribute; // that column's attribute in the file
+    int message;               // message index of the check
+    std::optional<int> number; // the limit some messages end with
 
     bool operator==(const RowFailure &) const = default;
 };

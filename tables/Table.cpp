@@ -25,7 +25,7 @@ QString sharedText(const Table &table, int row, int col, QLatin1StringView text)
     // into new cells allocates only for the texts that differ.
     if (row > 1 && table.cell(row - 1, col) == text)
         return table.cell(row - 1, col);
-    for (const QString &item : table.column(col).Items) {
+    for (const QString &item : table.column(col).items) {
         if (item == text)
             return item;
     }
@@ -35,7 +35,7 @@ QString sharedText(const Table &table, int row, int col, QLatin1StringView text)
 } // namespace
 
 Table::Table(const TableLayout &layout)
-    : m_layout(&layout), m_cells(size_t(layout.Rows) * layout.Columns.size())
+    : m_layout(&layout), m_cells(size_t(layout.rows) * layout.columns.size())
 {
     reset();
 }
@@ -103,20 +103,20 @@ void Copy_Row(const Table &table, int row, QStringList &Row_Clipboard)
 bool rowInUse(const Table &table, int row)
 {
     for (int col = 1; col <= table.columnCount(); ++col) {
-        if (table.column(col).Kind != ColumnKind::CheckBox && !strip(table.cell(row, col)).isEmpty())
+        if (table.column(col).kind != ColumnKind::CheckBox && !strip(table.cell(row, col)).isEmpty())
             return true;
     }
     return false;
 }
 
-int Paste_Row_Error(const Table &table, bool copied, const QStringList &Row_Clipboard)
+int pasteRowError(const Table &table, bool copied, const QStringList &Row_Clipboard)
 {
     if (!copied || Row_Clipboard.isEmpty())
         return 348;
     return Row_Clipboard.size() % table.columnCount() == 0 ? 0 : 347;
 }
 
-bool Paste_Overwrites(const Table &table, int row, int count)
+bool pasteOverwrites(const Table &table, int row, int count)
 {
     for (int k = row; k < row + count && k <= table.rowCount(); ++k) {
         if (rowInUse(table, k))
@@ -127,7 +127,7 @@ bool Paste_Overwrites(const Table &table, int row, int count)
 
 int endRow(const Table &table)
 {
-    const int key = table.layout().Key_Column;
+    const int key = table.layout().keyColumn;
     for (int row = 1; row <= table.rowCount(); ++row) {
         if (strip(table.cell(row, key)).isEmpty())
             return row;

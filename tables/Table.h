@@ -17,18 +17,18 @@ enum class ColumnKind { Text, CheckBox, DropDown, EditableDropDown };
 
 struct Column
 {
-    const char *Attribute;   // the row element's attribute in the file
-    ColumnKind Kind;
+    const char *attribute;   // the row element's attribute in the file
+    ColumnKind kind;
     const char *loadDefault; // value when the attribute is absent; nullptr: absence ends loading
-    QStringList Items;        // fixed drop-down items; empty for Position, which the dialog fills
+    QStringList items;        // fixed drop-down items; empty for Position, which the dialog fills
 };
 
 // The fixed shape of one table; the instances are the tables' own definitions.
 struct TableLayout
 {
-    std::span<const Column> Columns; // grid columns 1..n, in file order
-    int Rows;                        // number of data rows
-    int Key_Column;                  // the first row whose key, stripped, is empty ends the table
+    std::span<const Column> columns; // grid columns 1..n, in file order
+    int rows;                        // number of data rows
+    int keyColumn;                  // the first row whose key, stripped, is empty ends the table
 };
 
 class Table
@@ -37,10 +37,10 @@ public:
     explicit Table(const TableLayout &layout);
 
     const TableLayout &layout() const { return *m_layout; }
-    int rowCount() const { return m_layout->Rows; }
-    int columnCount() const { return int(m_layout->Columns.size()); }
+    int rowCount() const { return m_layout->rows; }
+    int columnCount() const { return int(m_layout->columns.size()); }
     // col 1..columnCount()
-    const Column &column(int col) const { return m_layout->Columns[size_t(col - 1)]; }
+    const Column &column(int col) const { return m_layout->columns[size_t(col - 1)]; }
 
     // row 1..rowCount(), col 1..columnCount()
     const QString &cell(int row, int col) const { return m_cells[index(row, col)]; }
@@ -85,11 +85,11 @@ void Copy_Row(const Table &table, int row, QStringList &Row_Clipboard);
 
 // Why the copied cells cannot be pasted as whole rows: 348 when nothing was
 // copied, 347 when they are not whole rows of this table; 0 when they can.
-int Paste_Row_Error(const Table &table, bool copied, const QStringList &Row_Clipboard);
+int pasteRowError(const Table &table, bool copied, const QStringList &Row_Clipboard);
 
 // True when one of count rows from row on (those a paste overwrites) is in use:
 // the dialog asks 346 first.
-bool Paste_Overwrites(const Table &table, int row, int count);
+bool pasteOverwrites(const Table &table, int row, int count);
 
 // True when a cell that is not a check box holds something after stripping.
 bool rowInUse(const Table &table, int row);

@@ -9,7 +9,7 @@ namespace {
 bool searchable(const Table &table, int column)
 {
     return column >= 1 && column <= table.columnCount()
-        && table.column(column).Kind != ColumnKind::CheckBox;
+        && table.column(column).kind != ColumnKind::CheckBox;
 }
 
 } // namespace

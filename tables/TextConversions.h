@@ -29,8 +29,8 @@ int Format_Flags(QUtf8StringView text);
 
 struct FloatResult
 {
-    bool Ok;
-    float Value; // 1.0 when !Ok
+    bool ok;
+    float value; // 1.0 when !Ok
 };
 
 // Reads a decimal number written with "," or "." as its separator: every "," and

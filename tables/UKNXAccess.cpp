@@ -123,7 +123,7 @@ void TFKNXAccess::Set_Lang()
     m_buttons.Btn_InsRow->setText(m[173]);
     m_buttons.Btn_CopyRow->setText(m[877]);
     m_buttons.Btn_PasteRow->setText(m[878]);
-    m_buttons.Bar->setTexts(m);
+    m_buttons.bar->setTexts(m);
     m_actions->setTexts();
     m_findBar->setLang();
     m_errorPanel->setLang();
@@ -203,7 +203,7 @@ void TFKNXAccess::Btn_OKClick()
     m_errorPanel->check();
     const QList<RowFailure> first = knxFailures(m_table, FailuresWanted::First);
     if (!first.isEmpty()) {
-        selectCell(first[0].Row, first[0].Column);
+        selectCell(first[0].row, first[0].column);
         m_prompter.error(failureText(first[0], Knx::ErrorRowMessage, m_app.Messages));
         return;
     }

@@ -48,7 +48,7 @@ public:
     void reject() override;
 
     // The bar of the dialog's buttons, where tools add their entries.
-    ButtonBar *buttonBar() const { return m_buttons.Bar; }
+    ButtonBar *buttonBar() const { return m_buttons.bar; }
     // The dialog's undo stack, cleared at every showing.
     QUndoStack *undoStack() const;
     // Writes the changes into the table as one undo step named undoText.

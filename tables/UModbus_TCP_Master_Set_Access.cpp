@@ -72,7 +72,7 @@ constexpr int RowsInView = 8; // at least, beside the find bar and the error pan
 // The first message of the dialog's own range (captions, headers, validation).
 constexpr int FirstMessage = 281;
 
-QWidget *Add_Page(QTabWidget *pages, const QString &name, AccessGrid *grid)
+QWidget *addPage(QTabWidget *pages, const QString &name, AccessGrid *grid)
 {
     auto *page = new QWidget(pages);
     page->setObjectName(name);
@@ -104,8 +104,8 @@ TFModbus_TCP_Master_Set_Access::TFModbus_TCP_Master_Set_Access(Application &app,
     m_writeModel = new AccessTableModel(m_write, app.Messages, WriteColumns, this);
     ACG_Modbus_Read = new AccessGrid(m_readModel, QStringLiteral("ACG_Modbus_Read"), PageControl1);
     ACG_Modbus_Write = new AccessGrid(m_writeModel, QStringLiteral("ACG_Modbus_Write"), PageControl1);
-    TS_Modbus_Read = Add_Page(PageControl1, QStringLiteral("TS_Modbus_Read"), ACG_Modbus_Read);
-    TS_Modbus_Write = Add_Page(PageControl1, QStringLiteral("TS_Modbus_Write"), ACG_Modbus_Write);
+    TS_Modbus_Read = addPage(PageControl1, QStringLiteral("TS_Modbus_Read"), ACG_Modbus_Read);
+    TS_Modbus_Write = addPage(PageControl1, QStringLiteral("TS_Modbus_Write"), ACG_Modbus_Write);
     m_findBar = new FindBar(app.Messages, this);
     m_findBar->setGrid(ACG_Modbus_Read);
     for (AccessGrid *grid : {ACG_Modbus_Read, ACG_Modbus_Write})
@@ -184,7 +184,7 @@ void TFModbus_TCP_Master_Set_Access::Set_Lang()
     // Copy Row and Paste Row read the same in every language.
     m_buttons.Btn_CopyRow->setText(QStringLiteral("Copy Row"));
     m_buttons.Btn_PasteRow->setText(QStringLiteral("Paste Row"));
-    m_buttons.Bar->setTexts(m);
+    m_buttons.bar->setTexts(m);
     m_actions->setTexts();
     m_findBar->setLang();
     m_errorPanel->setLang();
@@ -279,7 +279,7 @@ void TFModbus_TCP_Master_Set_Access::Btn_OKClick()
     m_errorPanel->check();
     const QList<RowFailure> first = modbusFailures(m_read, m_write, FailuresWanted::First);
     if (!first.isEmpty()) {
-        grid(Modbus::isWriteFailure(first[0]) ? Page::Write : Page::Read)->selectCell(first[0].Row, first[0].Column);
+        grid(Modbus::isWriteFailure(first[0]) ? Page::Write : Page::Read)->selectCell(first[0].row, first[0].column);
         m_prompter.error(failureText(first[0], Modbus::ErrorRowMessage, m_app.Messages));
         return;
     }

@@ -49,7 +49,7 @@ public:
     enum class Page { Read, Write };
 
     // The bar of the dialog's buttons, where tools add their entries.
-    ButtonBar *buttonBar() const { return m_buttons.Bar; }
+    ButtonBar *buttonBar() const { return m_buttons.bar; }
     // The dialog's undo stack (both pages), cleared at every showing.
     QUndoStack *undoStack() const;
     // The page in front.

@@ -27,7 +27,7 @@ inline QByteArray readFile(const QString &path)
 #endif
 
 // The most memory this process has held so far, in bytes (0 where unknown).
-inline qint64 Peak_Memory()
+inline qint64 peakMemory()
 {
 #ifdef Q_OS_UNIX
     rusage usage{};

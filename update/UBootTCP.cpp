@@ -30,8 +30,8 @@ constexpr int ClientWidth = 350;
 constexpr int ClientHeight = 233;
 constexpr int ButtonRowTop = 195;
 constexpr int MemoryLineHeight = 20;
-constexpr int Outcome_Top = ButtonRowTop + 36;
-constexpr int Outcome_Width = 318;
+constexpr int OutcomeTop = ButtonRowTop + 36;
+constexpr int OutcomeWidth = 318;
 
 const QColor foundColour(0, 128, 0);
 const QColor failedColour(255, 0, 0);
@@ -164,7 +164,7 @@ void TFBootTCP::FormCreate()
         if (m_memoryDetails)
             m_memoryDetails();
     });
-    L_Outcome = Look::label(this, QStringLiteral("L_Outcome"), 16, Outcome_Top);
+    L_Outcome = Look::label(this, QStringLiteral("L_Outcome"), 16, OutcomeTop);
     L_Outcome->setWordWrap(true);
     L_Outcome->hide();
 
@@ -343,28 +343,28 @@ void TFBootTCP::LbButton4Click()
 {
     guarded(m_prompter, [&] {
         UpdateOptions options = updateOptions();
-        if (!Confirm_Firmware(options))
+        if (!confirmFirmware(options))
             return;
         Compile_XML_Parameter(addressTexts(), options, m_app.State);
         runUpdater();
     });
 }
 
-bool TFBootTCP::Confirm_Firmware(UpdateOptions &options)
+bool TFBootTCP::confirmFirmware(UpdateOptions &options)
 {
-    const QString image = Firmware_Image_Path(m_app.State);
-    if (!options.Firmware || QFileInfo(image).isFile())
+    const QString image = firmwareImagePath(m_app.State);
+    if (!options.firmware || QFileInfo(image).isFile())
         return true;
     const MessageTable &m = m_app.Messages;
     const QString missing = m[Msg::FirmwareMissing] + image;
     // Without the configuration there is nothing left to write.
-    if (!options.Conf) {
+    if (!options.conf) {
         m_prompter.error(missing);
         return false;
     }
     if (!m_prompter.ask(missing + QStringLiteral("\n\n") + m[Msg::ConfigurationAlone]))
         return false;
-    options.Firmware = false;
+    options.firmware = false;
     return true;
 }
 
@@ -397,10 +397,10 @@ void TFBootTCP::runUpdater()
     else if (r.outcome == LaunchResult::Outcome::NotStarted)
         m_prompter.error(m[Msg::UpdaterNotStarted] + program + QStringLiteral(" (") + r.reason + u')');
     else
-        Show_Outcome(r);
+        showOutcome(r);
 }
 
-void TFBootTCP::Show_Outcome(const LaunchResult &r)
+void TFBootTCP::showOutcome(const LaunchResult &r)
 {
     const MessageTable &m = m_app.Messages;
     const bool success = r.outcome == LaunchResult::Outcome::Ended && r.exitStatus == 0;
@@ -414,8 +414,8 @@ void TFBootTCP::Show_Outcome(const LaunchResult &r)
         L_Outcome->setText(m[Msg::UpdaterEndedStatus] + QString::number(*r.exitStatus));
     setColour(L_Outcome, success ? foundColour : failedColour);
     // The dialog grows below the button row to show the whole text.
-    const int height = L_Outcome->heightForWidth(Outcome_Width);
-    L_Outcome->resize(Outcome_Width, height);
+    const int height = L_Outcome->heightForWidth(OutcomeWidth);
+    L_Outcome->resize(OutcomeWidth, height);
     L_Outcome->show();
-    Look::fixClientSize(this, ClientWidth, Outcome_Top + height + 10);
+    Look::fixClientSize(this, ClientWidth, OutcomeTop + height + 10);
 }

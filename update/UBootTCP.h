@@ -57,9 +57,9 @@ private:
     void LbButton2Click(); // Next
     void LbButton4Click(); // Execute
     // Asks before going on without a missing firmware image; false: launch nothing.
-    bool Confirm_Firmware(UpdateOptions &options);
+    bool confirmFirmware(UpdateOptions &options);
     void runUpdater();
-    void Show_Outcome(const LaunchResult &r);
+    void showOutcome(const LaunchResult &r);
     std::array<QString, 4> addressTexts() const;
     UpdateOptions updateOptions() const;
 

@@ -68,7 +68,7 @@ QString parameterFilePath(const AppState &state)
     return pathJoin(state.dataDir, QStringLiteral("Ethernet_Update.xml"));
 }
 
-QString Firmware_Image_Path(const AppState &state)
+QString firmwareImagePath(const AppState &state)
 {
     return pathJoin(state.Master_Dir, QStringLiteral("TGF520.sim"));
 }
@@ -90,12 +90,12 @@ void Compile_XML_Parameter(const std::array<QString, 4> &ip, const UpdateOptions
     addElement(root.append_child("Protections"), "Protection", "0x106");
     pugi::xml_node operations = root.append_child("Operations");
 
-    if (options.Firmware) {
+    if (options.firmware) {
         // The device stays in its boot loader when the configuration follows.
-        addOperation(operations, {Firmware_Image_Path(state), "0x8000", "1", options.readFirm, "1", "0x78100",
-                                   !options.Conf});
+        addOperation(operations, {firmwareImagePath(state), "0x8000", "1", options.readFirm, "1", "0x78100",
+                                   !options.conf});
     }
-    if (options.Conf) {
+    if (options.conf) {
         addOperation(operations, {imagePath(state), "0x5A000", "2", options.readConf, "0",
                                    "0x50100", true});
     }

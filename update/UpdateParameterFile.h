@@ -8,9 +8,9 @@ struct AppState;
 // What the update dialog's options page asks the updater to do.
 struct UpdateOptions
 {
-    bool Firmware = true;   // CB_Firmware
+    bool firmware = true;   // CB_Firmware
     bool readFirm = true;  // CB_Read_Firm
-    bool Conf = true;       // CB_Conf
+    bool conf = true;       // CB_Conf
     bool readConf = true;  // CB_Read_Conf
 };
 
@@ -20,7 +20,7 @@ struct UpdateOptions
 // user can put it. The parameter file always goes to the data folder.
 QString updaterProgramPath(const AppState &state);
 QString parameterFilePath(const AppState &state); // <dataDir>/Ethernet_Update.xml
-QString Firmware_Image_Path(const AppState &state);  // <Master_Dir>/TGF520.sim
+QString firmwareImagePath(const AppState &state);  // <Master_Dir>/TGF520.sim
 
 // Writes the updater's parameter file for the device address (the four field texts,
 // joined with ".") and the chosen operations: firmware first, then configuration.

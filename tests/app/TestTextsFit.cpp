@@ -95,7 +95,7 @@ void checkFits(QWidget *window, const QString &page = {})
 }
 
 // Every header text fits its column and every column is in view.
-void Check_Grid_Fits(QTableView *grid, const QString &where)
+void checkGridFits(QTableView *grid, const QString &where)
 {
     const QHeaderView *header = grid->horizontalHeader();
     const int room = 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
@@ -116,7 +116,7 @@ void Show(QWidget *w)
 }
 
 // The find bar in each of its modes, then the error panel after an OK that failed.
-template <typename Dialog> void Check_Bar_And_Panel(Dialog *dialog, const std::function<void()> &breakARow)
+template <typename Dialog> void checkBarAndPanel(Dialog *dialog, const std::function<void()> &breakARow)
 {
     for (FindBar::Mode mode : {FindBar::Mode::Replace, FindBar::Mode::GoToRow}) {
         dialog->findBar()->open(mode);
@@ -198,8 +198,8 @@ void TestTextsFit::windows()
     d.KNXAccess->FormShow();
     Show(d.KNXAccess);
     checkFits(d.KNXAccess);
-    Check_Grid_Fits(d.KNXAccess->findChild<QTableView *>(QStringLiteral("ACG_KNX_in_Write")), QStringLiteral("the KNX grid"));
-    Check_Bar_And_Panel(d.KNXAccess, [&] {
+    checkGridFits(d.KNXAccess->findChild<QTableView *>(QStringLiteral("ACG_KNX_in_Write")), QStringLiteral("the KNX grid"));
+    checkBarAndPanel(d.KNXAccess, [&] {
         d.KNXAccess->applyCellChanges({{1, Knx::Source_Address, QStringLiteral("x")}}, QString());
     });
     d.KNXAccess->hide();
@@ -212,9 +212,9 @@ void TestTextsFit::windows()
         pages->setCurrentWidget(view->parentWidget());
         QCoreApplication::processEvents();
         checkFits(d.modbusTcpMasterSetAccess, QLatin1String(grid));
-        Check_Grid_Fits(view, QLatin1String(grid));
+        checkGridFits(view, QLatin1String(grid));
     }
-    Check_Bar_And_Panel(d.modbusTcpMasterSetAccess, [&] {
+    checkBarAndPanel(d.modbusTcpMasterSetAccess, [&] {
         d.modbusTcpMasterSetAccess->applyCellChanges(TFModbus_TCP_Master_Set_Access::Page::Write,
                                                          {{1, Modbus::Write::IP_Address, QStringLiteral("x")}}, QString());
     });

@@ -201,11 +201,11 @@ void TestImageCommands::dumpChecksTheSizeBeforeReading()
         if (!f.resize(Size))
             QSKIP("the file system here cannot hold a 2 GB sparse file");
     }
-    const qint64 before = Peak_Memory();
+    const qint64 before = peakMemory();
     const Run r = run(runDump, {path});
     QCOMPARE(r.status, 1);
     QVERIFY2(r.err.contains(QStringLiteral("2147483648 bytes instead of 59392")), qPrintable(r.err));
-    QVERIFY2(Peak_Memory() - before < Size / 8, qPrintable(QString::number(Peak_Memory() - before)));
+    QVERIFY2(peakMemory() - before < Size / 8, qPrintable(QString::number(peakMemory() - before)));
 }
 
 QTEST_GUILESS_MAIN(TestImageCommands)

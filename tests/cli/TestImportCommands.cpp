@@ -20,7 +20,7 @@ const QByteArray modbusFile =
     " Swap=\"N\" Mnemonic=\"Ventil, \u00e4\"/>"
     "</Modbus_Write></PROFINET_Master_to_Modbus_TCP_Master>";
 
-const QByteArray Read_Header =
+const QByteArray ReadHeader =
     "Enable,IP_Address,Port,Slave_ID,Type,Address,NPoint,PollTime,MaxError,Position,Bit,Swap,Mnemonic\r\n";
 
 } // namespace
@@ -65,7 +65,7 @@ void TestImportCommands::exportWritesTheTable()
 void TestImportCommands::importReplacesOneTableOfTheModbusFile()
 {
     writeFile(file("ModbusTCPM_SetAccess.xml"), modbusFile);
-    writeFile(file("r.csv"), Read_Header + "Y,10.0.0.9,502,1,Coil Status,0,8,100,3,99999,0,N,\"a\r\nb\"\r\n"
+    writeFile(file("r.csv"), ReadHeader + "Y,10.0.0.9,502,1,Coil Status,0,8,100,3,99999,0,N,\"a\r\nb\"\r\n"
                                            "Y,10.0.0.9,502,1,Bogus,0,8,100,3,0,0,N,c\r\n");
     const Run r = run(runImport, {dir->path(), "read", file("r.csv")});
     QCOMPARE(r.status, 0);
@@ -81,7 +81,7 @@ void TestImportCommands::importReplacesOneTableOfTheModbusFile()
     QVERIFY(saved.contains("Mnemonic=\"Ventil, \xC3\xA4\"")); // the write table as it was
 
     // Appending puts the rows after the last row in use.
-    writeFile(file("r2.csv"), Read_Header + "Y,10.0.0.7,502,1,Coil Status,0,8,100,3,0,0,N,x\r\n");
+    writeFile(file("r2.csv"), ReadHeader + "Y,10.0.0.7,502,1,Coil Status,0,8,100,3,0,0,N,x\r\n");
     QCOMPARE(run(runImport, {dir->path(), "read", file("r2.csv"), "--append"}).out.section('\n', 0, 0),
              "1 rows imported from row 3");
 }
@@ -91,10 +91,10 @@ void TestImportCommands::importRefusesAndWritesNothing_data()
     QTest::addColumn<QByteArray>("config");
     QTest::addColumn<QByteArray>("csv");
     QTest::addColumn<QString>("error");
-    QTest::newRow("field count") << modbusFile << Read_Header + "Y,10.0.0.9\r\n"
+    QTest::newRow("field count") << modbusFile << ReadHeader + "Y,10.0.0.9\r\n"
                                  << "line 2: 2 fields, the header has 13\n";
     QTest::newRow("configuration does not load") << QByteArray("<PROFINET_Master_to_Modbus_TCP_Master><Modbus_Read>")
-                                                 << Read_Header << "ModbusTCPM_SetAccess.xml: ";
+                                                 << ReadHeader << "ModbusTCPM_SetAccess.xml: ";
 }
 
 void TestImportCommands::importRefusesAndWritesNothing()

@@ -238,7 +238,7 @@ void TestParGenFile::validationStopsAtFirstFailure()
     p.Modbus_TCP_Master_EN_GAT = true;
     QList<int> all;
     for (const ParGenFailure &f : parGenFailures(p))
-        all << f.Message;
+        all << f.message;
     QCOMPARE(all, QList<int>({128, 131, 140}));
 }
 

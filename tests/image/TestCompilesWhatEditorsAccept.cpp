@@ -113,14 +113,14 @@ void knxRow(Generator &g, const Table &t, QStringList &cells)
     }
     set(Destination_Address, destinationAddress(g));
     set(APCI, g.chance(70) ? g.pick({"Read", "Write", "read", "WRITE"}) : g.number(0, 1023));
-    set(Priority, g.pick(t.column(Priority).Items));
-    set(Format, g.pick(t.column(Format).Items));
+    set(Priority, g.pick(t.column(Priority).items));
+    set(Format, g.pick(t.column(Format).items));
     set(MultiplicationFactor, factor(g));
     for (int col : {Extended, ReTest, On_Command, On_Change, On_Timer})
         set(col, g.checkBox());
     set(Poll_Time, cells[On_Timer - 1] == QLatin1String("Y") ? g.number(1, 100000000) : g.junk());
     const bool extended = cells[Extended - 1] == QLatin1String("Y");
-    const QString bitMode = g.pick(t.column(Bit_Mode).Items);
+    const QString bitMode = g.pick(t.column(Bit_Mode).items);
     set(Bit_Mode, bitMode);
     int bytes = 0;
     if (bitMode == QLatin1String("No")) {
@@ -165,7 +165,7 @@ void modbusRow(Generator &g, const Table &t, bool write, QStringList &cells)
     }
     set(Modbus::Read::Port, g.number(0, 65535));
     set(Modbus::Read::Slave_ID, g.number(1, 247));
-    const QString type = g.pick(t.column(Modbus::Read::Type).Items);
+    const QString type = g.pick(t.column(Modbus::Read::Type).items);
     set(Modbus::Read::Type, type);
     const bool bits = type == QLatin1String("Coil Status") || type == QLatin1String("Input Status");
     set(Modbus::Read::Address, g.number(0, 65535));

@@ -56,13 +56,13 @@ void TestImageDecoder::decodesRecords()
     const DecodedImage d = decodeImage(sampleImage());
     QCOMPARE(d.storedSum, 0x79Au);
     QCOMPARE(d.computedSum, 0x79Au);
-    QCOMPARE(d.General.knx_individual_address, 0x11C8);
-    QCOMPARE(d.General.timeout_ms, 1000u);
-    QCOMPARE(d.Modbus.size(), 2);
-    QCOMPARE(d.Modbus[0].slave_ip_address, 0xC0A8000Au);
-    QCOMPARE(d.Modbus[0].port, 502);
-    QCOMPARE(d.Modbus[1].function_code, 16);
-    QCOMPARE(d.Modbus[1].options, 0x11);
+    QCOMPARE(d.general.knx_individual_address, 0x11C8);
+    QCOMPARE(d.general.timeout_ms, 1000u);
+    QCOMPARE(d.modbus.size(), 2);
+    QCOMPARE(d.modbus[0].slave_ip_address, 0xC0A8000Au);
+    QCOMPARE(d.modbus[0].port, 502);
+    QCOMPARE(d.modbus[1].function_code, 16);
+    QCOMPARE(d.modbus[1].options, 0x11);
     QCOMPARE(d.KNX.size(), 1);
     QCOMPARE(d.KNX[0].factor, 0.5f);
     QCOMPARE(d.KNX[0].position, 83);
@@ -111,7 +111,7 @@ void TestImageDecoder::counterBeyondTable()
     QByteArray image = sampleImage();
     image.replace(0xE048, 4, hex("D0 07 00 00")); // 2000
     const DecodedImage d = decodeImage(image);
-    QCOMPARE(d.Modbus.size(), 1024);
+    QCOMPARE(d.modbus.size(), 1024);
     QVERIFY(imageReportText(d).contains(QStringLiteral("2000 (more than the table holds; 1024 listed)")));
 }
 

@@ -12,7 +12,7 @@
 namespace {
 
 // The read table's header in file order.
-const QString Read_Header = QStringLiteral(
+const QString ReadHeader = QStringLiteral(
     "Enable,IP_Address,Port,Slave_ID,Type,Address,NPoint,PollTime,MaxError,Position,Bit,Swap,Mnemonic");
 
 QString randomText(QRandomGenerator &rng)
@@ -38,11 +38,11 @@ void fillRandomly(Table &table, QRandomGenerator &rng)
         for (int col = 1; col <= table.columnCount(); ++col) {
             const Column &column = table.column(col);
             QString text = randomText(rng);
-            if (column.Kind == ColumnKind::CheckBox)
+            if (column.kind == ColumnKind::CheckBox)
                 text = checks[int(rng.bounded(3))];
-            else if (!column.Items.isEmpty() && rng.bounded(2))
-                text = column.Items[int(rng.bounded(column.Items.size()))];
-            if (col == table.layout().Key_Column)
+            else if (!column.items.isEmpty() && rng.bounded(2))
+                text = column.items[int(rng.bounded(column.items.size()))];
+            if (col == table.layout().keyColumn)
                 text = QStringLiteral("k") + text; // a key that keeps the row in use
             table.setCell(row, col, text);
         }
@@ -95,7 +95,7 @@ void TestCsvTable::exportLayout()
     const QStringList row = {"Y", "10.0.0.1", "502", "1", "Holding Register", "0", "2", "100", "3", "0", "", "N",
                              " Pump, \"main\"\r\nline2"};
     std::ranges::copy(row, table.row(1).begin());
-    const QByteArray expected = "\xEF\xBB\xBF" + Read_Header.toUtf8() + "\r\n"
+    const QByteArray expected = "\xEF\xBB\xBF" + ReadHeader.toUtf8() + "\r\n"
                                 "Y,10.0.0.1,502,1,Holding Register,0,2,100,3,0,,N,\" Pump, \"\"main\"\"\r\nline2\"\r\n";
     QCOMPARE(exportTableCsv(table, QLatin1Char(',')), expected);
     // Semicolon: the comma alone no longer needs quotes, an edge blank still does.
@@ -136,7 +136,7 @@ void TestCsvTable::inputs_data()
     QTest::addColumn<QString>("row1"); // the cells of row 1 joined by "|"
     QTest::addColumn<QString>("error");
 
-    const QByteArray header = Read_Header.toUtf8();
+    const QByteArray header = ReadHeader.toUtf8();
     const QByteArray row = "Y,10.0.0.1,502,1,Coil Status,0,8,100,3,4,0,N,Pump";
     const QString cells = "Y|10.0.0.1|502|1|Coil Status|0|8|100|3|4|0|N|Pump";
     QTest::newRow("comma, CR LF, BOM") << "\xEF\xBB\xBF" + header + "\r\n" + row + "\r\n" << cells << "";
@@ -161,8 +161,8 @@ void TestCsvTable::inputs_data()
     QTest::newRow("cp1252") << header + "\n" + row.left(row.size() - 4) + "Pumpe K\xfc" "che \x80\n"
                             << "Y|10.0.0.1|502|1|Coil Status|0|8|100|3|4|0|N|Pumpe K\u00fcche \u20ac" << "";
     QTest::newRow("UTF-16 LE with BOM")
-        << QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(QString(Read_Header + "\r\n" + QString::fromUtf8(row) + "\r\n").utf16()),
-                                                (Read_Header.size() + row.size() + 4) * 2)
+        << QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(QString(ReadHeader + "\r\n" + QString::fromUtf8(row) + "\r\n").utf16()),
+                                                (ReadHeader.size() + row.size() + 4) * 2)
         << cells << "";
 
     QTest::newRow("missing column without default")

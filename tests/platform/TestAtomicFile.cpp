@@ -33,7 +33,7 @@ QString failure(F &&save)
 #ifdef Q_OS_LINUX
 // A small file system of its own (root only), for the failures a full or read-only
 // disk gives. Unmounted when the test ends.
-class Small_Tmpfs
+class SmallTmpfs
 {
 public:
     // Empty when mounted, else the reason it could not be.
@@ -53,7 +53,7 @@ public:
                         nullptr) == 0);
     }
     QString path() const { return m_dir.path(); }
-    ~Small_Tmpfs()
+    ~SmallTmpfs()
     {
         if (m_mounted)
             ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
@@ -126,26 +126,26 @@ void TestAtomicFile::linkIsFollowedWhenAsked()
     writeFile(target, "old");
     const QString link = m_inside.filePath(QStringLiteral("typed"));
     QVERIFY(QFile::link(target, link));
-    writeFileAtomic(link, "new", Link_Rule::Follow);
+    writeFileAtomic(link, "new", LinkRule::Follow);
     QCOMPARE(readFile(target), QByteArray("new"));
 }
 
 void TestAtomicFile::realFolder()
 {
     const QString made = m_inside.filePath(QStringLiteral("made"));
-    Make_Real_Folder(made);
+    makeRealFolder(made);
     QVERIFY(QFileInfo(made).isDir());
-    Make_Real_Folder(made); // an existing folder is kept
+    makeRealFolder(made); // an existing folder is kept
 
     const QString link = m_inside.filePath(QStringLiteral("linked"));
     QVERIFY(QFile::link(m_outside.path(), link));
-    QCOMPARE(failure([&] { Make_Real_Folder(link); }),
+    QCOMPARE(failure([&] { makeRealFolder(link); }),
              QStringLiteral("Cannot write %1: it is a symbolic link; the program does not write through links")
                  .arg(QDir::toNativeSeparators(link)));
 
     const QString file = m_inside.filePath(QStringLiteral("file"));
     writeFile(file, "x");
-    QCOMPARE(failure([&] { Make_Real_Folder(file); }),
+    QCOMPARE(failure([&] { makeRealFolder(file); }),
              QStringLiteral("Cannot write %1: not a folder").arg(QDir::toNativeSeparators(file)));
 }
 
@@ -155,7 +155,7 @@ void TestAtomicFile::realFolder()
 void TestAtomicFile::readOnlyFolder()
 {
 #ifdef Q_OS_LINUX
-    std::optional<Small_Tmpfs> mount;
+    std::optional<SmallTmpfs> mount;
     QString folder;
     QString expected;
     if (::geteuid() == 0) {
@@ -190,7 +190,7 @@ void TestAtomicFile::readOnlyFolder()
 void TestAtomicFile::fullDisk()
 {
 #ifdef Q_OS_LINUX
-    Small_Tmpfs disk;
+    SmallTmpfs disk;
     if (const QString why = disk.mount(QStringLiteral("size=64k")); !why.isEmpty())
         QSKIP(qPrintable(why));
     const QString path = pathJoin(disk.path(), QStringLiteral("bank.bin"));

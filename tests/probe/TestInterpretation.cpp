@@ -29,7 +29,7 @@ void TestInterpretation::floatOrders()
     QFETCH(quint16, first);
     QFETCH(quint16, second);
     QFETCH(QString, order);
-    for (ByteOrder o : All_Byte_Orders) {
+    for (ByteOrder o : AllByteOrders) {
         const Reading32 r = reading32(first, second, o);
         if (byteOrderName(o) == order) {
             QCOMPARE(r.floatValue, 22.5f);

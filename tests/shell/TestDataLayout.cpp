@@ -50,7 +50,7 @@ void TestDataLayout::decide()
     QFETCH(bool, portable);
     const QString bin = path(QStringLiteral("prefix/bin"));
     if (besideExe == QLatin1String("marker"))
-        writeFile(pathJoin(bin, Portable_Marker), "");
+        writeFile(pathJoin(bin, PortableMarker), "");
     else if (besideExe == QLatin1String("projects"))
         QVERIFY(QDir(bin).mkdir(QStringLiteral("PROJECTS")));
     else if (besideExe == QLatin1String("projects-file"))
@@ -102,7 +102,7 @@ void TestDataLayout::perUserStartUp()
 void TestDataLayout::portableStartUp()
 {
     const QString bin = path(QStringLiteral("prefix/bin"));
-    writeFile(pathJoin(bin, Portable_Marker), "");
+    writeFile(pathJoin(bin, PortableMarker), "");
     Application app;
     startUp(app, decideDataLayout(bin, path(QStringLiteral("home/Gatewright"))));
     QCOMPARE(app.State.Projects_Dir, pathJoin(bin, QStringLiteral("PROJECTS")));
@@ -114,7 +114,7 @@ void TestDataLayout::portableStartUp()
 void TestDataLayout::programLayoutUsesAppDataLocation()
 {
     // This test's executable has neither marker nor PROJECTS beside it.
-    QCoreApplication::setApplicationName(Program_Name);
+    QCoreApplication::setApplicationName(ProgramName);
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_root->filePath(QStringLiteral("home/.local/share"))));
     const DataLayout layout = programDataLayout();
     QVERIFY(!layout.portable);

@@ -61,7 +61,7 @@ void TestSavesStayInside::linkInPlaceIsRefused_data()
     const auto compiled = [](const AppState &s) {
         const auto compiler = std::make_unique<ImageCompiler>();
         compiler->Compile_Image(s.File_ParGen, s.File_KNX_Access, s.File_ModbusTCPM_Access);
-        compiler->Save_Configuration_Image(s);
+        compiler->saveConfigurationImage(s);
     };
     const Save parGen = [](const AppState &s) { Save_ParGen(Default_ParGen(), s.File_ParGen); };
     const Save knx = [](const AppState &s) { Save_KNX_Access(Table(Knx::Layout), s.File_KNX_Access); };
@@ -106,11 +106,11 @@ void TestSavesStayInside::linkInPlaceIsRefused()
 // Update Device makes a missing bin folder, as a real folder inside the configuration.
 void TestSavesStayInside::binFolderIsMadeReal()
 {
-    const QString bin = Bin_Folder(m_state);
+    const QString bin = binFolder(m_state);
     QVERIFY(QDir(bin).removeRecursively());
     ImageCompiler compiler;
     compiler.Compile_Image(m_state.File_ParGen, m_state.File_KNX_Access, m_state.File_ModbusTCPM_Access);
-    compiler.Save_Configuration_Image(m_state);
+    compiler.saveConfigurationImage(m_state);
     QVERIFY(QFileInfo(bin).isDir() && !QFileInfo(bin).isSymbolicLink());
     QCOMPARE(QFileInfo(imagePath(m_state)).size(), 59392);
 }

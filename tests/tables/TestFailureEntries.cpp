@@ -45,7 +45,7 @@ int shownKnxNumber(const Table &t, int row)
 
 QString attributeName(const Table &t, int column)
 {
-    return QLatin1String(t.column(column).Attribute);
+    return QLatin1String(t.column(column).attribute);
 }
 
 } // namespace

@@ -116,16 +116,16 @@ void TestTable::copyRow()
 void TestTable::pasteWithoutCopyReports348()
 {
     Table t(Small);
-    QCOMPARE(Paste_Row_Error(t, false, {"Y", "k", "N", "a"}), 348);
-    QCOMPARE(Paste_Row_Error(t, true, {}), 348);
+    QCOMPARE(pasteRowError(t, false, {"Y", "k", "N", "a"}), 348);
+    QCOMPARE(pasteRowError(t, true, {}), 348);
 }
 
 void TestTable::pasteOfOtherWidthReports347()
 {
     Table t(Small);
-    QCOMPARE(Paste_Row_Error(t, true, {"Y", "k", "N"}), 347);
-    QCOMPARE(Paste_Row_Error(t, true, {"Y", "k", "N", "a", "Y"}), 347);
-    QCOMPARE(Paste_Row_Error(t, true, {"Y", "k", "N", "a", "Y", "k2", "N", "b"}), 0);
+    QCOMPARE(pasteRowError(t, true, {"Y", "k", "N"}), 347);
+    QCOMPARE(pasteRowError(t, true, {"Y", "k", "N", "a", "Y"}), 347);
+    QCOMPARE(pasteRowError(t, true, {"Y", "k", "N", "a", "Y", "k2", "N", "b"}), 0);
 }
 
 void TestTable::pasteIntoEmptyRowAsksNothing()
@@ -135,17 +135,17 @@ void TestTable::pasteIntoEmptyRowAsksNothing()
     Copy_Row(t, 1, clipboard);
     QCOMPARE(clipboard, QStringList({"Y", "k1", "N", "a"}));
     t.resetRows(3);
-    QVERIFY(!Paste_Overwrites(t, 3, 2));
-    QVERIFY(Paste_Overwrites(t, 2, 2));
+    QVERIFY(!pasteOverwrites(t, 3, 2));
+    QVERIFY(pasteOverwrites(t, 2, 2));
     // Rows past the end are never overwritten.
-    QVERIFY(!Paste_Overwrites(t, 4, 5));
+    QVERIFY(!pasteOverwrites(t, 4, 5));
 }
 
 void TestTable::pasteIntoRowWithOnlyCheckBoxes()
 {
     Table t(Small);
     setRow(t, 2, {"N", " \t", "Y", ""});
-    QVERIFY(!Paste_Overwrites(t, 2, 1));
+    QVERIFY(!pasteOverwrites(t, 2, 1));
 }
 
 void TestTable::pasteIntoUsedRowAsks346_data()
@@ -164,7 +164,7 @@ void TestTable::pasteIntoUsedRowAsks346()
     Table t(Small);
     setRow(t, 2, {"N", "k2", "N", ""});
     setRow(t, 3, {"N", "", "N", "a"});
-    QCOMPARE(Paste_Overwrites(t, row, 1), overwrites);
+    QCOMPARE(pasteOverwrites(t, row, 1), overwrites);
 }
 
 void TestTable::setCellFromUtf8_data()

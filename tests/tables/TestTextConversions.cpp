@@ -103,8 +103,8 @@ void TestTextConversions::textToFloat()
     QFETCH(bool, ok);
     QFETCH(float, value);
     const FloatResult r = Text_To_Float(text, separator);
-    QCOMPARE(r.Ok, ok);
-    QCOMPARE(r.Value, value);
+    QCOMPARE(r.ok, ok);
+    QCOMPARE(r.value, value);
 }
 
 QTEST_GUILESS_MAIN(TestTextConversions)

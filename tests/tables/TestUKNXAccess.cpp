@@ -155,7 +155,7 @@ private slots:
         QVERIFY(m_dialog->width() >= 1205);
 
         for (int col = 0; col < 19; ++col)
-            QCOMPARE(grid()->columnWidth(col), model()->columns()[size_t(col)].Width);
+            QCOMPARE(grid()->columnWidth(col), model()->columns()[size_t(col)].width);
 
         // A longer translation widens its column, and the dialog keeps every column in view.
         const QString longHeader = QStringLiteral("Modalità bit dell'oggetto");

@@ -38,7 +38,7 @@ void setRow(Table &t, int row, quint16 port, const char *slaveId, const char *ty
 
 } // namespace
 
-bool Save_Probe_Screenshot(const MessageTable &messages, Prompter &prompter, const QString &outDir)
+bool saveProbeScreenshot(const MessageTable &messages, Prompter &prompter, const QString &outDir)
 {
     // An energy meter on loopback: a float 22.5 in CDAB order, counters, alarm coils.
     QModbusTcpServer meter;

@@ -7,4 +7,4 @@ class Prompter;
 
 // Draws the Modbus probe's results view after a run against a slave served on
 // 127.0.0.1 by this program, and saves it as <outDir>/probe-results.png.
-bool Save_Probe_Screenshot(const MessageTable &messages, Prompter &prompter, const QString &outDir);
+bool saveProbeScreenshot(const MessageTable &messages, Prompter &prompter, const QString &outDir);

@@ -72,7 +72,7 @@ bool save(QWidget *w, const QString &outDir, const QString &name)
 
 // KNX objects of a small plant: dimmers and switches, two rows with mistakes
 // (row 3 has no length, row 7 a position past the memory).
-void Write_Sample_Knx(const QString &path)
+void writeSampleKnx(const QString &path)
 {
     Table t(Knx::Layout);
     for (int n = 1; n <= 12; ++n) {
@@ -100,7 +100,7 @@ bool saveDialog(D *dialog, const QString &outDir, const QString &name)
 
 // The preview of an ETS import of a small made-up export, one group unchosen, over
 // a KNX table that already holds one of its group addresses.
-bool Save_Ets_Preview(const MessageTable &messages, const QString &outDir)
+bool saveEtsPreview(const MessageTable &messages, const QString &outDir)
 {
     QString text = QStringLiteral("\"Main\";\"Middle\";\"Sub\";\"Address\";\"Central\";\"Unfiltered\";"
                                   "\"Description\";\"DatapointType\";\"Security\"\r\n");
@@ -188,7 +188,7 @@ int main(int argc, char *argv[])
     ok &= saveDialog(d.BootTCP, outDir, QStringLiteral("update-device"));
 
     // The KNX grid after OK found mistakes, with the find bar open.
-    Write_Sample_Knx(app.State.File_KNX_Access);
+    writeSampleKnx(app.State.File_KNX_Access);
     d.KNXAccess->FormShow();
     d.KNXAccess->show();
     d.KNXAccess->findChild<QPushButton *>(QStringLiteral("Btn_OK"))->click();
@@ -213,7 +213,7 @@ int main(int argc, char *argv[])
         emit findings->itemClicked(findings->currentItem(), 0);
     }
     ok &= save(&map, outDir, QStringLiteral("memory-map"));
-    ok &= Save_Probe_Screenshot(app.Messages, prompter, outDir);
-    ok &= Save_Ets_Preview(app.Messages, outDir);
+    ok &= saveProbeScreenshot(app.Messages, prompter, outDir);
+    ok &= saveEtsPreview(app.Messages, outDir);
     return ok ? 0 : 1;
 }
