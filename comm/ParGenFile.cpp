@@ -2,6 +2,7 @@
 
 #include "platform/Text.h"
 #include "platform/Xml.h"
+#include "shell/Msg.h"
 #include "store/VersionComment.h"
 #include "tables/KnxAddress.h"
 
@@ -15,30 +16,28 @@ struct TextElement
 {
     const char *name;
     QString ParGen::*field;
-    int max;     // range 0..max
-    int message; // message of the range check; 0 for KNX_ID_DEV (address check)
+    int max;      // range 0..max
+    int message;  // message of the range check; 0 for KNX_ID_DEV (address check)
+    bool gateway; // checked only while Modbus_TCP_Master_EN_GAT is set
 };
 
 constexpr std::array<TextElement, 15> textElements = {{
-    {"KNX_ID_DEV", &ParGen::KNX_ID_DEV, 0, 0},
-    {"Modbus_TCP_Master_TimeOut", &ParGen::Modbus_TCP_Master_TimeOut, 100000, 128},
-    {"Modbus_TCP_Master_Cyclic", &ParGen::Modbus_TCP_Master_Cyclic, 10000, 129},
-    {"Modbus_TCP_Master_IP1", &ParGen::Modbus_TCP_Master_IP1, 255, 130},
-    {"Modbus_TCP_Master_IP2", &ParGen::Modbus_TCP_Master_IP2, 255, 131},
-    {"Modbus_TCP_Master_IP3", &ParGen::Modbus_TCP_Master_IP3, 255, 132},
-    {"Modbus_TCP_Master_IP4", &ParGen::Modbus_TCP_Master_IP4, 255, 133},
-    {"Modbus_TCP_Master_SM1", &ParGen::Modbus_TCP_Master_SM1, 255, 134},
-    {"Modbus_TCP_Master_SM2", &ParGen::Modbus_TCP_Master_SM2, 255, 135},
-    {"Modbus_TCP_Master_SM3", &ParGen::Modbus_TCP_Master_SM3, 255, 136},
-    {"Modbus_TCP_Master_SM4", &ParGen::Modbus_TCP_Master_SM4, 255, 137},
-    {"Modbus_TCP_Master_GAT1", &ParGen::Modbus_TCP_Master_GAT1, 255, 138},
-    {"Modbus_TCP_Master_GAT2", &ParGen::Modbus_TCP_Master_GAT2, 255, 139},
-    {"Modbus_TCP_Master_GAT3", &ParGen::Modbus_TCP_Master_GAT3, 255, 140},
-    {"Modbus_TCP_Master_GAT4", &ParGen::Modbus_TCP_Master_GAT4, 255, 141},
+    {"KNX_ID_DEV", &ParGen::KNX_ID_DEV, 0, 0, false},
+    {"Modbus_TCP_Master_TimeOut", &ParGen::Modbus_TCP_Master_TimeOut, 100000, Msg::TimeOutOutOfRange, false},
+    {"Modbus_TCP_Master_Cyclic", &ParGen::Modbus_TCP_Master_Cyclic, 10000, Msg::CyclicDelayOutOfRange, false},
+    {"Modbus_TCP_Master_IP1", &ParGen::Modbus_TCP_Master_IP1, 255, Msg::IpOctet1OutOfRange, false},
+    {"Modbus_TCP_Master_IP2", &ParGen::Modbus_TCP_Master_IP2, 255, Msg::IpOctet2OutOfRange, false},
+    {"Modbus_TCP_Master_IP3", &ParGen::Modbus_TCP_Master_IP3, 255, Msg::IpOctet3OutOfRange, false},
+    {"Modbus_TCP_Master_IP4", &ParGen::Modbus_TCP_Master_IP4, 255, Msg::IpOctet4OutOfRange, false},
+    {"Modbus_TCP_Master_SM1", &ParGen::Modbus_TCP_Master_SM1, 255, Msg::SubnetOctet1OutOfRange, false},
+    {"Modbus_TCP_Master_SM2", &ParGen::Modbus_TCP_Master_SM2, 255, Msg::SubnetOctet2OutOfRange, false},
+    {"Modbus_TCP_Master_SM3", &ParGen::Modbus_TCP_Master_SM3, 255, Msg::SubnetOctet3OutOfRange, false},
+    {"Modbus_TCP_Master_SM4", &ParGen::Modbus_TCP_Master_SM4, 255, Msg::SubnetOctet4OutOfRange, false},
+    {"Modbus_TCP_Master_GAT1", &ParGen::Modbus_TCP_Master_GAT1, 255, Msg::GatewayOctet1OutOfRange, true},
+    {"Modbus_TCP_Master_GAT2", &ParGen::Modbus_TCP_Master_GAT2, 255, Msg::GatewayOctet2OutOfRange, true},
+    {"Modbus_TCP_Master_GAT3", &ParGen::Modbus_TCP_Master_GAT3, 255, Msg::GatewayOctet3OutOfRange, true},
+    {"Modbus_TCP_Master_GAT4", &ParGen::Modbus_TCP_Master_GAT4, 255, Msg::GatewayOctet4OutOfRange, true},
 }};
-
-constexpr int FirstGatewayMessage = 138;
-constexpr int KnxIdDevMessage = 123;
 
 const char *const RootName = "Par_Gen";
 const char *const KnxTypeName = "KNX_TYPE";
@@ -107,9 +106,9 @@ QList<ParGenFailure> parGenFailures(const ParGen &p)
 {
     QList<ParGenFailure> failures;
     if (Check_KNX_Address(strip(p.KNX_ID_DEV), false, false) != 0)
-        failures.append({textElements[0].name, KnxIdDevMessage});
+        failures.append({textElements[0].name, Msg::KnxIdDeviceInvalid});
     for (const TextElement &e : textElements) {
-        if (e.message == 0 || (e.message >= FirstGatewayMessage && !p.Modbus_TCP_Master_EN_GAT))
+        if (e.message == 0 || (e.gateway && !p.Modbus_TCP_Master_EN_GAT))
             continue;
         const auto v = intValue(p.*e.field);
         if (!v || *v < 0 || *v > e.max)
