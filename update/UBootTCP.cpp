@@ -244,7 +244,7 @@ void TFBootTCP::setMemoryWarnings(int count, std::function<void()> details)
 {
     m_memoryWarnings = count;
     m_memoryDetails = std::move(details);
-    m_memoryWarningsLine->setText(m_app.Messages[Msg::PreFlightWarnings].arg(count) + QStringLiteral(" (<a href=\"details\">")
+    m_memoryWarningsLine->setText(countText(m_app.Messages, count, Msg::PreFlightWarningOne, Msg::PreFlightWarnings) + QStringLiteral(" (<a href=\"details\">")
                                + m_app.Messages[Msg::Details].toHtmlEscaped() + QStringLiteral("</a>)"));
     // The line gets a row of its own below the buttons.
     Look::fixClientSize(this, ClientWidth, count ? ClientHeight + MemoryLineHeight : ClientHeight);
