@@ -150,7 +150,9 @@ TFModbus_TCP_Master_Set_Access::TFModbus_TCP_Master_Set_Access(Application &app,
                 applyCellChanges(currentPage(), changes, undoText);
             });
     connect(m_errorPanel, &ErrorPanel::cellRequested, this, [this](int table, int row, int column) {
-        selectCell(table == 0 ? Page::Read : Page::Write, row, column);
+        const Page page = table == 0 ? Page::Read : Page::Write;
+        selectCell(page, row, column);
+        grid(page)->setFocus(Qt::OtherFocusReason);
     });
 
     FormCreate();
@@ -279,7 +281,7 @@ void TFModbus_TCP_Master_Set_Access::Btn_OKClick()
     m_errorPanel->check();
     const QList<RowFailure> first = modbusFailures(m_read, m_write, FailuresWanted::First);
     if (!first.isEmpty()) {
-        grid(Modbus::isWriteFailure(first[0]) ? Page::Write : Page::Read)->selectCell(first[0].row, first[0].column);
+        grid(Modbus::isWriteFailure(first[0]) ? Page::Write : Page::Read)->focusCell(first[0].row, first[0].column);
         m_prompter.error(failureText(first[0], Modbus::ErrorRowMessage, m_app.Messages));
         return;
     }
