@@ -142,7 +142,13 @@ TFModbus_TCP_Master_Set_Access::TFModbus_TCP_Master_Set_Access(Application &app,
     connectButton(m_buttons.Btn_CopyRow, &TFModbus_TCP_Master_Set_Access::Btn_CopyRowClick);
     connectButton(m_buttons.Btn_PasteRow, &TFModbus_TCP_Master_Set_Access::Btn_PasteRowClick);
     // The find bar works on the page in front.
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { m_findBar->setGrid(activeGrid()); });
+    // The keyboard follows the page: typing after a click on a tab goes into its grid.
+    PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        m_findBar->setGrid(activeGrid());
+        if (isVisible())
+            activeGrid()->setFocus(Qt::TabFocusReason);
+    });
     connect(m_findBar, &FindBar::cellRequested, this,
             [this](int row, int column) { selectCell(currentPage(), row, column); });
     connect(m_findBar, &FindBar::changesRequested, this,
@@ -227,6 +233,7 @@ void TFModbus_TCP_Master_Set_Access::FormShow()
     m_errorPanel->setEntries({});
     ACG_Modbus_Read->goToStart();
     ACG_Modbus_Write->goToStart();
+    ACG_Modbus_Read->setFocus();
 }
 
 TFModbus_TCP_Master_Set_Access::~TFModbus_TCP_Master_Set_Access()
