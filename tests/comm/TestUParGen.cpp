@@ -296,7 +296,7 @@ void TestUParGen::gatewayOctetsCheckedOnlyWhenTicked_data()
 {
     QTest::addColumn<bool>("ticked");
     QTest::newRow("clear: stored as typed") << false;
-    QTest::newRow("ticked: message 138") << true;
+    QTest::newRow("ticked: octet 1 refused") << true;
 }
 
 void TestUParGen::gatewayOctetsCheckedOnlyWhenTicked()
