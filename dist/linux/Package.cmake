@@ -24,6 +24,12 @@ install(FILES ${pkg_src}/${app_id}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icon
 install(FILES ${pkg_src}/${app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${pkg_src}/copyright DESTINATION ${doc_dir})
 
+# The manual pages name the product code and version of the top CMakeLists.txt.
+foreach(page gatewright-cli.1 Gatewright.1)
+  configure_file(${pkg_src}/${page}.in ${pkg_bin}/${page} @ONLY)
+endforeach()
+configure_file(${pkg_src}/changelog ${pkg_bin}/changelog COPYONLY)
+
 # Manual pages and the changelog are installed compressed, without a time stamp in
 # the gzip header, so the same sources give the same package.
 set(gzipped)
@@ -39,9 +45,8 @@ foreach(pair "gatewright-cli.1|${CMAKE_INSTALL_MANDIR}/man1" "Gatewright.1|${CMA
   endif()
   set(out ${pkg_bin}/${name}.gz)
   add_custom_command(OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${pkg_bin}
-    COMMAND sh -c "gzip -9n -c \"$0\" > \"$1\"" ${pkg_src}/${source} ${out}
-    DEPENDS ${pkg_src}/${source} VERBATIM)
+    COMMAND sh -c "gzip -9n -c \"$0\" > \"$1\"" ${pkg_bin}/${source} ${out}
+    DEPENDS ${pkg_bin}/${source} VERBATIM)
   list(APPEND gzipped ${out})
   install(FILES ${out} DESTINATION ${destination})
 endforeach()
@@ -55,7 +60,7 @@ set(CPACK_PACKAGE_CONTACT "The Gatewright developers <maintainers@gatewright.exa
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configurator of a KNX / Modbus TCP protocol gateway")
 # The extended description; CPack puts the summary above it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "Gatewright creates and edits configurations of the TGS520 gateway, which
+  "Gatewright creates and edits configurations of the ${GATEWRIGHT_PRODUCT_CODE} gateway, which
 connects a KNX installation with Modbus TCP slave devices: its KNX and
 Ethernet parameters, the KNX object table and the Modbus read and write
 requests. It compiles a configuration into the device image and starts the
