@@ -8,6 +8,7 @@
 #include "tables/AccessRows.h"
 #include "tables/KnxAddress.h"
 #include "tables/TextConversions.h"
+#include "tables/YesRules.h"
 
 #include <QFileInfo>
 #include <array>
@@ -93,7 +94,7 @@ void appendRowFailures(const Table &t, int row, QChar separator, QList<RowFailur
     if (!strip(cell(MultiplicationFactor)).isEmpty() && !Text_To_Float(cell(MultiplicationFactor), separator).ok)
         fail(MultiplicationFactor, 997);
 
-    if (equalIgnoringAsciiCase(cell(On_Timer), u"Y") && !inRange(intValue(cell(Poll_Time)), 1, MaxTime))
+    if (flagForCompiler(cell(On_Timer)) && !inRange(intValue(cell(Poll_Time)), 1, MaxTime))
         fail(Poll_Time, 222);
 
     const auto position = intValue(cell(Position));
@@ -105,7 +106,7 @@ void appendRowFailures(const Table &t, int row, QChar separator, QList<RowFailur
     if (bitMode && !inRange(bit, 0, 7))
         fail(Bit_Mode, 224);
 
-    const bool extended = equalIgnoringAsciiCase(cell(Extended), u"Y");
+    const bool extended = flagForCompiler(cell(Extended));
     const int limit = bitMode ? (extended ? 2040 : 112) : (extended ? 255 : 14);
     const auto length = intValue(cell(Length));
     if (!inRange(length, 1, limit))
@@ -155,7 +156,7 @@ QList<RowFailure> knxFailures(const Table &table, FailuresWanted wanted)
     const QChar separator = Decimal_Separator();
     const int end = endRow(table);
     for (int row = 1; row < end; ++row) {
-        if (strip(table.cell(row, Knx::Enable)) != QLatin1String("Y"))
+        if (!enabledForValidation(table.cell(row, Knx::Enable)))
             continue;
         Knx::appendRowFailures(table, row, separator, failures);
         if (wanted == FailuresWanted::First && !failures.isEmpty())
