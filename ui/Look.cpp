@@ -29,11 +29,11 @@ void install(QApplication &app)
     p.setColor(QPalette::Button, Background);
     app.setPalette(p);
     app.setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: rgb(248,247,237); border: 1px solid rgb(190,190,180);"
+        "QPushButton { background-color: %1; border: 1px solid rgb(190,190,180);"
         " border-radius: 2px; padding: 2px 6px; }"
-        "QPushButton:hover { border-color: rgb(255,128,0); }"
-        "QPushButton:pressed { background-color: rgb(255,128,0); }"
-        "QPushButton:disabled { color: rgb(160,160,160); }"));
+        "QPushButton:hover { border-color: %2; }"
+        "QPushButton:pressed { background-color: %2; }"
+        "QPushButton:disabled { color: rgb(160,160,160); }").arg(Background.name(), Pressed.name()));
 }
 
 QLabel *codeLabel(QWidget *parent, const QString &code)

@@ -1,5 +1,7 @@
 #include "ui/Pictures.h"
 
+#include "ui/Look.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -11,7 +13,7 @@ namespace Pictures {
 namespace {
 
 const QColor Ink(90, 90, 90);
-const QColor Accent(255, 128, 0);
+const QColor &Accent = Look::Pressed; // the orange of a pressed button
 const QColor Sheet(255, 255, 255);
 
 // Draws on a 32 x 32 canvas, rendered at 32 and 64 pixels for sharp icons.
