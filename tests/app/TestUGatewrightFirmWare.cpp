@@ -11,6 +11,7 @@
 #include "platform/Echo.h"
 #include "platform/Paths.h"
 #include "memory/MemoryFixtures.h"
+#include "GuiHelpers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -96,14 +97,7 @@ private:
     {
         return pathJoin(pathJoin(m_exeDir, QStringLiteral("PROJECTS")), name);
     }
-    template <typename W>
-    W *child(const QString &name)
-    {
-        W *w = m_window->findChild<W *>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
-    }
+    template <typename W> W *child(const QString &name) { return Gui::child<W>(m_window.get(), name); }
     QString text(const QString &label) { return child<QLabel>(label)->text(); }
     // Clicks a main window button. A modal dialog it opens is handed to action
     // from inside its own event loop; returns the class of that dialog, or an
