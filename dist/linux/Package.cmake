@@ -12,21 +12,22 @@ set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/gatewright)
 # reports; a new version needs a new entry in both.
 set(deb_version ${PROJECT_VERSION}-1)
 file(STRINGS ${pkg_src}/changelog changelog_head LIMIT_COUNT 1)
-file(READ ${pkg_src}/${app_id}.metainfo.xml metainfo)
+file(READ ${pkg_src}/${app_id}.metainfo.xml.in metainfo)
 if(NOT changelog_head MATCHES "^gatewright \\(${deb_version}\\) "
    OR NOT metainfo MATCHES "<release version=\"${PROJECT_VERSION}\"")
   message(FATAL_ERROR "the latest entry of dist/linux/changelog must be ${deb_version} and the metainfo must list release ${PROJECT_VERSION}")
 endif()
 
 install(TARGETS Gatewright gatewright-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${pkg_src}/${app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${pkg_bin}/${app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${pkg_src}/${app_id}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES ${pkg_src}/${app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${pkg_bin}/${app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${pkg_src}/copyright DESTINATION ${doc_dir})
 
-# The manual pages name the product code and version of the top CMakeLists.txt.
-foreach(page gatewright-cli.1 Gatewright.1)
-  configure_file(${pkg_src}/${page}.in ${pkg_bin}/${page} @ONLY)
+# The manual pages, the desktop entry and the metainfo name the product code (the
+# pages also the version) of the top CMakeLists.txt.
+foreach(file gatewright-cli.1 Gatewright.1 ${app_id}.desktop ${app_id}.metainfo.xml)
+  configure_file(${pkg_src}/${file}.in ${pkg_bin}/${file} @ONLY)
 endforeach()
 configure_file(${pkg_src}/changelog ${pkg_bin}/changelog COPYONLY)
 
