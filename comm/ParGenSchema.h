@@ -85,6 +85,9 @@ inline constexpr std::array<const ParGenElement *, 17> InFileOrder{
 // The flag's reading of an element text.
 inline bool flagSet(QStringView text) { return text == QLatin1String("1"); }
 
+// The default of a numeric element as a number.
+qint32 defaultNumber(const ParGenElement &element);
+
 } // namespace ParGenSchema
 
 // Every element at its default: 1.1.200; 1000 ms; 100 ms; 192.168.0.5;

@@ -44,7 +44,7 @@ namespace S = ParGenSchema;
 // elements, or its text is no decimal integer.
 qint32 elementValue(pugi::xml_node root, const ParGenElement &e)
 {
-    const qint32 fallback = intOr(QString::fromLatin1(e.defaultText), 0);
+    const qint32 fallback = S::defaultNumber(e);
     const std::optional<QString> text = Xml::childText(root, e.name);
     return text ? intOr(*text, fallback) : fallback;
 }

@@ -184,5 +184,5 @@ QList<int> parseRowList(QStringView text, int maxRow, bool *ok)
 int defaultTimeoutMs(const ParGen &parGen)
 {
     const std::optional<qint32> ms = intValue(stripView(parGen.Modbus_TCP_Master_TimeOut));
-    return ms && *ms > 0 ? *ms : 1000;
+    return ms && *ms > 0 ? *ms : ParGenSchema::defaultNumber(ParGenSchema::TimeOut);
 }
