@@ -4,6 +4,7 @@
 #include "shell/Application.h"
 #include "shell/DataLayout.h"
 #include "app/CreateDialogs.h"
+#include "app/IdleProbe.h"
 #include "ui/Look.h"
 #include "ui/MessageBoxPrompter.h"
 #include "app/UGatewrightFirmWare.h"
@@ -27,5 +28,6 @@ int main(int argc, char *argv[])
     TFGatewrightFirmWare mainWindow(app, prompter, programDataLayout(), checkVersion);
     createDialogs(mainWindow, app, prompter, *echo, checkVersion);
     mainWindow.show();
+    reportFirstIdleWhenAsked();
     return QApplication::exec();
 }
