@@ -78,6 +78,13 @@ void AccessGrid::selectCell(int row, int column)
     scrollTo(cell, QAbstractItemView::PositionAtCenter);
 }
 
+void AccessGrid::focusCell(int row, int column)
+{
+    selectCell(row, column);
+    if (isVisible())
+        setFocus(Qt::OtherFocusReason);
+}
+
 void AccessGrid::fitColumns()
 {
     const QHeaderView *header = horizontalHeader();

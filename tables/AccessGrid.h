@@ -31,6 +31,9 @@ public:
     std::vector<int> selectedRows() const;
     // Makes the cell (row 1-based, table column) current and selected, scrolled into view.
     void selectCell(int row, int column);
+    // selectCell, and the keyboard comes here when the grid shows, so the user can type
+    // the correction at once (the find bar keeps its own focus and uses selectCell).
+    void focusCell(int row, int column);
     // Back to the initial widths, widened where a header text needs more room
     // (translations can be longer than the English texts the widths were made for).
     void fitColumns();

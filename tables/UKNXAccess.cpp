@@ -93,7 +93,7 @@ TFKNXAccess::TFKNXAccess(Application &app, Prompter &prompter, QWidget *parent)
     connect(m_model, &AccessTableModel::checkBoxChanged, this, &TFKNXAccess::ACG_KNX_in_WriteCheckBoxChange);
     connect(m_findBar, &FindBar::cellRequested, this, &TFKNXAccess::selectCell);
     connect(m_findBar, &FindBar::changesRequested, this, &TFKNXAccess::applyCellChanges);
-    connect(m_errorPanel, &ErrorPanel::cellRequested, this, [this](int, int row, int column) { selectCell(row, column); });
+    connect(m_errorPanel, &ErrorPanel::cellRequested, this, [this](int, int row, int column) { ACG_KNX_in_Write->focusCell(row, column); });
 
     FormCreate();
 }
@@ -203,7 +203,7 @@ void TFKNXAccess::Btn_OKClick()
     m_errorPanel->check();
     const QList<RowFailure> first = knxFailures(m_table, FailuresWanted::First);
     if (!first.isEmpty()) {
-        selectCell(first[0].row, first[0].column);
+        ACG_KNX_in_Write->focusCell(first[0].row, first[0].column);
         m_prompter.error(failureText(first[0], Knx::ErrorRowMessage, m_app.Messages));
         return;
     }

@@ -142,7 +142,13 @@ TFModbus_TCP_Master_Set_Access::TFModbus_TCP_Master_Set_Access(Application &app,
     connectButton(m_buttons.Btn_CopyRow, &TFModbus_TCP_Master_Set_Access::Btn_CopyRowClick);
     connectButton(m_buttons.Btn_PasteRow, &TFModbus_TCP_Master_Set_Access::Btn_PasteRowClick);
     // The find bar works on the page in front.
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { m_findBar->setGrid(activeGrid()); });
+    // The keyboard follows the page: typing after a click on a tab goes into its grid.
+    PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        m_findBar->setGrid(activeGrid());
+        if (isVisible())
+            activeGrid()->setFocus(Qt::TabFocusReason);
+    });
     connect(m_findBar, &FindBar::cellRequested, this,
             [this](int row, int column) { selectCell(currentPage(), row, column); });
     connect(m_findBar, &FindBar::changesRequested, this,
@@ -150,7 +156,9 @@ TFModbus_TCP_Master_Set_Access::TFModbus_TCP_Master_Set_Access(Application &app,
                 applyCellChanges(currentPage(), changes, undoText);
             });
     connect(m_errorPanel, &ErrorPanel::cellRequested, this, [this](int table, int row, int column) {
-        selectCell(table == 0 ? Page::Read : Page::Write, row, column);
+        const Page page = table == 0 ? Page::Read : Page::Write;
+        selectCell(page, row, column);
+        grid(page)->setFocus(Qt::OtherFocusReason);
     });
 
     FormCreate();
@@ -225,6 +233,7 @@ void TFModbus_TCP_Master_Set_Access::FormShow()
     m_errorPanel->setEntries({});
     ACG_Modbus_Read->goToStart();
     ACG_Modbus_Write->goToStart();
+    ACG_Modbus_Read->setFocus();
 }
 
 TFModbus_TCP_Master_Set_Access::~TFModbus_TCP_Master_Set_Access()
@@ -279,7 +288,7 @@ void TFModbus_TCP_Master_Set_Access::Btn_OKClick()
     m_errorPanel->check();
     const QList<RowFailure> first = modbusFailures(m_read, m_write, FailuresWanted::First);
     if (!first.isEmpty()) {
-        grid(Modbus::isWriteFailure(first[0]) ? Page::Write : Page::Read)->selectCell(first[0].row, first[0].column);
+        grid(Modbus::isWriteFailure(first[0]) ? Page::Write : Page::Read)->focusCell(first[0].row, first[0].column);
         m_prompter.error(failureText(first[0], Modbus::ErrorRowMessage, m_app.Messages));
         return;
     }

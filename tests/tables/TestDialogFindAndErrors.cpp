@@ -94,16 +94,24 @@ private slots:
         dialog.FormShow();
         dialog.resize(1300, 600);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
         ErrorPanel *panel = dialog.errorPanel();
         QVERIFY(!panel->isVisible());
 
-        dialog.findChild<QPushButton *>(QStringLiteral("Btn_OK"))->click();
-        // The save stops at the first failure, as the box says, and its cell is selected.
+        auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("Btn_OK"));
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Space);
+        // The save stops at the first failure, as the box says, and its cell is selected
+        // with the keyboard on it: what the user types next is the correction.
         QCOMPARE(m_prompter.errors,
                  QStringList{QStringLiteral("Error row 3!! [KNX in Write] Length must be between 1 and 14")});
         QVERIFY(dialog.isVisible());
         QCOMPARE(currentOf(dialog.grid()), (CellRef{3, Knx::Length}));
+        QCOMPARE(QApplication::focusWidget(), dialog.grid());
+        QTest::keyClick(QApplication::focusWidget(), '2');
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(dialog.grid()->accessModel()->table().cell(3, Knx::Length), QStringLiteral("2"));
+        dialog.undoStack()->undo();
         // The panel lists both, by row index and by the number the grid shows.
         QVERIFY(panel->isVisible());
         QCOMPARE(panel->entries().size(), 2);
@@ -113,6 +121,7 @@ private slots:
                                                           "Position must be between 0 and 1438"));
         clickEntry(panel, 1);
         QCOMPARE(currentOf(dialog.grid()), (CellRef{900, Knx::Position}));
+        QCOMPARE(QApplication::focusWidget(), dialog.grid());
         QVERIFY(inView(dialog.grid()));
         QCOMPARE(dialog.grid()->selectionModel()->selectedIndexes().size(), 1);
 
@@ -148,7 +157,7 @@ private slots:
         TFModbus_TCP_Master_Set_Access dialog(m_app, m_prompter);
         dialog.FormShow();
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
 
         dialog.findChild<QPushButton *>(QStringLiteral("Btn_OK"))->click();
         QCOMPARE(m_prompter.errors.size(), 1);
@@ -161,6 +170,7 @@ private slots:
         dialog.grid(TFModbus_TCP_Master_Set_Access::Page::Write)->setCurrentIndex({});
         clickEntry(panel, 0);
         QCOMPARE(dialog.currentPage(), TFModbus_TCP_Master_Set_Access::Page::Write);
+        QTRY_COMPARE(QApplication::focusWidget(), dialog.grid(TFModbus_TCP_Master_Set_Access::Page::Write));
         QCOMPARE(currentOf(dialog.grid(TFModbus_TCP_Master_Set_Access::Page::Write)),
                  (CellRef{3, Modbus::Write::Slave_ID}));
     }

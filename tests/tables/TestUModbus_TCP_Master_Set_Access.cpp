@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -98,6 +99,31 @@ private slots:
     }
 
     void cleanup() { m_dialog.reset(); }
+
+    void typingGoesIntoTheReadGrid()
+    {
+        open();
+        QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+        QCOMPARE(QApplication::focusWidget(), readGrid());
+        // Keys as the keyboard sends them: an arrow, a whole address, Tab.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        for (const char key : QByteArrayView("127.0.0.1"))
+            QTest::keyClick(QApplication::focusWidget(), key);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(pages()->currentWidget(), page("TS_Modbus_Read"));
+        QCOMPARE(cell(readGrid(), 1, Modbus::Read::IP_Address), QStringLiteral("127.0.0.1"));
+
+        // A click on the other page's tab takes the keyboard into that page's grid.
+        QTabBar *tabs = pages()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        QCOMPARE(QApplication::focusWidget(), writeGrid());
+
+        // The next showing starts on the read grid again: it is the widget the window
+        // gives the keyboard to when it is activated.
+        m_dialog->hide();
+        open();
+        QCOMPARE(m_dialog->focusWidget(), readGrid());
+    }
 
     void firstShowingOfANewConfiguration()
     {
