@@ -1,5 +1,5 @@
-// The desktop program: the main window runs the start-up, then every dialog is
-// created once and reused until the main window closes.
+// The desktop program: the main window runs the start-up; each dialog is made on
+// its first opening and reused until the main window closes.
 
 #include "shell/Application.h"
 #include "shell/DataLayout.h"

@@ -27,64 +27,67 @@ DialogSet::DialogSet(QWidget *parent, Application &app, Prompter &prompter, Echo
 {
 }
 
+namespace {
+
+// The dialog in slot, made by make the first time.
+template <typename D, typename Make>
+D *once(D *&slot, Make make)
+{
+    if (!slot)
+        slot = make();
+    return slot;
+}
+
+} // namespace
+
 TFBootTCP *DialogSet::BootTCP()
 {
-    if (!m_bootTcp)
-        m_bootTcp = new TFBootTCP(m_app, m_prompter, m_echo, m_parent);
-    return m_bootTcp;
+    return once(m_bootTcp, [&] { return new TFBootTCP(m_app, m_prompter, m_echo, m_parent); });
 }
 
 TFNew_Project *DialogSet::newProject()
 {
-    if (!m_newProject)
-        m_newProject = new TFNew_Project(m_app, m_prompter, m_parent);
-    return m_newProject;
+    return once(m_newProject, [&] { return new TFNew_Project(m_app, m_prompter, m_parent); });
 }
 
 TFOpenConf *DialogSet::OpenConf()
 {
-    if (!m_openConf)
-        m_openConf = new TFOpenConf(m_app, m_parent);
-    return m_openConf;
+    return once(m_openConf, [&] { return new TFOpenConf(m_app, m_parent); });
 }
 
 TFAbout *DialogSet::About()
 {
-    if (!m_about)
-        m_about = new TFAbout(m_parent);
-    return m_about;
+    return once(m_about, [&] { return new TFAbout(m_parent); });
 }
 
 TFSoftOptions *DialogSet::SoftOptions()
 {
-    if (!m_softOptions) {
-        m_softOptions = new TFSoftOptions(m_app, m_prompter, m_checkVersion, m_parent);
-        m_softOptions->Change_Language = m_changeLanguage;
-    }
-    return m_softOptions;
+    return once(m_softOptions, [&] {
+        auto *options = new TFSoftOptions(m_app, m_prompter, m_checkVersion, m_parent);
+        options->Change_Language = m_changeLanguage;
+        return options;
+    });
 }
 
 TFParGen *DialogSet::ParGen()
 {
-    if (!m_parGen)
-        m_parGen = new TFParGen(m_app, m_prompter, m_parent);
-    return m_parGen;
+    return once(m_parGen, [&] { return new TFParGen(m_app, m_prompter, m_parent); });
 }
 
 TFKNXAccess *DialogSet::KNXAccess()
 {
-    if (!m_knxAccess) {
-        m_knxAccess = new TFKNXAccess(m_app, m_prompter, m_parent);
-        addMemoryMapTool(*m_knxAccess, m_app, m_prompter);
-        addImportTools(*m_knxAccess, m_app, m_prompter);
-    }
-    return m_knxAccess;
+    return once(m_knxAccess, [&] {
+        auto *knx = new TFKNXAccess(m_app, m_prompter, m_parent);
+        addMemoryMapTool(*knx, m_app, m_prompter);
+        addImportTools(*knx, m_app, m_prompter);
+        return knx;
+    });
 }
 
 TFModbus_TCP_Master_Set_Access *DialogSet::modbusTcpMasterSetAccess()
 {
-    if (!m_modbusAccess) {
-        TFModbus_TCP_Master_Set_Access *modbus = new TFModbus_TCP_Master_Set_Access(m_app, m_prompter, m_parent);
+    return once(m_modbusAccess, [&] {
+        auto *modbus = new TFModbus_TCP_Master_Set_Access(m_app, m_prompter, m_parent);
         addMemoryMapTool(*modbus, m_app, m_prompter);
         // A probe's in memory shows in the memory map of the same dialog when it is open.
         addProbeTool(*modbus, m_app, m_prompter, [modbus](const MeasuredMemory &in) {
@@ -92,9 +95,8 @@ TFModbus_TCP_Master_Set_Access *DialogSet::modbusTcpMasterSetAccess()
                 map->setMeasuredIn(in.bytes, in.knownBytes());
         });
         addImportTools(*modbus, m_app, m_prompter);
-        m_modbusAccess = modbus;
-    }
-    return m_modbusAccess;
+        return modbus;
+    });
 }
 
 void DialogSet::Set_Lang()
