@@ -102,10 +102,7 @@ void TFGatewrightFirmWare::layOut()
     auto *shape1 = new QFrame(this);
     shape1->setObjectName(QStringLiteral("Shape1"));
     shape1->setGeometry(10, LastRowTop + 51, ClientWidth - 20, 1);
-    shape1->setAutoFillBackground(true);
-    QPalette line = shape1->palette();
-    line.setColor(QPalette::Window, Silver);
-    shape1->setPalette(line);
+    Look::outline(shape1, Silver, Silver); // one pixel high: a silver line
 
     Look::fixClientSize(this, ClientWidth, LastRowTop + 152);
 }
