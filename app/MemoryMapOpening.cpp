@@ -43,7 +43,7 @@ void openRow(DialogSet &dialogs, const RowRef &row)
         const bool read = row.table == Source::Read;
         QTimer::singleShot(0, d, [d, row, read] {
             d->selectCell(read ? ModbusPage::Read : ModbusPage::Write, row.row,
-                          read ? Modbus::Read::Position : Modbus::Write::Position);
+                          read ? int(Modbus::Read::Position) : int(Modbus::Write::Position));
         });
         d->exec();
     }

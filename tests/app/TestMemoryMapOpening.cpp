@@ -100,7 +100,7 @@ private slots:
                 QVERIFY(knx);
                 openedDialog = QStringLiteral("TFKNXAccess");
                 // The row is selected once the dialog has loaded its file.
-                QTest::qWaitFor([&] { return knx->grid()->currentRow() != 1; }, 500);
+                QVERIFY(QTest::qWaitFor([&] { return knx->grid()->currentRow() != 1; }, 500));
                 const QModelIndex current = knx->grid()->currentIndex();
                 selectedRow = knx->grid()->currentRow();
                 selectedColumn = current.column();
