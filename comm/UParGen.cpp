@@ -50,7 +50,7 @@ QIcon foldIcon(bool expand)
 PictureButton *foldButton(QGroupBox *box, const QString &name, bool expand)
 {
     auto *b = new PictureButton(box, name, foldIcon(expand));
-    b->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
+    b->setStyleSheet(b->styleSheet() + QStringLiteral("QPushButton { padding: 0px; }"));
     b->setIconSize(QSize(9, 9));
     b->setGeometry(280, 10, 11, 11);
     b->setAutoDefault(false);

@@ -11,6 +11,11 @@
 #include "platform/Echo.h"
 #include "platform/Paths.h"
 #include "memory/MemoryFixtures.h"
+#include "comm/UParGen.h"
+#include "options/UAbout.h"
+#include "tables/UKNXAccess.h"
+#include "tables/UModbus_TCP_Master_Set_Access.h"
+#include "update/UBootTCP.h"
 #include "GuiHelpers.h"
 
 #include <QApplication>
@@ -82,6 +87,7 @@ private slots:
     void closingWritesSettings();
     void updateDeviceWithBrokenParGen();
     void updateDeviceWritesImageAndOpensUpdateDialog();
+    void dialogsAreMadeOnFirstOpeningAndKept();
     void languageChangeReachesEveryWindow();
     void linksOpenTheMakersPages();
     void wholeWorkflowReachesTheUpdateDialog();
@@ -111,6 +117,7 @@ private:
     SilentEcho m_echo;
     std::unique_ptr<LocalServer> m_server;
     std::unique_ptr<TFGatewrightFirmWare> m_window;
+    DialogSet *m_dialogs = nullptr; // the main window's
     QList<QUrl> m_opened;
 };
 
@@ -135,7 +142,7 @@ void TestUGatewrightFirmWare::start()
 {
     const auto check = [this] { return Check_Version(m_app->State.SW_Code, m_server->url()); };
     m_window = std::make_unique<TFGatewrightFirmWare>(*m_app, m_prompter, portableLayout(m_exeDir), check);
-    createDialogs(*m_window, *m_app, m_prompter, m_echo, check);
+    m_dialogs = &createDialogs(*m_window, *m_app, m_prompter, m_echo, check);
     m_window->show();
 }
 
@@ -420,11 +427,32 @@ void TestUGatewrightFirmWare::updateDeviceWritesImageAndOpensUpdateDialog()
     QCOMPARE(m_prompter.errors.size(), 1);
 }
 
+// The program starts with no dialog; each is made when first opened, over the main
+// window, and the same one comes back at every later opening.
+void TestUGatewrightFirmWare::dialogsAreMadeOnFirstOpeningAndKept()
+{
+    start();
+    QVERIFY(m_window->findChildren<QDialog *>().isEmpty());
+    QList<QDialog *> shown;
+    const auto remember = [&](QDialog *d) { shown << d; };
+    for (int round = 0; round < 2; ++round) {
+        click(QStringLiteral("Btn_New"), remember);
+        click(QStringLiteral("Btn_Info"), remember);
+    }
+    QCOMPARE(shown.size(), 4);
+    QCOMPARE(shown[2], shown[0]);
+    QCOMPARE(shown[3], shown[1]);
+    QCOMPARE(m_window->findChildren<QDialog *>(Qt::FindDirectChildrenOnly), shown.first(2));
+}
+
 void TestUGatewrightFirmWare::languageChangeReachesEveryWindow()
 {
     QVERIFY(QDir().mkpath(exePath(QStringLiteral("LANGUAGE"))));
     QVERIFY(QFile::copy(QStringLiteral(DIST_LANGUAGE_DIR "/Italiano.lng"), exePath(QStringLiteral("LANGUAGE/Italiano.lng"))));
     start();
+    // Dialogs opened before the change and dialogs first opened after it.
+    click(QStringLiteral("Btn_New"));
+    click(QStringLiteral("Btn_Open"));
     click(QStringLiteral("Btn_Opz"), [](QDialog *d) {
         QTest::mouseClick(d->findChild<QLabel *>(QStringLiteral("L_L1")), Qt::LeftButton);
         QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("Btn_Cancel")), Qt::LeftButton);
@@ -433,6 +461,9 @@ void TestUGatewrightFirmWare::languageChangeReachesEveryWindow()
              QStringList{QStringLiteral("Do you want to change the Language from English to Italiano?")});
     QCOMPARE(text(QStringLiteral("L_Step_1")), QStringLiteral("Passo 1"));
     QCOMPARE(child<QPushButton>(QStringLiteral("Btn_New"))->text(), QStringLiteral("Nuova configurazione"));
+    for (QDialog *made : std::initializer_list<QDialog *>{m_dialogs->BootTCP(), m_dialogs->About(), m_dialogs->ParGen(),
+                                                          m_dialogs->KNXAccess(), m_dialogs->modbusTcpMasterSetAccess()})
+        QVERIFY(made);
     // Every dialog but About takes its caption from the table in the new language.
     const QMap<QString, int> captions = {
         {QStringLiteral("TFBootTCP"), 57},  {QStringLiteral("TFNew_Project"), 25},
