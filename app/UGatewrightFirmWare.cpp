@@ -7,6 +7,7 @@
 #include "ui/ClickLabel.h"
 #include "shell/Maker.h"
 #include "shell/Msg.h"
+#include "shell/Product.h"
 #include "shell/SettingsFile.h"
 #include "shell/UpdateLink.h"
 #include "comm/UParGen.h"
@@ -48,7 +49,7 @@ TFGatewrightFirmWare::TFGatewrightFirmWare(Application &app, Prompter &prompter,
     startUp(m_app, layout);
     enableUpdateTimer();
     const AppState &s = m_app.State;
-    setWindowTitle(Maker::WebDomain + QStringLiteral(" - Configurator TGS520 - Modbus TCP Master / KNX "));
+    setWindowTitle(Maker::WebDomain + QStringLiteral(" - Configurator %1 - Modbus TCP Master / KNX ").arg(Product::Code));
     L_SW_Code->setText(s.SW_Code);
     L_SW_Code->adjustSize();
     L_SW_Desc->setText(s.SW_Desc);

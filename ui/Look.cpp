@@ -16,11 +16,12 @@ namespace {
 // quicker to build than one sheet over the whole application.
 QString buttonSheet(int sidePadding)
 {
-    return QStringLiteral("QPushButton { background-color: rgb(248,247,237); border: 1px solid rgb(190,190,180);"
-                          " border-radius: 2px; padding: 2px %1px; }"
-                          "QPushButton:hover { border-color: rgb(255,128,0); }"
-                          "QPushButton:pressed { background-color: rgb(255,128,0); }"
+    return QStringLiteral("QPushButton { background-color: %1; border: 1px solid rgb(190,190,180);"
+                          " border-radius: 2px; padding: 2px %3px; }"
+                          "QPushButton:hover { border-color: %2; }"
+                          "QPushButton:pressed { background-color: %2; }"
                           "QPushButton:disabled { color: rgb(160,160,160); }")
+        .arg(Background.name(), Pressed.name())
         .arg(sidePadding);
 }
 

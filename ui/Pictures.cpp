@@ -1,5 +1,7 @@
 #include "ui/Pictures.h"
 
+#include "ui/Look.h"
+
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
@@ -13,7 +15,7 @@ namespace Pictures {
 namespace {
 
 const QColor Ink(90, 90, 90);
-const QColor Accent(255, 128, 0);
+const QColor &Accent = Look::Pressed; // the orange of a pressed button
 const QColor Sheet(255, 255, 255);
 
 using Painting = std::function<void(QPainter &)>;

@@ -11,6 +11,7 @@
 #include "tables/ButtonBar.h"
 #include "tables/UKNXAccess.h"
 #include "tables/UModbus_TCP_Master_Set_Access.h"
+#include "GuiHelpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,14 +28,13 @@ namespace {
 // Clicks the item of the tree: the group's index, then the children's.
 void clickFinding(MemoryMapWindow *map, int group, std::initializer_list<int> path)
 {
-    auto *tree = map->findChild<QTreeWidget *>(QStringLiteral("TV_Findings"));
+    auto *tree = Gui::child<QTreeWidget>(map, QStringLiteral("TV_Findings"));
     QTreeWidgetItem *item = tree->topLevelItem(group);
     for (int index : path) {
         item->setExpanded(true);
         item = item->child(index);
     }
-    tree->scrollToItem(item);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+    Gui::clickIndex(tree, tree->indexFromItem(item));
 }
 
 // The update dialog is never opened here.

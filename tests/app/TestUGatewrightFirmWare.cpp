@@ -16,6 +16,7 @@
 #include "tables/UKNXAccess.h"
 #include "tables/UModbus_TCP_Master_Set_Access.h"
 #include "update/UBootTCP.h"
+#include "GuiHelpers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -102,14 +103,7 @@ private:
     {
         return pathJoin(pathJoin(m_exeDir, QStringLiteral("PROJECTS")), name);
     }
-    template <typename W>
-    W *child(const QString &name)
-    {
-        W *w = m_window->findChild<W *>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
-    }
+    template <typename W> W *child(const QString &name) { return Gui::child<W>(m_window.get(), name); }
     QString text(const QString &label) { return child<QLabel>(label)->text(); }
     // Clicks a main window button. A modal dialog it opens is handed to action
     // from inside its own event loop; returns the class of that dialog, or an
