@@ -1,9 +1,10 @@
-// The desktop program: the main window runs the start-up, then every dialog is
-// created once and reused until the main window closes.
+// The desktop program: the main window runs the start-up; each dialog is made on
+// its first opening and reused until the main window closes.
 
 #include "shell/Application.h"
 #include "shell/DataLayout.h"
 #include "app/CreateDialogs.h"
+#include "app/IdleProbe.h"
 #include "ui/Look.h"
 #include "ui/MessageBoxPrompter.h"
 #include "app/UGatewrightFirmWare.h"
@@ -27,5 +28,6 @@ int main(int argc, char *argv[])
     TFGatewrightFirmWare mainWindow(app, prompter, programDataLayout(), checkVersion);
     createDialogs(mainWindow, app, prompter, *echo, checkVersion);
     mainWindow.show();
+    reportFirstIdleWhenAsked();
     return QApplication::exec();
 }

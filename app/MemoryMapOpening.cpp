@@ -1,6 +1,6 @@
 #include "app/MemoryMapOpening.h"
 
-#include "app/UGatewrightFirmWare.h"
+#include "app/CreateDialogs.h"
 #include "memory/CompiledRows.h"
 #include "memory/MemoryMapWindow.h"
 #include "platform/Guard.h"
@@ -32,18 +32,18 @@ bool loadFiles(const Application &app, Prompter &prompter, CompiledRows &rows)
 }
 
 // The dialog is shown with the row's Position selected once its file is loaded.
-void openRow(const DialogSet &dialogs, const RowRef &row)
+void openRow(DialogSet &dialogs, const RowRef &row)
 {
-    if (row.table == Source::Knx && dialogs.KNXAccess) {
-        TFKNXAccess *d = dialogs.KNXAccess;
+    if (row.table == Source::Knx) {
+        TFKNXAccess *d = dialogs.KNXAccess();
         QTimer::singleShot(0, d, [d, row] { d->selectCell(row.row, Knx::Position); });
         d->exec();
-    } else if (row.table != Source::Knx && dialogs.modbusTcpMasterSetAccess) {
-        TFModbus_TCP_Master_Set_Access *d = dialogs.modbusTcpMasterSetAccess;
+    } else {
+        TFModbus_TCP_Master_Set_Access *d = dialogs.modbusTcpMasterSetAccess();
         const bool read = row.table == Source::Read;
         QTimer::singleShot(0, d, [d, row, read] {
             d->selectCell(read ? ModbusPage::Read : ModbusPage::Write, row.row,
-                          read ? Modbus::Read::Position : Modbus::Write::Position);
+                          read ? int(Modbus::Read::Position) : int(Modbus::Write::Position));
         });
         d->exec();
     }
@@ -83,7 +83,7 @@ auto addTool(Dialog *dialog, Application &app, Prompter &prompter, Configure con
 
 } // namespace
 
-void showFileMemoryMap(Application &app, Prompter &prompter, const DialogSet &dialogs, QWidget *parent)
+void showFileMemoryMap(Application &app, Prompter &prompter, DialogSet &dialogs, QWidget *parent)
 {
     auto rows = std::make_unique<CompiledRows>();
     if (!loadFiles(app, prompter, *rows))
@@ -98,40 +98,40 @@ void showFileMemoryMap(Application &app, Prompter &prompter, const DialogSet &di
     map.exec();
 }
 
-void addMemoryMapTools(Application &app, Prompter &prompter, const DialogSet &dialogs)
+void addMemoryMapTool(TFKNXAccess &knx, Application &app, Prompter &prompter)
 {
-    if (TFKNXAccess *knx = dialogs.KNXAccess) {
-        const auto refresh = addTool(
-            knx, app, prompter,
-            [](const TFKNXAccess &d, const CompiledRows &files) {
-                Memory::Configuration c = files.configuration();
-                c.knx = {&d.table(), endRow(d.table()) - 1};
-                return c;
-            },
-            [](TFKNXAccess &d, const RowRef &row) {
-                if (row.table == Source::Knx)
-                    d.selectCell(row.row, Knx::Position);
-            });
-        QObject::connect(knx->grid()->accessModel(), &AccessTableModel::stepApplied, knx, refresh);
-    }
-    if (TFModbus_TCP_Master_Set_Access *modbus = dialogs.modbusTcpMasterSetAccess) {
-        const auto refresh = addTool(
-            modbus, app, prompter,
-            [](const TFModbus_TCP_Master_Set_Access &d, const CompiledRows &files) {
-                Memory::Configuration c = files.configuration();
-                const Table &read = d.table(ModbusPage::Read);
-                const Table &write = d.table(ModbusPage::Write);
-                c.read = {&read, endRow(read) - 1};
-                c.write = {&write, endRow(write) - 1};
-                return c;
-            },
-            [](TFModbus_TCP_Master_Set_Access &d, const RowRef &row) {
-                if (row.table == Source::Read)
-                    d.selectCell(ModbusPage::Read, row.row, Modbus::Read::Position);
-                else if (row.table == Source::Write)
-                    d.selectCell(ModbusPage::Write, row.row, Modbus::Write::Position);
-            });
-        for (ModbusPage page : {ModbusPage::Read, ModbusPage::Write})
-            QObject::connect(modbus->grid(page)->accessModel(), &AccessTableModel::stepApplied, modbus, refresh);
-    }
+    const auto refresh = addTool(
+        &knx, app, prompter,
+        [](const TFKNXAccess &d, const CompiledRows &files) {
+            Memory::Configuration c = files.configuration();
+            c.knx = {&d.table(), endRow(d.table()) - 1};
+            return c;
+        },
+        [](TFKNXAccess &d, const RowRef &row) {
+            if (row.table == Source::Knx)
+                d.selectCell(row.row, Knx::Position);
+        });
+    QObject::connect(knx.grid()->accessModel(), &AccessTableModel::stepApplied, &knx, refresh);
+}
+
+void addMemoryMapTool(TFModbus_TCP_Master_Set_Access &modbus, Application &app, Prompter &prompter)
+{
+    const auto refresh = addTool(
+        &modbus, app, prompter,
+        [](const TFModbus_TCP_Master_Set_Access &d, const CompiledRows &files) {
+            Memory::Configuration c = files.configuration();
+            const Table &read = d.table(ModbusPage::Read);
+            const Table &write = d.table(ModbusPage::Write);
+            c.read = {&read, endRow(read) - 1};
+            c.write = {&write, endRow(write) - 1};
+            return c;
+        },
+        [](TFModbus_TCP_Master_Set_Access &d, const RowRef &row) {
+            if (row.table == Source::Read)
+                d.selectCell(ModbusPage::Read, row.row, Modbus::Read::Position);
+            else if (row.table == Source::Write)
+                d.selectCell(ModbusPage::Write, row.row, Modbus::Write::Position);
+        });
+    for (ModbusPage page : {ModbusPage::Read, ModbusPage::Write})
+        QObject::connect(modbus.grid(page)->accessModel(), &AccessTableModel::stepApplied, &modbus, refresh);
 }

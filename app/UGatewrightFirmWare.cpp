@@ -1,11 +1,13 @@
 #include "app/UGatewrightFirmWare.h"
 
+#include "app/CreateDialogs.h"
 #include "app/MemoryMapOpening.h"
 #include "shell/Application.h"
 #include "store/StartUp.h"
 #include "ui/ClickLabel.h"
 #include "shell/Maker.h"
 #include "shell/Msg.h"
+#include "shell/Product.h"
 #include "shell/SettingsFile.h"
 #include "shell/UpdateLink.h"
 #include "comm/UParGen.h"
@@ -47,7 +49,7 @@ TFGatewrightFirmWare::TFGatewrightFirmWare(Application &app, Prompter &prompter,
     startUp(m_app, layout);
     enableUpdateTimer();
     const AppState &s = m_app.State;
-    setWindowTitle(Maker::WebDomain + QStringLiteral(" - Configurator TGS520 - Modbus TCP Master / KNX "));
+    setWindowTitle(Maker::WebDomain + QStringLiteral(" - Configurator %1 - Modbus TCP Master / KNX ").arg(Product::Code));
     L_SW_Code->setText(s.SW_Code);
     L_SW_Code->adjustSize();
     L_SW_Desc->setText(s.SW_Desc);
@@ -58,11 +60,9 @@ TFGatewrightFirmWare::TFGatewrightFirmWare(Application &app, Prompter &prompter,
 
 TFGatewrightFirmWare::~TFGatewrightFirmWare() = default;
 
-void TFGatewrightFirmWare::setDialogs(const DialogSet &dialogs)
+void TFGatewrightFirmWare::setDialogs(std::unique_ptr<DialogSet> dialogs)
 {
-    m_dialogs = dialogs;
-    if (m_dialogs.SoftOptions)
-        m_dialogs.SoftOptions->Change_Language = [this] { Change_Language(); };
+    m_dialogs = std::move(dialogs);
 }
 
 void TFGatewrightFirmWare::Set_Lang()
@@ -89,25 +89,8 @@ void TFGatewrightFirmWare::Set_Lang()
 void TFGatewrightFirmWare::Change_Language()
 {
     Set_Lang();
-    const DialogSet &d = m_dialogs;
-    auto set = [](auto *dialog) {
-        if (dialog)
-            dialog->Set_Lang();
-    };
-    set(d.BootTCP);
-    set(d.newProject);
-    set(d.OpenConf);
-    set(d.SoftOptions);
-    set(d.ParGen);
-    set(d.KNXAccess);
-    set(d.modbusTcpMasterSetAccess);
-}
-
-template <typename D>
-void TFGatewrightFirmWare::showDialog(D *dialog)
-{
-    if (dialog)
-        dialog->exec();
+    if (m_dialogs)
+        m_dialogs->Set_Lang();
 }
 
 void TFGatewrightFirmWare::Btn_Click(QObject *Sender)
@@ -118,21 +101,23 @@ void TFGatewrightFirmWare::Btn_Click(QObject *Sender)
         Open_Project();
     } else if (Sender == Btn_Close) {
         close();
+    } else if (!m_dialogs) {
+        return;
     } else if (Sender == Btn_Info) {
-        showDialog(m_dialogs.About);
+        m_dialogs->About()->exec();
     } else if (Sender == Btn_Opz) {
-        if (m_dialogs.SoftOptions && m_dialogs.SoftOptions->exec() == QDialog::Accepted) {
+        if (m_dialogs->SoftOptions()->exec() == QDialog::Accepted) {
             guarded(m_prompter, [&] { Save_Setting(m_app.State); });
             enableUpdateTimer();
         }
     } else if (m_app.State.Active_Conf_Dir.isEmpty()) {
         m_prompter.error(m_app.Messages[Msg::ProjectNotValid]);
     } else if (Sender == Btn_Prm_Gen) {
-        showDialog(m_dialogs.ParGen);
+        m_dialogs->ParGen()->exec();
     } else if (Sender == Btn_KNX_Access) {
-        showDialog(m_dialogs.KNXAccess);
+        m_dialogs->KNXAccess()->exec();
     } else if (Sender == Btn_ModM_SetAccess) {
-        showDialog(m_dialogs.modbusTcpMasterSetAccess);
+        m_dialogs->modbusTcpMasterSetAccess()->exec();
     } else if (Sender == Btn_CreateBin) {
         Update_Device();
     } else if (Sender == Btn_MemoryMap) {
@@ -142,14 +127,14 @@ void TFGatewrightFirmWare::Btn_Click(QObject *Sender)
 
 void TFGatewrightFirmWare::Create_New_Project()
 {
-    if (m_dialogs.newProject && m_dialogs.newProject->exec() == QDialog::Accepted)
+    if (m_dialogs && m_dialogs->newProject()->exec() == QDialog::Accepted)
         showConfiguration();
 }
 
 void TFGatewrightFirmWare::Open_Project()
 {
-    if (m_dialogs.OpenConf && m_dialogs.OpenConf->exec() == QDialog::Accepted) {
-        openConfiguration(m_app.State, m_dialogs.OpenConf->Name_Conf);
+    if (m_dialogs && m_dialogs->OpenConf()->exec() == QDialog::Accepted) {
+        openConfiguration(m_app.State, m_dialogs->OpenConf()->Name_Conf);
         showConfiguration();
     }
 }
@@ -183,16 +168,17 @@ void TFGatewrightFirmWare::Update_Device()
         m_compiler->Compile_Image(s.File_ParGen, s.File_KNX_Access, s.File_ModbusTCPM_Access);
         m_compiler->saveConfigurationImage(s);
     });
-    if (!built || !m_dialogs.BootTCP)
+    if (!built || !m_dialogs)
         return;
-    m_dialogs.BootTCP->setMemoryWarnings(int(check.warnings.size()),
-                                         [this] { showMemoryMap(m_dialogs.BootTCP); });
-    showDialog(m_dialogs.BootTCP);
+    TFBootTCP *update = m_dialogs->BootTCP();
+    update->setMemoryWarnings(int(check.warnings.size()), [this, update] { showMemoryMap(update); });
+    update->exec();
 }
 
 void TFGatewrightFirmWare::showMemoryMap(QWidget *parent)
 {
-    showFileMemoryMap(m_app, m_prompter, m_dialogs, parent);
+    if (m_dialogs)
+        showFileMemoryMap(m_app, m_prompter, *m_dialogs, parent);
 }
 
 void TFGatewrightFirmWare::enableUpdateTimer()

@@ -9,32 +9,12 @@
 struct Application;
 struct DataLayout;
 class ClickLabel;
+class DialogSet;
 class ImageCompiler;
 class Prompter;
 class QLabel;
 class QPushButton;
 class QTimer;
-class TFAbout;
-class TFBootTCP;
-class TFKNXAccess;
-class TFModbus_TCP_Master_Set_Access;
-class TFNew_Project;
-class TFOpenConf;
-class TFParGen;
-class TFSoftOptions;
-
-// The dialogs the main window opens, created once after it (program entry).
-struct DialogSet
-{
-    TFBootTCP *BootTCP = nullptr;
-    TFNew_Project *newProject = nullptr;
-    TFOpenConf *OpenConf = nullptr;
-    TFAbout *About = nullptr;
-    TFSoftOptions *SoftOptions = nullptr;
-    TFParGen *ParGen = nullptr;
-    TFKNXAccess *KNXAccess = nullptr;
-    TFModbus_TCP_Master_Set_Access *modbusTcpMasterSetAccess = nullptr;
-};
 
 // The main window: the workflow steps, the active configuration, the About,
 // Options and Close buttons, the maker's link and the link to a newer version.
@@ -51,9 +31,8 @@ public:
                          std::function<bool()> checkVersion, QWidget *parent = nullptr);
     ~TFGatewrightFirmWare() override;
 
-    // Hands over the dialogs once they exist; the options dialog learns how to
-    // reach every window's texts.
-    void setDialogs(const DialogSet &dialogs);
+    // Hands over the dialogs it opens (app/CreateDialogs).
+    void setDialogs(std::unique_ptr<DialogSet> dialogs);
 
     void Set_Lang();
     void Change_Language();
@@ -78,8 +57,6 @@ private:
     void showConfiguration();
     void fitUpdateLink();
     void enableUpdateTimer();
-    template <typename D>
-    void showDialog(D *dialog);
 
     // LL_Update's place when its text fits: right of the code label, left of the corner buttons.
     static constexpr QRect UpdateLinkPlace{208, 19, 294, 17};
@@ -88,7 +65,7 @@ private:
     Prompter &m_prompter;
     std::function<bool()> m_checkVersion;
     std::unique_ptr<ImageCompiler> m_compiler;
-    DialogSet m_dialogs;
+    std::unique_ptr<DialogSet> m_dialogs;
     bool m_placed = false;
 
     QLabel *L_SW_Code;

@@ -16,6 +16,7 @@ constexpr int ClientWidth = 694;
 constexpr int StepRowHeight = 44;  // one row of workflow buttons per step
 constexpr int StepLabelOffset = 16; // a step label stands this far below its row's top
 constexpr int LastRowTop = 288;
+const QColor Silver(192, 192, 192);
 
 QFont bold(QFont f)
 {
@@ -54,7 +55,7 @@ void TFGatewrightFirmWare::layOut()
     auto *shape2 = new QFrame(this);
     shape2->setObjectName(QStringLiteral("Shape2"));
     shape2->setGeometry(80, 70, 348, 36);
-    shape2->setStyleSheet(QStringLiteral("QFrame#Shape2 { border: 1px solid silver; }"));
+    Look::outline(shape2, Silver);
     L_Name_Conf = Look::label(this, QStringLiteral("L_Name_Conf"), 87, 75);
     L_Name_Conf_L2 = Look::label(this, QStringLiteral("L_Name_Conf_L2"), 87, 88);
 
@@ -101,7 +102,7 @@ void TFGatewrightFirmWare::layOut()
     auto *shape1 = new QFrame(this);
     shape1->setObjectName(QStringLiteral("Shape1"));
     shape1->setGeometry(10, LastRowTop + 51, ClientWidth - 20, 1);
-    shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { background-color: silver; }"));
+    Look::outline(shape1, Silver, Silver); // one pixel high: a silver line
 
     Look::fixClientSize(this, ClientWidth, LastRowTop + 152);
 }

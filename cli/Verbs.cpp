@@ -1,6 +1,6 @@
 #include "cli/Verbs.h"
 
-#include "shell/AppState.h"
+#include "shell/Product.h"
 
 #include <algorithm>
 #include <array>
@@ -56,7 +56,7 @@ int runCli(const QStringList &args, CliStreams io)
         return 0;
     }
     if (first == QLatin1String("--version")) {
-        io.out << "gatewright-cli " << SwVersion << '\n';
+        io.out << "gatewright-cli " << Product::Version << '\n';
         return 0;
     }
     const auto verb = std::find_if(Verbs().begin(), Verbs().end(),

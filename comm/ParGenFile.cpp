@@ -2,71 +2,22 @@
 
 #include "platform/Text.h"
 #include "platform/Xml.h"
-#include "shell/Msg.h"
 #include "store/VersionComment.h"
 #include "tables/KnxAddress.h"
 
 #include <QFileInfo>
-#include <array>
+#include <algorithm>
+
+namespace S = ParGenSchema;
 
 namespace {
 
-// Elements 2..16: texts stored as typed. Range checks use the whole text as an integer.
-struct TextElement
+bool isGatewayOctet(const ParGenElement *e)
 {
-    const char *name;
-    QString ParGen::*field;
-    int max;      // range 0..max
-    int message;  // message of the range check; 0 for KNX_ID_DEV (address check)
-    bool gateway; // checked only while Modbus_TCP_Master_EN_GAT is set
-};
-
-constexpr std::array<TextElement, 15> textElements = {{
-    {"KNX_ID_DEV", &ParGen::KNX_ID_DEV, 0, 0, false},
-    {"Modbus_TCP_Master_TimeOut", &ParGen::Modbus_TCP_Master_TimeOut, 100000, Msg::TimeOutOutOfRange, false},
-    {"Modbus_TCP_Master_Cyclic", &ParGen::Modbus_TCP_Master_Cyclic, 10000, Msg::CyclicDelayOutOfRange, false},
-    {"Modbus_TCP_Master_IP1", &ParGen::Modbus_TCP_Master_IP1, 255, Msg::IpOctet1OutOfRange, false},
-    {"Modbus_TCP_Master_IP2", &ParGen::Modbus_TCP_Master_IP2, 255, Msg::IpOctet2OutOfRange, false},
-    {"Modbus_TCP_Master_IP3", &ParGen::Modbus_TCP_Master_IP3, 255, Msg::IpOctet3OutOfRange, false},
-    {"Modbus_TCP_Master_IP4", &ParGen::Modbus_TCP_Master_IP4, 255, Msg::IpOctet4OutOfRange, false},
-    {"Modbus_TCP_Master_SM1", &ParGen::Modbus_TCP_Master_SM1, 255, Msg::SubnetOctet1OutOfRange, false},
-    {"Modbus_TCP_Master_SM2", &ParGen::Modbus_TCP_Master_SM2, 255, Msg::SubnetOctet2OutOfRange, false},
-    {"Modbus_TCP_Master_SM3", &ParGen::Modbus_TCP_Master_SM3, 255, Msg::SubnetOctet3OutOfRange, false},
-    {"Modbus_TCP_Master_SM4", &ParGen::Modbus_TCP_Master_SM4, 255, Msg::SubnetOctet4OutOfRange, false},
-    {"Modbus_TCP_Master_GAT1", &ParGen::Modbus_TCP_Master_GAT1, 255, Msg::GatewayOctet1OutOfRange, true},
-    {"Modbus_TCP_Master_GAT2", &ParGen::Modbus_TCP_Master_GAT2, 255, Msg::GatewayOctet2OutOfRange, true},
-    {"Modbus_TCP_Master_GAT3", &ParGen::Modbus_TCP_Master_GAT3, 255, Msg::GatewayOctet3OutOfRange, true},
-    {"Modbus_TCP_Master_GAT4", &ParGen::Modbus_TCP_Master_GAT4, 255, Msg::GatewayOctet4OutOfRange, true},
-}};
-
-const char *const RootName = "Par_Gen";
-const char *const KnxTypeName = "KNX_TYPE";
-const char *const EnGatName = "Modbus_TCP_Master_EN_GAT";
+    return std::any_of(S::Gat.begin(), S::Gat.end(), [e](const ParGenElement &g) { return &g == e; });
+}
 
 } // namespace
-
-ParGen Default_ParGen()
-{
-    ParGen p;
-    p.KNX_TYPE = 0;
-    p.KNX_ID_DEV = QStringLiteral("1.1.200");
-    p.Modbus_TCP_Master_TimeOut = QStringLiteral("1000");
-    p.Modbus_TCP_Master_Cyclic = QStringLiteral("100");
-    p.Modbus_TCP_Master_IP1 = QStringLiteral("192");
-    p.Modbus_TCP_Master_IP2 = QStringLiteral("168");
-    p.Modbus_TCP_Master_IP3 = QStringLiteral("0");
-    p.Modbus_TCP_Master_IP4 = QStringLiteral("5");
-    p.Modbus_TCP_Master_SM1 = QStringLiteral("255");
-    p.Modbus_TCP_Master_SM2 = QStringLiteral("255");
-    p.Modbus_TCP_Master_SM3 = QStringLiteral("255");
-    p.Modbus_TCP_Master_SM4 = QStringLiteral("0");
-    p.Modbus_TCP_Master_GAT1 = QStringLiteral("192");
-    p.Modbus_TCP_Master_GAT2 = QStringLiteral("168");
-    p.Modbus_TCP_Master_GAT3 = QStringLiteral("0");
-    p.Modbus_TCP_Master_GAT4 = QStringLiteral("1");
-    p.Modbus_TCP_Master_EN_GAT = false;
-    return p;
-}
 
 ParGen Load_ParGen(const QString &path)
 {
@@ -78,27 +29,34 @@ ParGen Load_ParGen(const QString &path)
     // The first node is the root whatever it is; a comment there has no children,
     // so every element keeps its default.
     const pugi::xml_node root = Xml::firstNode(doc);
-    if (const auto text = Xml::childText(root, KnxTypeName))
+    if (const auto text = Xml::childText(root, S::KnxType.name))
         p.KNX_TYPE = intOr(*text, 0);
-    for (const TextElement &e : textElements) {
-        if (auto text = Xml::childText(root, e.name))
-            p.*e.field = std::move(*text);
+    for (const ParGenElement *e : S::InFileOrder) {
+        if (!e->text)
+            continue;
+        if (auto text = Xml::childText(root, e->name))
+            p.*e->text = std::move(*text);
     }
-    if (const auto text = Xml::childText(root, EnGatName))
-        p.Modbus_TCP_Master_EN_GAT = *text == QLatin1String("1");
+    if (const auto text = Xml::childText(root, S::EnGat.name))
+        p.Modbus_TCP_Master_EN_GAT = S::flagSet(*text);
     return p;
 }
 
 void Save_ParGen(const ParGen &p, const QString &path)
 {
     pugi::xml_document doc;
-    pugi::xml_node root = doc.append_child(RootName);
+    pugi::xml_node root = doc.append_child(S::Root);
     appendVersionComment(doc);
-    Xml::addTextElement(root, KnxTypeName, QString::number(p.KNX_TYPE));
-    for (const TextElement &e : textElements)
-        Xml::addTextElement(root, e.name, p.*e.field);
-    Xml::addTextElement(root, EnGatName,
-                          p.Modbus_TCP_Master_EN_GAT ? QStringLiteral("1") : QStringLiteral("0"));
+    for (const ParGenElement *e : S::InFileOrder) {
+        QString text;
+        if (e->text)
+            text = p.*e->text;
+        else if (e == &S::KnxType)
+            text = QString::number(p.KNX_TYPE);
+        else
+            text = p.Modbus_TCP_Master_EN_GAT ? QStringLiteral("1") : QStringLiteral("0");
+        Xml::addTextElement(root, e->name, text);
+    }
     Xml::saveFile(doc, path);
 }
 
@@ -106,13 +64,15 @@ QList<ParGenFailure> parGenFailures(const ParGen &p)
 {
     QList<ParGenFailure> failures;
     if (Check_KNX_Address(strip(p.KNX_ID_DEV), false, false) != 0)
-        failures.append({textElements[0].name, Msg::KnxIdDeviceInvalid});
-    for (const TextElement &e : textElements) {
-        if (e.message == 0 || (e.gateway && !p.Modbus_TCP_Master_EN_GAT))
+        failures.append({S::KnxIdDev.name, S::KnxIdDev.message});
+    for (const ParGenElement *e : S::InFileOrder) {
+        if (!e->text || e->max == 0)
             continue;
-        const auto v = intValue(p.*e.field);
-        if (!v || *v < 0 || *v > e.max)
-            failures.append({e.name, e.message});
+        if (!p.Modbus_TCP_Master_EN_GAT && isGatewayOctet(e))
+            continue;
+        const auto v = intValue(p.*e->text);
+        if (!v || *v < 0 || *v > e->max)
+            failures.append({e->name, e->message});
     }
     return failures;
 }

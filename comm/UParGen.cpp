@@ -50,7 +50,7 @@ QIcon foldIcon(bool expand)
 PictureButton *foldButton(QGroupBox *box, const QString &name, bool expand)
 {
     auto *b = new PictureButton(box, name, foldIcon(expand));
-    b->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
+    b->setStyleSheet(b->styleSheet() + QStringLiteral("QPushButton { padding: 0px; }"));
     b->setIconSize(QSize(9, 9));
     b->setGeometry(280, 10, 11, 11);
     b->setAutoDefault(false);
@@ -96,7 +96,7 @@ QLineEdit *TFParGen::lineEdit(QWidget *parent, const QString &name, int left, in
     return e;
 }
 
-void TFParGen::octetRow(const QString &prefix, int top, const QStringList &initial)
+void TFParGen::octetRow(const QString &prefix, int top, const std::array<ParGenElement, 4> &elements)
 {
     for (int i = 0; i < 3; ++i) {
         QLabel *dot = Look::label(GB_Modbus_TCP_Master,
@@ -108,7 +108,7 @@ void TFParGen::octetRow(const QString &prefix, int top, const QStringList &initi
     for (int i = 0; i < 4; ++i) {
         QLineEdit *e = lineEdit(GB_Modbus_TCP_Master,
                             QStringLiteral("E_%1%2_Modbus_TCP_Master").arg(prefix).arg(i + 1),
-                            OctetLefts[i], top, OctetWidth, initial[i]);
+                            OctetLefts[i], top, OctetWidth, QString::fromLatin1(elements[i].defaultText));
         e->installEventFilter(this);
         m_octets << e;
     }
@@ -139,17 +139,14 @@ void TFParGen::FormCreate()
     GB_Modbus_TCP_Master->setGeometry(BoxLeft, 167, BoxWidth, 258);
     QGroupBox *mb = GB_Modbus_TCP_Master;
     L_Modbus_TCP_Master_IP_Add = Look::label(mb, QStringLiteral("L_Modbus_TCP_Master_IP_Add"), 16, 24);
-    octetRow(QStringLiteral("IP"), 43, {QStringLiteral("192"), QStringLiteral("168"),
-                                         QStringLiteral("0"), QStringLiteral("5")});
+    octetRow(QStringLiteral("IP"), 43, ParGenSchema::Ip);
     L_Modbus_TCP_Master_SM_Add = Look::label(mb, QStringLiteral("L_Modbus_TCP_Master_SM_Add"), 16, 79);
-    octetRow(QStringLiteral("SM"), 98, {QStringLiteral("255"), QStringLiteral("255"),
-                                         QStringLiteral("255"), QStringLiteral("0")});
+    octetRow(QStringLiteral("SM"), 98, ParGenSchema::Sm);
     CB_En_GAT_Modbus_TCP_Master = new QCheckBox(mb);
     CB_En_GAT_Modbus_TCP_Master->setObjectName(QStringLiteral("CB_En_GAT_Modbus_TCP_Master"));
     CB_En_GAT_Modbus_TCP_Master->move(16, 134);
     connect(CB_En_GAT_Modbus_TCP_Master, &QCheckBox::clicked, this, &TFParGen::On_Click);
-    octetRow(QStringLiteral("GAT"), 154, {QStringLiteral("192"), QStringLiteral("168"),
-                                           QStringLiteral("0"), QStringLiteral("1")});
+    octetRow(QStringLiteral("GAT"), 154, ParGenSchema::Gat);
     L_ModbusTCPMaster_TimeOut = Look::label(mb, QStringLiteral("L_ModbusTCPMaster_TimeOut"), 16, 191);
     E_TO_Modbus_TCP_Master = lineEdit(mb, QStringLiteral("E_TO_Modbus_TCP_Master"), 148, 188, 126,
                                   QStringLiteral("0"));
@@ -358,20 +355,17 @@ bool TFParGen::octetKeyPress(QLineEdit *field, QKeyEvent *key)
 
 QList<std::pair<QString ParGen::*, QLineEdit *>> TFParGen::textFields() const
 {
+    namespace S = ParGenSchema;
     QList<std::pair<QString ParGen::*, QLineEdit *>> fields{
-        {&ParGen::KNX_ID_DEV, E_ID_DEV_KNX},
-        {&ParGen::Modbus_TCP_Master_TimeOut, E_TO_Modbus_TCP_Master},
-        {&ParGen::Modbus_TCP_Master_Cyclic, E_CD_Modbus_TCP_Master},
+        {S::KnxIdDev.text, E_ID_DEV_KNX},
+        {S::TimeOut.text, E_TO_Modbus_TCP_Master},
+        {S::Cyclic.text, E_CD_Modbus_TCP_Master},
     };
-    QString ParGen::*const octets[12] = {
-        &ParGen::Modbus_TCP_Master_IP1, &ParGen::Modbus_TCP_Master_IP2,
-        &ParGen::Modbus_TCP_Master_IP3, &ParGen::Modbus_TCP_Master_IP4,
-        &ParGen::Modbus_TCP_Master_SM1, &ParGen::Modbus_TCP_Master_SM2,
-        &ParGen::Modbus_TCP_Master_SM3, &ParGen::Modbus_TCP_Master_SM4,
-        &ParGen::Modbus_TCP_Master_GAT1, &ParGen::Modbus_TCP_Master_GAT2,
-        &ParGen::Modbus_TCP_Master_GAT3, &ParGen::Modbus_TCP_Master_GAT4};
-    for (int i = 0; i < 12; ++i)
-        fields.append({octets[i], m_octets[i]});
+    qsizetype octet = 0;
+    for (const auto *row : {&S::Ip, &S::Sm, &S::Gat}) {
+        for (const ParGenElement &e : *row)
+            fields.append({e.text, m_octets[octet++]});
+    }
     return fields;
 }
 

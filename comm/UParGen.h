@@ -3,10 +3,12 @@
 #include <QDialog>
 #include <QList>
 
+#include <array>
 #include <utility>
 
 struct Application;
 struct ParGen;
+struct ParGenElement;
 class Prompter;
 class QCheckBox;
 class QComboBox;
@@ -58,7 +60,8 @@ private:
 
     QLineEdit *lineEdit(QWidget *parent, const QString &name, int left, int top, int width,
                     const QString &initial);
-    void octetRow(const QString &prefix, int top, const QStringList &initial);
+    // Four octet fields showing the elements' defaults until a file is loaded.
+    void octetRow(const QString &prefix, int top, const std::array<ParGenElement, 4> &elements);
 
     Application &m_app;
     Prompter &m_prompter;

@@ -1,6 +1,7 @@
 #include "image/GeneralBlock.h"
 
 #include "image/ImageLayout.h"
+#include "comm/ParGenSchema.h"
 #include "platform/Text.h"
 #include "platform/Xml.h"
 
@@ -37,21 +38,22 @@ constexpr int FixedByte1 = 0x1AF;      // holds 1
 constexpr int FixedEightsBegin = 0x1B4; // 0x1B4 to 0x1BB hold 8 each
 constexpr int FixedEightsEnd = 0x1BC;
 
-// Integer-or-default of an element: the If-missing value when the element is absent
-// or holds elements, the default when its text is no decimal integer.
-qint32 elementValue(pugi::xml_node root, const char *name, qint32 fallback, qint32 ifMissing)
+namespace S = ParGenSchema;
+
+// Integer-or-default of an element: its default when the element is absent, holds
+// elements, or its text is no decimal integer.
+qint32 elementValue(pugi::xml_node root, const ParGenElement &e)
 {
-    const std::optional<QString> text = Xml::childText(root, name);
-    return text ? intOr(*text, fallback) : ifMissing;
+    const qint32 fallback = S::defaultNumber(e);
+    const std::optional<QString> text = Xml::childText(root, e.name);
+    return text ? intOr(*text, fallback) : fallback;
 }
 
-void readOctets(pugi::xml_node root, const char *prefix, const std::array<qint32, 4> &defaults,
+void readOctets(pugi::xml_node root, const std::array<ParGenElement, 4> &elements,
                 std::array<std::uint8_t, 4> &octets)
 {
-    for (int i = 0; i < 4; ++i) {
-        const QByteArray name = prefix + QByteArray::number(i + 1);
-        octets[i] = std::uint8_t(elementValue(root, name.constData(), defaults[i], defaults[i]));
-    }
+    for (int i = 0; i < 4; ++i)
+        octets[i] = std::uint8_t(elementValue(root, elements[i]));
 }
 
 } // namespace
@@ -91,16 +93,17 @@ void Read_General_Parameters(General_Parameters &gp, const QString &parGenPath)
     Xml::loadFile(doc, parGenPath);
     const pugi::xml_node root = Xml::firstNode(doc);
 
-    const std::optional<QString> knxId = Xml::childText(root, "KNX_ID_DEV");
-    gp.knx_individual_address = knxId ? individualAddressSetting(*knxId) : 4552; // 1.1.200
-    gp.timeout_ms = std::uint32_t(elementValue(root, "Modbus_TCP_Master_TimeOut", 1000, 1000));
-    gp.cyclic_delay_ms = std::uint32_t(elementValue(root, "Modbus_TCP_Master_Cyclic", 100, 100));
-    readOctets(root, "Modbus_TCP_Master_IP", {192, 168, 0, 5}, gp.ip_address);
-    readOctets(root, "Modbus_TCP_Master_SM", {255, 255, 255, 0}, gp.subnet_mask);
-    readOctets(root, "Modbus_TCP_Master_GAT", {192, 168, 0, 1}, gp.gateway_address);
-    // Only the exact text "1" enables the default gateway; the gateway reads
+    const std::optional<QString> knxId = Xml::childText(root, S::KnxIdDev.name);
+    gp.knx_individual_address = individualAddressSetting(knxId ? *knxId : QString::fromLatin1(S::KnxIdDev.defaultText));
+    gp.timeout_ms = std::uint32_t(elementValue(root, S::TimeOut));
+    gp.cyclic_delay_ms = std::uint32_t(elementValue(root, S::Cyclic));
+    readOctets(root, S::Ip, gp.ip_address);
+    readOctets(root, S::Sm, gp.subnet_mask);
+    readOctets(root, S::Gat, gp.gateway_address);
+    // Only a set flag enables the default gateway; the gateway reads
     // 255.255.255.255 as "none".
-    if (Xml::childText(root, "Modbus_TCP_Master_EN_GAT") != QStringLiteral("1"))
+    const std::optional<QString> enGat = Xml::childText(root, S::EnGat.name);
+    if (!enGat || !S::flagSet(*enGat))
         gp.gateway_address = {255, 255, 255, 255};
 }
 

@@ -182,7 +182,7 @@ float factorValue(QStringView text)
     const QStringView factor = stripView(text);
     if (factor.isEmpty())
         return 1.0f;
-    // Text_To_Float takes "," and "." alike whatever the separator, so the
-    // regional setting never changes an image.
-    return Text_To_Float(factor, QLatin1Char(',')).value;
+    // Text_To_Float takes "," and "." alike, so the regional settings never
+    // change an image.
+    return Text_To_Float(factor).value;
 }

@@ -7,6 +7,7 @@
 #include "platform/Xml.h"
 #include "tables/AccessRows.h"
 #include "tables/ModbusAccessFile.h"
+#include "tables/YesRules.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -131,8 +132,7 @@ void fillRecord(Modbus_Record &r, RowReader &row, const ModbusColumns &c)
         r.point_count = std::uint16_t(row.toInt(c.NPoint));
         const std::optional<QUtf8StringView> useMultiple = row.optionalText(c.UseFC1516);
         r.function_code = writeFunctionCode(row.text(c.Type), r.point_count,
-                                              useMultiple && equalIgnoringAsciiCase(stripView(*useMultiple),
-                                                                                       QLatin1StringView("Y")));
+                                              useMultiple && enabledForCompiler(*useMultiple));
     }
     r.byte_count = byteCount(r.function_code, r.point_count);
     r.address = std::uint16_t(row.toInt(c.Address));
@@ -144,9 +144,8 @@ void fillRecord(Modbus_Record &r, RowReader &row, const ModbusColumns &c)
     if (!c.write) {
         r.position = std::uint16_t(row.toInt(c.Position));
         r.start_bit = startBit(row, c);
-        // Read requests take only the exact "Y".
         const std::optional<QUtf8StringView> swap = row.optionalText(c.Swap);
-        if (swap && swap->size() == 1 && swap->front() == 'Y')
+        if (swap && readSwapForCompiler(*swap))
             r.options |= ModbusOption::Swap;
     } else {
         if (row.flag(c.OnChange))

@@ -2,6 +2,7 @@
 
 #include "platform/GatewrightError.h"
 #include "platform/Text.h"
+#include "tables/YesRules.h"
 
 #include <QDir>
 #include <QStringDecoder>
@@ -40,7 +41,7 @@ void RowReader::startRow(pugi::xml_node row, int number)
 bool RowReader::taken()
 {
     const std::optional<QUtf8StringView> enable = optionalText(1);
-    return !enable || equalIgnoringAsciiCase(stripView(*enable), QLatin1StringView("Y"));
+    return !enable || enabledForCompiler(*enable);
 }
 
 QStringView RowReader::wide(QUtf8StringView text)
@@ -89,13 +90,13 @@ qint64 RowReader::toInt64(int col)
 
 bool RowReader::flag(int col)
 {
-    return equalIgnoringAsciiCase(text(col), QLatin1StringView("Y"));
+    return flagForCompiler(text(col));
 }
 
 bool RowReader::optionalFlag(int col)
 {
     const std::optional<QUtf8StringView> text = optionalText(col);
-    return text && equalIgnoringAsciiCase(*text, QLatin1StringView("Y"));
+    return text && flagForCompiler(*text);
 }
 
 void RowReader::fail(int col, const QString &problem) const

@@ -4,6 +4,7 @@
 #include "platform/GatewrightError.h"
 #include "shell/MessageTable.h"
 #include "shell/MessagesImport.h"
+#include "ui/Look.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -94,6 +95,8 @@ EtsImportDialog::EtsImportDialog(const MessageTable &messages, EtsExport exporte
     m_import->setDefault(true);
     auto *cancel = new QPushButton(messages[Msg::EtsCancelButton], this);
     cancel->setObjectName(QStringLiteral("EtsCancel"));
+    Look::styleButton(m_import);
+    Look::styleButton(cancel);
 
     auto *right = new QWidget(this);
     auto *rightLayout = new QVBoxLayout(right);

@@ -4,6 +4,7 @@
 #include "tables/KnxAccessFile.h"
 #include "tables/ModbusAccessFile.h"
 #include "tables/Table.h"
+#include "tables/YesRules.h"
 
 #include <algorithm>
 #include <array>
@@ -264,7 +265,7 @@ Severity severityOf(Kind kind)
 
 bool rowEnabled(const Table &table, int row)
 {
-    return equalIgnoringAsciiCase(stripView(table.cell(row, 1)), QLatin1StringView("Y"));
+    return enabledForCompiler(table.cell(row, 1));
 }
 
 Configuration gridConfiguration(const Table &knx, const Table &read, const Table &write)

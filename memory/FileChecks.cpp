@@ -9,14 +9,6 @@
 
 namespace {
 
-QStringList rowLines(const QList<RowFailure> &failures, const MessageTable &messages)
-{
-    QStringList lines;
-    for (const RowFailure &f : failures)
-        lines << QStringLiteral("row %1, %2: %3").arg(f.row).arg(f.attribute).arg(failureMessage(f, messages));
-    return lines;
-}
-
 void checkParGen(FileCheck &r, const MessageTable &messages)
 {
     const ParGen parGen = Load_ParGen(r.path);
@@ -31,7 +23,7 @@ void checkKnx(FileCheck &r, const MessageTable &messages)
     Table table(Knx::Layout);
     Load_KNX_Access(table, r.path);
     r.first = Controllo_dati(table, messages);
-    r.all = rowLines(knxFailures(table, FailuresWanted::All), messages);
+    r.all = failureLines(knxFailures(table, FailuresWanted::All), messages);
 }
 
 void checkModbus(FileCheck &r, const MessageTable &messages)
@@ -40,7 +32,7 @@ void checkModbus(FileCheck &r, const MessageTable &messages)
     Table write(Modbus::WriteLayout);
     Load_Modbus_Access(read, write, r.path);
     r.first = Controllo_dati(read, write, messages);
-    r.all = rowLines(modbusFailures(read, write, FailuresWanted::All), messages);
+    r.all = failureLines(modbusFailures(read, write, FailuresWanted::All), messages);
 }
 
 FileCheck loadAndCheck(void (*check)(FileCheck &, const MessageTable &), const QString &path,

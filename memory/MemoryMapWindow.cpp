@@ -43,7 +43,7 @@ QWidget *legendChip(const QColor &colour, const QString &text, QWidget *parent)
     layout->setContentsMargins(0, 0, 8, 0);
     auto *swatch = new QLabel(chip);
     swatch->setFixedSize(14, 14);
-    swatch->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid rgb(160,160,150);").arg(colour.name()));
+    Look::outline(swatch, QColor(160, 160, 150), colour);
     layout->addWidget(swatch);
     layout->addWidget(new QLabel(text, chip));
     return chip;

@@ -1,6 +1,6 @@
 #include "options/UAbout.h"
 
-#include "shell/AppState.h"
+#include "shell/Product.h"
 #include "ui/ClickLabel.h"
 #include "ui/Look.h"
 #include "shell/Maker.h"
@@ -12,9 +12,6 @@
 namespace {
 
 const QColor darkGrey(51, 51, 51);
-
-// The product's identity as the program is built, whatever the state holds.
-const AppState Product;
 
 QLabel *fixedLabel(QWidget *parent, const QString &name, int left, int top, const QString &text = QString())
 {
@@ -79,9 +76,9 @@ TFAbout::TFAbout(QWidget *parent) : QDialog(parent)
 
 void TFAbout::FormShow()
 {
-    Label2->setText(Product.SW_Desc);
-    Label9->setText(Product.SW_Code);
-    Label10->setText(SwVersion);
+    Label2->setText(Product::Description);
+    Label9->setText(Product::Code);
+    Label10->setText(Product::Version);
     Label12->setText(QStringLiteral("TGM520"));
     for (QLabel *l : {Label2, Label9, Label10, Label12})
         l->adjustSize();
@@ -98,5 +95,5 @@ int TFAbout::exec()
 
 void TFAbout::Label4Click()
 {
-    openUrl(Maker::productPageUrl(Product.SW_Code));
+    openUrl(Maker::productPageUrl(Product::Code));
 }

@@ -1,6 +1,6 @@
 #include "options/VersionCheck.h"
 
-#include "shell/AppState.h"
+#include "shell/Product.h"
 #include "platform/Text.h"
 
 #include <QEventLoop>
@@ -70,5 +70,5 @@ QString fetchAnswer(const QUrl &url, const VersionQueryLimits &limits)
 bool Check_Version(const QString &swCode, const QUrl &server, const VersionQueryLimits &limits)
 {
     return isNewerVersion(fetchAnswer(Maker::versionQueryUrl(swCode, server), limits),
-                            SwVersion);
+                            Product::Version);
 }

@@ -27,6 +27,6 @@ struct VersionQueryLimits
 QString fetchAnswer(const QUrl &url, const VersionQueryLimits &limits = {});
 
 // Asks the server whether a version of the configurator swCode newer than the
-// built-in SwVersion exists. Every failure counts as no newer version.
+// built-in Product::Version exists. Every failure counts as no newer version.
 bool Check_Version(const QString &swCode, const QUrl &server = Maker::serverUrl(),
                    const VersionQueryLimits &limits = {});

@@ -6,6 +6,7 @@
 #include "tables/AccessRows.h"
 #include "tables/KnxAccessFile.h"
 #include "tables/TextConversions.h"
+#include "tables/YesRules.h"
 
 bool MeasuredMemory::byteKnown(int byte) const
 {
@@ -78,7 +79,7 @@ QList<KnxRegion> knxRegions(const Table &knx, const MeasuredMemory &memory)
     QList<KnxRegion> regions;
     const int end = endRow(knx);
     for (int row = 1; row < end; ++row) {
-        if (!equalIgnoringAsciiCase(stripView(knx.cell(row, Knx::Enable)), QLatin1StringView("Y")))
+        if (!enabledForCompiler(knx.cell(row, Knx::Enable)))
             continue;
         const Memory::Span span = Memory::knxSpan(knx, row);
         if (span.isEmpty())

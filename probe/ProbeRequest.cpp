@@ -5,6 +5,7 @@
 #include "platform/Text.h"
 #include "tables/AccessRows.h"
 #include "tables/ModbusAccessFile.h"
+#include "tables/YesRules.h"
 
 #include <QHostAddress>
 #include <QRegularExpression>
@@ -91,9 +92,8 @@ QList<int> takenRows(const Table &table, const QList<int> &rows)
     QList<int> taken;
     const int end = endRow(table);
     for (int row = 1; row < end; ++row) {
-        // Taken as the compiler takes it: Enable (column 1) stripped and in any case "Y".
-        if ((rows.isEmpty() || rows.contains(row))
-            && equalIgnoringAsciiCase(stripView(table.cell(row, 1)), QLatin1StringView("Y")))
+        // Taken as the compiler takes it (Enable is column 1 of every table).
+        if ((rows.isEmpty() || rows.contains(row)) && enabledForCompiler(table.cell(row, 1)))
             taken << row;
     }
     return taken;
@@ -108,8 +108,7 @@ QList<ProbeRequest> readRequests(const Table &read, const QList<int> &rows)
         ProbeRequest r = fields(read, row, ReadColumns);
         const QByteArray type = read.cell(row, Modbus::Read::Type).toUtf8();
         r.functionCode = readFunctionCode(QUtf8StringView(type));
-        // The device swaps a read request's data only for the exact "Y".
-        r.swap = read.cell(row, Modbus::Read::Swap) == u"Y";
+        r.swap = readSwapForCompiler(read.cell(row, Modbus::Read::Swap));
         checkFunction(r, read.cell(row, Modbus::Read::Type));
         requests << r;
     }
@@ -138,8 +137,8 @@ ProbeRequest writeRequest(const Table &write, int row, const QList<std::uint16_t
     const QByteArray type = write.cell(row, Modbus::Write::Type).toUtf8();
     r.functionCode = writeFunctionCode(
         QUtf8StringView(type), r.count,
-        equalIgnoringAsciiCase(stripView(write.cell(row, Modbus::Write::UseFC1516)), QLatin1StringView("Y")));
-    r.swap = equalIgnoringAsciiCase(write.cell(row, Modbus::Write::Swap), QLatin1StringView("Y"));
+        enabledForCompiler(write.cell(row, Modbus::Write::UseFC1516)));
+    r.swap = flagForCompiler(write.cell(row, Modbus::Write::Swap));
     checkFunction(r, write.cell(row, Modbus::Write::Type));
     r.values = values;
     if (r.problem.isEmpty() && values.size() != r.count)
@@ -185,5 +184,5 @@ QList<int> parseRowList(QStringView text, int maxRow, bool *ok)
 int defaultTimeoutMs(const ParGen &parGen)
 {
     const std::optional<qint32> ms = intValue(stripView(parGen.Modbus_TCP_Master_TimeOut));
-    return ms && *ms > 0 ? *ms : 1000;
+    return ms && *ms > 0 ? *ms : ParGenSchema::defaultNumber(ParGenSchema::TimeOut);
 }

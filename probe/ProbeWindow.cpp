@@ -5,6 +5,7 @@
 #include "probe/Interpretation.h"
 #include "shell/MessageTable.h"
 #include "shell/Msg.h"
+#include "ui/Look.h"
 
 #include <QBitArray>
 #include <QCheckBox>
@@ -107,6 +108,8 @@ ProbeWindow::ProbeWindow(const MessageTable &messages, Prompter &prompter, QWidg
     m_write->setObjectName(QStringLiteral("Btn_Write"));
     m_cancel = new QPushButton(this);
     m_cancel->setObjectName(QStringLiteral("Btn_Cancel"));
+    for (QPushButton *b : {m_again, m_write, m_cancel})
+        Look::styleButton(b);
     bar->addWidget(m_progress);
     bar->addWidget(m_status, 1);
     bar->addWidget(m_neighbours);

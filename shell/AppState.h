@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Product.h"
+
 #include <QString>
 
 // The application state that every part of the program reads. One instance is made
@@ -26,9 +28,6 @@ struct AppState
     bool Enable_Internet = false;
     bool Enable_Update = false;
 
-    QString SW_Code = QStringLiteral("TGS520");
-    QString SW_Desc = QStringLiteral("Modbus TCP Master / KNX - Converter");
+    QString SW_Code = Product::Code;
+    QString SW_Desc = Product::Description;
 };
-
-// The configurator's own version, shown by the About box and compared by the version check.
-inline const QString SwVersion = QStringLiteral("1.104");

@@ -2,6 +2,7 @@
 
 #include "shell/AppState.h"
 #include "shell/DefaultMessages.h"
+#include "shell/Product.h"
 #include "shell/LanguageFolders.h"
 #include "platform/GatewrightError.h"
 #include "platform/Paths.h"
@@ -156,7 +157,7 @@ QByteArray lngTemplate()
     MessageTable table;
     table.Load_Default_Messages();
     QString out;
-    out += QStringLiteral("/#/ Gatewright TGS520 - Modbus TCP Master / KNX - Converter\r\n");
+    out += QStringLiteral("/#/ Gatewright %1 - %2\r\n").arg(Product::Code, Product::Description);
     out += QStringLiteral("/#/ Language file: one line per text, STR<index> = <text>.\r\n");
     out += QStringLiteral("/#/ A text that is empty or begins or ends with a blank is enclosed in \u00B6 marks.\r\n");
     for (int i = 0; i < MessageTable::MessageCount; ++i) {

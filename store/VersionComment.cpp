@@ -1,9 +1,9 @@
 #include "store/VersionComment.h"
 
-#include "shell/AppState.h"
+#include "shell/Product.h"
 
 void appendVersionComment(pugi::xml_document &doc)
 {
-    const QByteArray text = QStringLiteral("SW_VERSION = %1").arg(SwVersion).toUtf8();
+    const QByteArray text = QStringLiteral("SW_VERSION = %1").arg(Product::Version).toUtf8();
     doc.append_child(pugi::node_comment).set_value(text.constData());
 }

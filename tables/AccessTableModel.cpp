@@ -4,6 +4,7 @@
 #include "shell/MessagesGrid.h"
 #include "tables/TableCommand.h"
 #include "ui/Look.h"
+#include "tables/YesRules.h"
 
 #include <QUndoStack>
 #include <algorithm>
@@ -73,7 +74,7 @@ QVariant AccessTableModel::data(const QModelIndex &index, int role) const
     }
     if (kind(col) == ColumnKind::CheckBox) {
         if (role == Qt::CheckStateRole)
-            return m_table.cell(row, col) == Checked ? Qt::Checked : Qt::Unchecked;
+            return checkedInGrid(m_table.cell(row, col)) ? Qt::Checked : Qt::Unchecked;
         if (role == Qt::TextAlignmentRole)
             return int(Qt::AlignCenter);
         return {};

@@ -4,6 +4,7 @@
 #include "shell/Msg.h"
 #include "tables/AccessGrid.h"
 #include "tables/AccessTableModel.h"
+#include "ui/Look.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -30,6 +31,7 @@ QPushButton *Button(QWidget *parent, const char *name)
     auto *b = new QPushButton(parent);
     b->setObjectName(QLatin1String(name));
     b->setAutoDefault(false); // Enter in a field of the bar must not press a dialog button
+    Look::styleButton(b);
     return b;
 }
 

@@ -1,7 +1,6 @@
 #include "tables/KnxAccessFile.h"
 
 #include "shell/MessageTable.h"
-#include "platform/DecimalSeparator.h"
 #include "platform/Text.h"
 #include "platform/Xml.h"
 #include "shell/Msg.h"
@@ -9,6 +8,7 @@
 #include "tables/AccessRows.h"
 #include "tables/KnxAddress.h"
 #include "tables/TextConversions.h"
+#include "tables/YesRules.h"
 
 #include <QFileInfo>
 #include <array>
@@ -66,7 +66,7 @@ bool inRange(const std::optional<qint32> &v, qint64 low, qint64 high)
     return v && *v >= low && *v <= high;
 }
 
-void appendRowFailures(const Table &t, int row, QChar separator, QList<RowFailure> &out)
+void appendRowFailures(const Table &t, int row, QList<RowFailure> &out)
 {
     const auto fail = [&](int col, int message, std::optional<int> number = std::nullopt) {
         out.append({row, col, QLatin1StringView(t.column(col).attribute), message, number});
@@ -91,10 +91,10 @@ void appendRowFailures(const Table &t, int row, QChar separator, QList<RowFailur
     if (strip(cell(Format)).isEmpty())
         fail(Format, Msg::KnxFormatEmpty);
 
-    if (!strip(cell(MultiplicationFactor)).isEmpty() && !Text_To_Float(cell(MultiplicationFactor), separator).ok)
+    if (!strip(cell(MultiplicationFactor)).isEmpty() && !Text_To_Float(cell(MultiplicationFactor)).ok)
         fail(MultiplicationFactor, Msg::KnxMulFactorInvalid);
 
-    if (equalIgnoringAsciiCase(cell(On_Timer), u"Y") && !inRange(intValue(cell(Poll_Time)), 1, MaxTime))
+    if (flagForCompiler(cell(On_Timer)) && !inRange(intValue(cell(Poll_Time)), 1, MaxTime))
         fail(Poll_Time, Msg::KnxPollTimeOutOfRange);
 
     const auto position = intValue(cell(Position));
@@ -106,7 +106,7 @@ void appendRowFailures(const Table &t, int row, QChar separator, QList<RowFailur
     if (bitMode && !inRange(bit, 0, 7))
         fail(Bit_Mode, Msg::KnxBitModeInvalid);
 
-    const bool extended = equalIgnoringAsciiCase(cell(Extended), u"Y");
+    const bool extended = flagForCompiler(cell(Extended));
     const int limit = bitMode ? (extended ? 2040 : 112) : (extended ? 255 : 14);
     const auto length = intValue(cell(Length));
     if (!inRange(length, 1, limit))
@@ -153,12 +153,11 @@ void Save_KNX_Access(const Table &table, const QString &path)
 QList<RowFailure> knxFailures(const Table &table, FailuresWanted wanted)
 {
     QList<RowFailure> failures;
-    const QChar separator = Decimal_Separator();
     const int end = endRow(table);
     for (int row = 1; row < end; ++row) {
-        if (strip(table.cell(row, Knx::Enable)) != QLatin1String("Y"))
+        if (!enabledForValidation(table.cell(row, Knx::Enable)))
             continue;
-        Knx::appendRowFailures(table, row, separator, failures);
+        Knx::appendRowFailures(table, row, failures);
         if (wanted == FailuresWanted::First && !failures.isEmpty())
             return failures.mid(0, 1);
     }

@@ -6,6 +6,7 @@
 #include "shell/Msg.h"
 #include "store/VersionComment.h"
 #include "tables/AccessRows.h"
+#include "tables/YesRules.h"
 
 #include <QFileInfo>
 #include <array>
@@ -148,7 +149,7 @@ bool appendTableFailures(const Table &t, const RowChecks &c, FailuresWanted want
 {
     const int end = endRow(t);
     for (int row = 1; row < end; ++row) {
-        if (strip(t.cell(row, Read::Enable)) != QLatin1String("Y"))
+        if (!enabledForValidation(t.cell(row, Read::Enable)))
             continue;
         appendRowFailures(t, row, c, out);
         if (wanted == FailuresWanted::First && !out.isEmpty()) {

@@ -14,3 +14,11 @@ QString failureText(const RowFailure &f, int errorRowMessage, const MessageTable
 {
     return messages[errorRowMessage] + QString::number(f.row) + failureMessage(f, messages);
 }
+
+QStringList failureLines(const QList<RowFailure> &failures, const MessageTable &messages)
+{
+    QStringList lines;
+    for (const RowFailure &f : failures)
+        lines << QStringLiteral("row %1, %2: %3").arg(f.row).arg(f.attribute).arg(failureMessage(f, messages));
+    return lines;
+}

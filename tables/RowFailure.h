@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class MessageTable;
@@ -24,3 +26,7 @@ QString failureText(const RowFailure &failure, int errorRowMessage, const Messag
 
 // The check's message [+ number], without the row prefix.
 QString failureMessage(const RowFailure &failure, const MessageTable &messages);
+
+// One line per failing check, as `check --all` and the pre-flight list them:
+// "row 3, Length: <message>".
+QStringList failureLines(const QList<RowFailure> &failures, const MessageTable &messages);

@@ -87,9 +87,8 @@ int Format_Flags(QUtf8StringView text)
     return keywordValue(text, Formats, 0);
 }
 
-FloatResult Text_To_Float(QStringView text, QChar separator)
+FloatResult Text_To_Float(QStringView text)
 {
-    Q_UNUSED(separator) // either separator maps onto the same reading
     constexpr FloatResult NotANumber{false, 1.0f};
     // The blanks a number may carry at both ends are those QString::trimmed removes.
     const QStringView number = text.trimmed();

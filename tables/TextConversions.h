@@ -33,8 +33,8 @@ struct FloatResult
     float value; // 1.0 when !Ok
 };
 
-// Reads a decimal number written with "," or "." as its separator: every "," and
-// "." of the text is taken as the given separator, so a number reads the same on
-// any system. A text with two separators (a thousands separator too), no number,
-// or a value beyond single precision gives {false, 1.0}.
-FloatResult Text_To_Float(QStringView text, QChar separator);
+// Reads a decimal number written with "," or "." as its separator: both are taken
+// as the decimal separator, so a number reads the same on any system whatever its
+// regional settings. A text with two separators (a thousands separator too), no
+// number, or a value beyond single precision gives {false, 1.0}.
+FloatResult Text_To_Float(QStringView text);

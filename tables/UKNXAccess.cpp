@@ -12,6 +12,7 @@
 #include "tables/FindBar.h"
 #include "tables/GridActions.h"
 #include "tables/KnxAccessFile.h"
+#include "tables/YesRules.h"
 
 #include <QLabel>
 #include <QUndoStack>
@@ -46,8 +47,6 @@ const std::array<GridColumn, 19> gridColumns = {{
 constexpr int ClientWidth = 1205;
 constexpr int ClientHeight = 337;
 constexpr int RowsInView = 8; // at least, beside the find bar and the error panel
-
-const QString Checked = QStringLiteral("Y");
 
 } // namespace
 
@@ -165,7 +164,7 @@ void TFKNXAccess::CompileRowNumber()
     std::vector<int> numbers(size_t(m_table.rowCount()));
     int counter = 1;
     for (int row = 1; row <= m_table.rowCount(); ++row)
-        numbers[size_t(row - 1)] = stripView(m_table.cell(row, Knx::Enable)) == Checked ? counter++ : 0;
+        numbers[size_t(row - 1)] = enabledForValidation(m_table.cell(row, Knx::Enable)) ? counter++ : 0;
     m_model->setRowNumbers(std::move(numbers));
 }
 

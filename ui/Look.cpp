@@ -2,10 +2,30 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFrame>
 #include <QLabel>
 #include <QPalette>
 
 namespace Look {
+
+namespace {
+
+// Buttons are the only widgets that keep a style sheet: no palette role gives a
+// border colour of its own, a hover border or a pressed fill. A sheet on the
+// buttons alone leaves every other widget to the plain style, which makes windows
+// quicker to build than one sheet over the whole application.
+QString buttonSheet(int sidePadding)
+{
+    return QStringLiteral("QPushButton { background-color: %1; border: 1px solid rgb(190,190,180);"
+                          " border-radius: 2px; padding: 2px %3px; }"
+                          "QPushButton:hover { border-color: %2; }"
+                          "QPushButton:pressed { background-color: %2; }"
+                          "QPushButton:disabled { color: rgb(160,160,160); }")
+        .arg(Background.name(), Pressed.name())
+        .arg(sidePadding);
+}
+
+} // namespace
 
 QFont baseFont(qreal pointSize)
 {
@@ -28,12 +48,24 @@ void install(QApplication &app)
     p.setColor(QPalette::Window, Background);
     p.setColor(QPalette::Button, Background);
     app.setPalette(p);
-    app.setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: rgb(248,247,237); border: 1px solid rgb(190,190,180);"
-        " border-radius: 2px; padding: 2px 6px; }"
-        "QPushButton:hover { border-color: rgb(255,128,0); }"
-        "QPushButton:pressed { background-color: rgb(255,128,0); }"
-        "QPushButton:disabled { color: rgb(160,160,160); }"));
+}
+
+void styleButton(QPushButton *button)
+{
+    button->setStyleSheet(buttonSheet(6));
+}
+
+void outline(QFrame *frame, const QColor &line, const QColor &fill)
+{
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setLineWidth(1);
+    QPalette p = frame->palette();
+    p.setColor(QPalette::WindowText, line);
+    if (fill.isValid()) {
+        p.setColor(QPalette::Window, fill);
+        frame->setAutoFillBackground(true);
+    }
+    frame->setPalette(p);
 }
 
 QLabel *codeLabel(QWidget *parent, const QString &code)
@@ -87,4 +119,8 @@ PictureButton::PictureButton(QWidget *parent, const QString &objectName, const Q
     if (!icon.isNull())
         setIcon(icon);
     setFocusPolicy(Qt::StrongFocus);
+    // Picture buttons have the sizes their windows give them and draw their picture
+    // and text centred, so the side padding only enters their size hint: the
+    // narrower one keeps that hint within the width a translated text may use.
+    setStyleSheet(Look::buttonSheet(4));
 }

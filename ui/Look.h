@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 class QApplication;
+class QFrame;
 class QLabel;
 class QWidget;
 
@@ -16,8 +17,16 @@ inline const QColor Background(248, 247, 237);
 inline const QColor Pressed(255, 128, 0);
 inline const QColor LabelGrey(128, 128, 128);
 
-// Font, palette and button style for the whole program.
+// Font and palette for the whole program.
 void install(QApplication &app);
+
+// The program's button look: flat on the background, a thin rounded border that
+// turns orange under the mouse, orange while pressed. Every push button gets it,
+// through PictureButton or this call.
+void styleButton(QPushButton *button);
+
+// A plain frame of one pixel in line, filled with fill when that is valid.
+void outline(QFrame *frame, const QColor &line, const QColor &fill = QColor());
 
 // The base font: Verdana, else a close substitute, at the given point size.
 QFont baseFont(qreal pointSize = 8);

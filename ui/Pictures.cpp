@@ -1,5 +1,9 @@
 #include "ui/Pictures.h"
 
+#include "ui/Look.h"
+
+#include <QGuiApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -11,24 +15,79 @@ namespace Pictures {
 namespace {
 
 const QColor Ink(90, 90, 90);
-const QColor Accent(255, 128, 0);
+const QColor &Accent = Look::Pressed; // the orange of a pressed button
 const QColor Sheet(255, 255, 255);
 
-// Draws on a 32 x 32 canvas, rendered at 32 and 64 pixels for sharp icons.
-QIcon draw(const std::function<void(QPainter &)> &paint)
+using Painting = std::function<void(QPainter &)>;
+
+// One picture drawn on a 32 x 32 canvas, rendered at 32 and at 64 pixels for sharp
+// icons; each rendering is made when a size first needs it, so a start that shows
+// the pictures at 32 pixels or less never renders the larger one.
+class PaintedIcon : public QIconEngine
 {
-    QIcon icon;
-    for (int size : {32, 64}) {
+public:
+    explicit PaintedIcon(Painting paint) : m_paint(std::move(paint)) {}
+
+    QIconEngine *clone() const override { return new PaintedIcon(*this); }
+    // Each request goes on to the renderings as a plain icon of both would take it.
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * scale, mode, state, scale));
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        const QSize logical(qRound(size.width() / scale), qRound(size.height() / scale));
+        return rendered(size).pixmap(logical, scale, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return rendered(size).actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        if (mode != QIcon::Normal || state != QIcon::Off)
+            return {};
+        return {QSize(32, 32), QSize(64, 64)};
+    }
+
+private:
+    // The renderings a request of this many pixels chooses from, as if both existed:
+    // the smallest one at least as large, else the largest.
+    const QIcon &rendered(const QSize &pixels)
+    {
+        if (!m_small)
+            add(32, m_small);
+        if (!m_large && (pixels.width() > 32 || pixels.height() > 32))
+            add(64, m_large);
+        return m_icon;
+    }
+    void add(int size, bool &made)
+    {
         QPixmap pm(size, size);
         pm.fill(Qt::transparent);
         QPainter p(&pm);
         p.setRenderHint(QPainter::Antialiasing);
         p.scale(size / 32.0, size / 32.0);
-        paint(p);
+        m_paint(p);
         p.end();
-        icon.addPixmap(pm);
+        m_icon.addPixmap(pm);
+        made = true;
     }
-    return icon;
+
+    Painting m_paint;
+    QIcon m_icon;
+    bool m_small = false;
+    bool m_large = false;
+};
+
+QIcon draw(const Painting &paint)
+{
+    return QIcon(new PaintedIcon(paint));
 }
 
 QPen pen(const QColor &c, qreal w) { return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }

@@ -12,17 +12,24 @@ set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/gatewright)
 # reports; a new version needs a new entry in both.
 set(deb_version ${PROJECT_VERSION}-1)
 file(STRINGS ${pkg_src}/changelog changelog_head LIMIT_COUNT 1)
-file(READ ${pkg_src}/${app_id}.metainfo.xml metainfo)
+file(READ ${pkg_src}/${app_id}.metainfo.xml.in metainfo)
 if(NOT changelog_head MATCHES "^gatewright \\(${deb_version}\\) "
    OR NOT metainfo MATCHES "<release version=\"${PROJECT_VERSION}\"")
   message(FATAL_ERROR "the latest entry of dist/linux/changelog must be ${deb_version} and the metainfo must list release ${PROJECT_VERSION}")
 endif()
 
 install(TARGETS Gatewright gatewright-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${pkg_src}/${app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${pkg_bin}/${app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${pkg_src}/${app_id}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES ${pkg_src}/${app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${pkg_bin}/${app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${pkg_src}/copyright DESTINATION ${doc_dir})
+
+# The manual pages, the desktop entry and the metainfo name the product code (the
+# pages also the version) of the top CMakeLists.txt.
+foreach(file gatewright-cli.1 Gatewright.1 ${app_id}.desktop ${app_id}.metainfo.xml)
+  configure_file(${pkg_src}/${file}.in ${pkg_bin}/${file} @ONLY)
+endforeach()
+configure_file(${pkg_src}/changelog ${pkg_bin}/changelog COPYONLY)
 
 # Manual pages and the changelog are installed compressed, without a time stamp in
 # the gzip header, so the same sources give the same package.
@@ -39,9 +46,8 @@ foreach(pair "gatewright-cli.1|${CMAKE_INSTALL_MANDIR}/man1" "Gatewright.1|${CMA
   endif()
   set(out ${pkg_bin}/${name}.gz)
   add_custom_command(OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${pkg_bin}
-    COMMAND sh -c "gzip -9n -c \"$0\" > \"$1\"" ${pkg_src}/${source} ${out}
-    DEPENDS ${pkg_src}/${source} VERBATIM)
+    COMMAND sh -c "gzip -9n -c \"$0\" > \"$1\"" ${pkg_bin}/${source} ${out}
+    DEPENDS ${pkg_bin}/${source} VERBATIM)
   list(APPEND gzipped ${out})
   install(FILES ${out} DESTINATION ${destination})
 endforeach()
@@ -55,7 +61,7 @@ set(CPACK_PACKAGE_CONTACT "The Gatewright developers <maintainers@gatewright.exa
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configurator of a KNX / Modbus TCP protocol gateway")
 # The extended description; CPack puts the summary above it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "Gatewright creates and edits configurations of the TGS520 gateway, which
+  "Gatewright creates and edits configurations of the ${GATEWRIGHT_PRODUCT_CODE} gateway, which
 connects a KNX installation with Modbus TCP slave devices: its KNX and
 Ethernet parameters, the KNX object table and the Modbus read and write
 requests. It compiles a configuration into the device image and starts the

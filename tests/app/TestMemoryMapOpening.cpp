@@ -1,15 +1,17 @@
 #include "app/MemoryMapOpening.h"
 
 #include "FakePrompter.h"
-#include "app/UGatewrightFirmWare.h"
+#include "app/CreateDialogs.h"
 #include "memory/MemoryFixtures.h"
 #include "memory/MemoryMapWindow.h"
+#include "platform/Echo.h"
 #include "shell/Application.h"
 #include "store/ConfFolders.h"
 #include "tables/AccessGrid.h"
 #include "tables/ButtonBar.h"
 #include "tables/UKNXAccess.h"
 #include "tables/UModbus_TCP_Master_Set_Access.h"
+#include "GuiHelpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,15 +28,21 @@ namespace {
 // Clicks the item of the tree: the group's index, then the children's.
 void clickFinding(MemoryMapWindow *map, int group, std::initializer_list<int> path)
 {
-    auto *tree = map->findChild<QTreeWidget *>(QStringLiteral("TV_Findings"));
+    auto *tree = Gui::child<QTreeWidget>(map, QStringLiteral("TV_Findings"));
     QTreeWidgetItem *item = tree->topLevelItem(group);
     for (int index : path) {
         item->setExpanded(true);
         item = item->child(index);
     }
-    tree->scrollToItem(item);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+    Gui::clickIndex(tree, tree->indexFromItem(item));
 }
+
+// The update dialog is never opened here.
+class NoEcho : public EchoClient
+{
+public:
+    int echo(const QString &, int, int) override { return 0; }
+};
 
 QAction *tool(ButtonBar *bar, const QString &text)
 {
@@ -67,15 +75,13 @@ private slots:
         Save_KNX_Access(t.knx, m_app->State.File_KNX_Access);
         Save_Modbus_Access(t.read, t.write, m_app->State.File_ModbusTCPM_Access);
         m_prompter = FakePrompter();
-        m_dialogs = DialogSet();
-        m_dialogs.KNXAccess = new TFKNXAccess(*m_app, m_prompter);
-        m_dialogs.modbusTcpMasterSetAccess = new TFModbus_TCP_Master_Set_Access(*m_app, m_prompter);
-        addMemoryMapTools(*m_app, m_prompter, m_dialogs);
+        m_parent.emplace();
+        m_dialogs.emplace(&*m_parent, *m_app, m_prompter, m_echo, nullptr, nullptr);
     }
     void cleanup()
     {
-        delete m_dialogs.KNXAccess;
-        delete m_dialogs.modbusTcpMasterSetAccess;
+        m_dialogs.reset();
+        m_parent.reset();
     }
 
     // From the main window: a clicked finding opens its row's dialog at that row,
@@ -94,7 +100,7 @@ private slots:
                 QVERIFY(knx);
                 openedDialog = QStringLiteral("TFKNXAccess");
                 // The row is selected once the dialog has loaded its file.
-                QTest::qWaitFor([&] { return knx->grid()->currentRow() != 1; }, 500);
+                QVERIFY(QTest::qWaitFor([&] { return knx->grid()->currentRow() != 1; }, 500));
                 const QModelIndex current = knx->grid()->currentIndex();
                 selectedRow = knx->grid()->currentRow();
                 selectedColumn = current.column();
@@ -107,7 +113,7 @@ private slots:
             warningsAfter = map->analysis().count(Severity::Warning);
             map->reject();
         });
-        showFileMemoryMap(*m_app, m_prompter, m_dialogs, nullptr);
+        showFileMemoryMap(*m_app, m_prompter, *m_dialogs, nullptr);
         QCOMPARE(openedDialog, QStringLiteral("TFKNXAccess"));
         QCOMPARE(selectedRow, 3);
         QCOMPARE(selectedColumn, int(Knx::Position));
@@ -118,7 +124,7 @@ private slots:
     // From a dialog: the grid as it is, unsaved, and a click selects the row in it.
     void fromTheModbusDialogARowIsSelected()
     {
-        TFModbus_TCP_Master_Set_Access *modbus = m_dialogs.modbusTcpMasterSetAccess;
+        TFModbus_TCP_Master_Set_Access *modbus = m_dialogs->modbusTcpMasterSetAccess();
         int selectedRow = 0;
         QList<int> notesSeen;
         QTimer::singleShot(0, this, [&] {
@@ -146,7 +152,9 @@ private:
     std::optional<QTemporaryDir> m_dir;
     std::optional<Application> m_app;
     FakePrompter m_prompter;
-    DialogSet m_dialogs;
+    NoEcho m_echo;
+    std::optional<QWidget> m_parent; // of the dialogs
+    std::optional<DialogSet> m_dialogs;
 };
 
 QTEST_MAIN(TestMemoryMapOpening)

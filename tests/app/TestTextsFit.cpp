@@ -167,8 +167,13 @@ void TestTextsFit::windows()
     FakeEcho echo(QStringLiteral("a"), clock);
     TFGatewrightFirmWare main(app, prompter, portableLayout(exeDir), [] { return true; });
     QCOMPARE(app.State.Language, start);
-    const DialogSet d = createDialogs(main, app, prompter, echo, [] { return false; });
+    DialogSet &d = createDialogs(main, app, prompter, echo, [] { return false; });
     if (language != start) {
+        // Every dialog exists before the change, as after a first opening of each.
+        for (QDialog *made : std::initializer_list<QDialog *>{d.BootTCP(), d.newProject(), d.OpenConf(), d.About(),
+                                                              d.SoftOptions(), d.ParGen(), d.KNXAccess(),
+                                                              d.modbusTcpMasterSetAccess()})
+            QVERIFY(made);
         app.State.Language = language;
         Load_Language(app.Messages, app.State);
         main.Change_Language();
@@ -178,63 +183,63 @@ void TestTextsFit::windows()
     main.Timer_UpdateTimer(); // shows the update link
     checkFits(&main);
 
-    d.newProject->FormShow();
-    d.OpenConf->FormShow();
-    d.About->FormShow();
-    d.SoftOptions->FormShow();
-    d.ParGen->FormShow();
-    for (QDialog *dialog : std::initializer_list<QDialog *>{d.newProject, d.OpenConf, d.About, d.SoftOptions, d.ParGen}) {
+    d.newProject()->FormShow();
+    d.OpenConf()->FormShow();
+    d.About()->FormShow();
+    d.SoftOptions()->FormShow();
+    d.ParGen()->FormShow();
+    for (QDialog *dialog : std::initializer_list<QDialog *>{d.newProject(), d.OpenConf(), d.About(), d.SoftOptions(), d.ParGen()}) {
         Show(dialog);
         checkFits(dialog);
         dialog->hide();
     }
     // The connection page of Options with the result of a check by hand.
-    Show(d.SoftOptions);
-    d.SoftOptions->findChild<QTabWidget *>(QStringLiteral("PC_Options"))->setCurrentIndex(1);
-    d.SoftOptions->Btn_Check_UpdateClick();
-    checkFits(d.SoftOptions, QStringLiteral("connection"));
-    d.SoftOptions->hide();
+    Show(d.SoftOptions());
+    d.SoftOptions()->findChild<QTabWidget *>(QStringLiteral("PC_Options"))->setCurrentIndex(1);
+    d.SoftOptions()->Btn_Check_UpdateClick();
+    checkFits(d.SoftOptions(), QStringLiteral("connection"));
+    d.SoftOptions()->hide();
 
-    d.KNXAccess->FormShow();
-    Show(d.KNXAccess);
-    checkFits(d.KNXAccess);
-    checkGridFits(d.KNXAccess->findChild<QTableView *>(QStringLiteral("ACG_KNX_in_Write")), QStringLiteral("the KNX grid"));
-    checkBarAndPanel(d.KNXAccess, [&] {
-        d.KNXAccess->applyCellChanges({{1, Knx::Source_Address, QStringLiteral("x")}}, QString());
+    d.KNXAccess()->FormShow();
+    Show(d.KNXAccess());
+    checkFits(d.KNXAccess());
+    checkGridFits(d.KNXAccess()->findChild<QTableView *>(QStringLiteral("ACG_KNX_in_Write")), QStringLiteral("the KNX grid"));
+    checkBarAndPanel(d.KNXAccess(), [&] {
+        d.KNXAccess()->applyCellChanges({{1, Knx::Source_Address, QStringLiteral("x")}}, QString());
     });
-    d.KNXAccess->hide();
+    d.KNXAccess()->hide();
 
-    d.modbusTcpMasterSetAccess->FormShow();
-    Show(d.modbusTcpMasterSetAccess);
-    auto *pages = d.modbusTcpMasterSetAccess->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    d.modbusTcpMasterSetAccess()->FormShow();
+    Show(d.modbusTcpMasterSetAccess());
+    auto *pages = d.modbusTcpMasterSetAccess()->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
     for (const char *grid : {"ACG_Modbus_Read", "ACG_Modbus_Write"}) {
-        auto *view = d.modbusTcpMasterSetAccess->findChild<QTableView *>(QLatin1String(grid));
+        auto *view = d.modbusTcpMasterSetAccess()->findChild<QTableView *>(QLatin1String(grid));
         pages->setCurrentWidget(view->parentWidget());
         QCoreApplication::processEvents();
-        checkFits(d.modbusTcpMasterSetAccess, QLatin1String(grid));
+        checkFits(d.modbusTcpMasterSetAccess(), QLatin1String(grid));
         checkGridFits(view, QLatin1String(grid));
     }
-    checkBarAndPanel(d.modbusTcpMasterSetAccess, [&] {
-        d.modbusTcpMasterSetAccess->applyCellChanges(TFModbus_TCP_Master_Set_Access::Page::Write,
+    checkBarAndPanel(d.modbusTcpMasterSetAccess(), [&] {
+        d.modbusTcpMasterSetAccess()->applyCellChanges(TFModbus_TCP_Master_Set_Access::Page::Write,
                                                          {{1, Modbus::Write::IP_Address, QStringLiteral("x")}}, QString());
     });
-    d.modbusTcpMasterSetAccess->hide();
+    d.modbusTcpMasterSetAccess()->hide();
 
     // The update dialog: its address page after a ping that failed and after one that
     // found the device, then its options page.
     app.State.Last_IP_Address = QStringLiteral("127.0.0.7");
-    d.BootTCP->FormShow();
-    Show(d.BootTCP);
-    auto *ping = d.BootTCP->findChild<QAbstractButton *>(QStringLiteral("Btn_Ping"));
+    d.BootTCP()->FormShow();
+    Show(d.BootTCP());
+    auto *ping = d.BootTCP()->findChild<QAbstractButton *>(QStringLiteral("Btn_Ping"));
     for (const char *script : {"e", "a"}) {
         echo.setScript(QLatin1String(script));
         ping->click();
-        checkFits(d.BootTCP, QStringLiteral("address after ping ") + QLatin1String(script));
+        checkFits(d.BootTCP(), QStringLiteral("address after ping ") + QLatin1String(script));
     }
-    d.BootTCP->findChild<QAbstractButton *>(QStringLiteral("Btn_Next"))->click();
-    QVERIFY(d.BootTCP->findChild<QAbstractButton *>(QStringLiteral("Btn_Update"))->isVisible());
-    checkFits(d.BootTCP, QStringLiteral("options"));
-    d.BootTCP->hide();
+    d.BootTCP()->findChild<QAbstractButton *>(QStringLiteral("Btn_Next"))->click();
+    QVERIFY(d.BootTCP()->findChild<QAbstractButton *>(QStringLiteral("Btn_Update"))->isVisible());
+    checkFits(d.BootTCP(), QStringLiteral("options"));
+    d.BootTCP()->hide();
 }
 
 QTEST_MAIN(TestTextsFit)

@@ -11,6 +11,12 @@
 #include "platform/Echo.h"
 #include "platform/Paths.h"
 #include "memory/MemoryFixtures.h"
+#include "comm/UParGen.h"
+#include "options/UAbout.h"
+#include "tables/UKNXAccess.h"
+#include "tables/UModbus_TCP_Master_Set_Access.h"
+#include "update/UBootTCP.h"
+#include "GuiHelpers.h"
 #include "shell/Msg.h"
 
 #include <QApplication>
@@ -82,6 +88,7 @@ private slots:
     void closingWritesSettings();
     void updateDeviceWithBrokenParGen();
     void updateDeviceWritesImageAndOpensUpdateDialog();
+    void dialogsAreMadeOnFirstOpeningAndKept();
     void languageChangeReachesEveryWindow();
     void linksOpenTheMakersPages();
     void wholeWorkflowReachesTheUpdateDialog();
@@ -97,14 +104,7 @@ private:
     {
         return pathJoin(pathJoin(m_exeDir, QStringLiteral("PROJECTS")), name);
     }
-    template <typename W>
-    W *child(const QString &name)
-    {
-        W *w = m_window->findChild<W *>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
-    }
+    template <typename W> W *child(const QString &name) { return Gui::child<W>(m_window.get(), name); }
     QString text(const QString &label) { return child<QLabel>(label)->text(); }
     // Clicks a main window button. A modal dialog it opens is handed to action
     // from inside its own event loop; returns the class of that dialog, or an
@@ -118,6 +118,7 @@ private:
     SilentEcho m_echo;
     std::unique_ptr<LocalServer> m_server;
     std::unique_ptr<TFGatewrightFirmWare> m_window;
+    DialogSet *m_dialogs = nullptr; // the main window's
     QList<QUrl> m_opened;
 };
 
@@ -142,7 +143,7 @@ void TestUGatewrightFirmWare::start()
 {
     const auto check = [this] { return Check_Version(m_app->State.SW_Code, m_server->url()); };
     m_window = std::make_unique<TFGatewrightFirmWare>(*m_app, m_prompter, portableLayout(m_exeDir), check);
-    createDialogs(*m_window, *m_app, m_prompter, m_echo, check);
+    m_dialogs = &createDialogs(*m_window, *m_app, m_prompter, m_echo, check);
     m_window->show();
 }
 
@@ -427,11 +428,32 @@ void TestUGatewrightFirmWare::updateDeviceWritesImageAndOpensUpdateDialog()
     QCOMPARE(m_prompter.errors.size(), 1);
 }
 
+// The program starts with no dialog; each is made when first opened, over the main
+// window, and the same one comes back at every later opening.
+void TestUGatewrightFirmWare::dialogsAreMadeOnFirstOpeningAndKept()
+{
+    start();
+    QVERIFY(m_window->findChildren<QDialog *>().isEmpty());
+    QList<QDialog *> shown;
+    const auto remember = [&](QDialog *d) { shown << d; };
+    for (int round = 0; round < 2; ++round) {
+        click(QStringLiteral("Btn_New"), remember);
+        click(QStringLiteral("Btn_Info"), remember);
+    }
+    QCOMPARE(shown.size(), 4);
+    QCOMPARE(shown[2], shown[0]);
+    QCOMPARE(shown[3], shown[1]);
+    QCOMPARE(m_window->findChildren<QDialog *>(Qt::FindDirectChildrenOnly), shown.first(2));
+}
+
 void TestUGatewrightFirmWare::languageChangeReachesEveryWindow()
 {
     QVERIFY(QDir().mkpath(exePath(QStringLiteral("LANGUAGE"))));
     QVERIFY(QFile::copy(QStringLiteral(DIST_LANGUAGE_DIR "/Italiano.lng"), exePath(QStringLiteral("LANGUAGE/Italiano.lng"))));
     start();
+    // Dialogs opened before the change and dialogs first opened after it.
+    click(QStringLiteral("Btn_New"));
+    click(QStringLiteral("Btn_Open"));
     click(QStringLiteral("Btn_Opz"), [](QDialog *d) {
         QTest::mouseClick(d->findChild<QLabel *>(QStringLiteral("L_L1")), Qt::LeftButton);
         QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("Btn_Cancel")), Qt::LeftButton);
@@ -440,6 +462,9 @@ void TestUGatewrightFirmWare::languageChangeReachesEveryWindow()
              QStringList{QStringLiteral("Do you want to change the Language from English to Italiano?")});
     QCOMPARE(text(QStringLiteral("L_Step_1")), QStringLiteral("Passo 1"));
     QCOMPARE(child<QPushButton>(QStringLiteral("Btn_New"))->text(), QStringLiteral("Nuova configurazione"));
+    for (QDialog *made : std::initializer_list<QDialog *>{m_dialogs->BootTCP(), m_dialogs->About(), m_dialogs->ParGen(),
+                                                          m_dialogs->KNXAccess(), m_dialogs->modbusTcpMasterSetAccess()})
+        QVERIFY(made);
     // Every dialog but About takes its caption from the table in the new language.
     const QMap<QString, int> captions = {
         {QStringLiteral("TFBootTCP"), Msg::UpdateTitle},  {QStringLiteral("TFNew_Project"), Msg::NewConfTitle},

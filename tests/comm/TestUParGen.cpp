@@ -6,6 +6,7 @@
 #include "comm/ParGenFile.h"
 #include "comm/UParGen.h"
 #include "platform/Paths.h"
+#include "GuiHelpers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -93,15 +94,12 @@ void TestUParGen::open()
 
 template <typename T> T *TestUParGen::get(const char *name) const
 {
-    T *w = m_dlg->findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
+    return Gui::child<T>(m_dlg.get(), QLatin1String(name));
 }
 
 void TestUParGen::click(const char *button) const
 {
-    QTest::mouseClick(get<QAbstractButton>(button), Qt::LeftButton);
+    Gui::mouseClick(m_dlg.get(), QLatin1String(button));
 }
 
 void TestUParGen::firstOpeningShowsDefaults()

@@ -2,6 +2,7 @@
 #include "import/EtsPreviewModel.h"
 #include "shell/MessageTable.h"
 #include "tables/KnxAccessFile.h"
+#include "GuiHelpers.h"
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
@@ -22,13 +23,9 @@ EtsExport xmlExport(const MessageTable &messages)
     return readEtsExportFile(QStringLiteral(TEST_DATA_DIR "/ets/namespace-bom.xml"), messages);
 }
 
-template <typename T>
-T *child(QWidget &parent, const char *name)
+template <typename T> T *child(QWidget &parent, const char *name)
 {
-    T *w = parent.findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no child %s", name);
-    return w;
+    return Gui::child<T>(&parent, QLatin1String(name));
 }
 
 QString cellText(QAbstractItemModel *model, int row, int column)

@@ -9,6 +9,7 @@
 #include "shell/Maker.h"
 #include "options/VersionCheck.h"
 #include "platform/Paths.h"
+#include "GuiHelpers.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -49,17 +50,10 @@ private:
         image.fill(Qt::red);
         QVERIFY(image.save(pathJoin(m_app->State.Language_Dir, name + QStringLiteral(".bmp")), "BMP"));
     }
-    template <typename W>
-    W *child(const QString &name)
-    {
-        W *w = m_dialog->findChild<W *>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
-    }
+    template <typename W> W *child(const QString &name) { return Gui::child<W>(m_dialog, name); }
     QString text(const QString &label) { return child<QLabel>(label)->text(); }
     bool shown(const QString &name) { return !child<QWidget>(name)->isHidden(); }
-    void click(const QString &name) { QTest::mouseClick(child<QWidget>(name), Qt::LeftButton); }
+    void click(const QString &name) { Gui::mouseClick(m_dialog, name); }
 
     QTemporaryDir *m_dir = nullptr;
     Application *m_app = nullptr;

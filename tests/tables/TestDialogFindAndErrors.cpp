@@ -9,6 +9,7 @@
 #include "tables/ModbusAccessFile.h"
 #include "tables/UKNXAccess.h"
 #include "tables/UModbus_TCP_Master_Set_Access.h"
+#include "GuiHelpers.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -56,9 +57,8 @@ bool inView(const AccessGrid *grid)
 
 void clickEntry(ErrorPanel *panel, int i)
 {
-    auto *list = panel->findChild<QListWidget *>(QStringLiteral("errorList"));
-    list->scrollToItem(list->item(i));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(i)).center());
+    auto *list = Gui::child<QListWidget>(panel, QStringLiteral("errorList"));
+    Gui::clickIndex(list, list->model()->index(i, 0));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "tables/AccessTableModel.h"
 #include "tables/FindBar.h"
 #include "tables/KnxAccessFile.h"
+#include "GuiHelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,21 +51,12 @@ private:
     QList<std::vector<CellChange>> m_requests;
     QStringList m_undoTexts;
 
-    template <typename T> T *find(const char *name) const
-    {
-        T *w = m_bar->findChild<T *>(QLatin1String(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
+    template <typename T> T *find(const char *name) const { return Gui::child<T>(m_bar, QLatin1String(name)); }
     CellRef current() const { return {m_grid->currentIndex().row() + 1, m_grid->currentIndex().column()}; }
-    void go(int row, int col) { m_grid->setCurrentIndex(m_model->index(row - 1, col)); }
+    void go(int row, int col) { Gui::goTo(m_grid, row, col); }
     void typeInto(const char *field, const QString &text, Qt::KeyboardModifiers enter = Qt::NoModifier)
     {
-        auto *e = find<QLineEdit>(field);
-        e->clear();
-        QTest::keyClicks(e, text);
-        QTest::keyClick(e, Qt::Key_Return, enter);
+        Gui::typeInto(find<QLineEdit>(field), text, enter);
     }
     void press(Qt::KeyboardModifiers enter = Qt::NoModifier)
     {

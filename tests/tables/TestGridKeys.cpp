@@ -8,6 +8,7 @@
 #include "tables/KnxAccessFile.h"
 #include "tables/UKNXAccess.h"
 #include "ui/Look.h"
+#include "GuiHelpers.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -49,15 +50,11 @@ private:
     AccessGrid *Grid() const { return m_dialog->grid(); }
     AccessTableModel *Model() const { return Grid()->accessModel(); }
     QString Cell(int row, int col) const { return m_dialog->table().cell(row, col); }
-    QPoint Centre(int row, int col) const { return Grid()->visualRect(Model()->index(row - 1, col)).center(); }
+    QPoint Centre(int row, int col) const { return Gui::centre(Grid(), row, col); }
     QComboBox *Combo() const { return Grid()->viewport()->findChild<QComboBox *>(); }
     QWidget *Editor() const { return Grid()->indexWidget(Grid()->currentIndex()); }
     // Each key to the widget that has the focus, as the keyboard sends it.
-    static void Type(const QString &keys)
-    {
-        for (QChar key : keys)
-            QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
-    }
+    static void Type(const QString &keys) { Gui::typeKeys(keys); }
     static void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
     void goTo(int row, int col)
     {

@@ -79,30 +79,28 @@ void TestTextConversions::formatFlags()
 void TestTextConversions::textToFloat_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QChar>("separator");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<float>("value");
-    QTest::newRow("comma read with point") << "1,5" << QChar('.') << true << 1.5f;
-    QTest::newRow("point read with comma") << "1.5" << QChar(',') << true << 1.5f;
-    QTest::newRow("0,5 with comma") << "0,5" << QChar(',') << true << 0.5f;
-    QTest::newRow("negative") << "-2.25" << QChar('.') << true << -2.25f;
-    QTest::newRow("integer") << "3" << QChar(',') << true << 3.0f;
-    QTest::newRow("rounded to single") << "0.1" << QChar('.') << true << 0.1f;
-    QTest::newRow("thousands and decimal") << "1.234,5" << QChar('.') << false << 1.0f;
-    QTest::newRow("thousands and decimal, comma") << "1,234.5" << QChar(',') << false << 1.0f;
-    QTest::newRow("letters") << "abc" << QChar('.') << false << 1.0f;
-    QTest::newRow("empty") << "" << QChar('.') << false << 1.0f;
-    QTest::newRow("beyond single precision") << "1e40" << QChar('.') << false << 1.0f;
-    QTest::newRow("infinity") << "inf" << QChar('.') << false << 1.0f;
+    QTest::newRow("comma") << "1,5" << true << 1.5f;
+    QTest::newRow("point") << "1.5" << true << 1.5f;
+    QTest::newRow("0,5 with comma") << "0,5" << true << 0.5f;
+    QTest::newRow("negative") << "-2.25" << true << -2.25f;
+    QTest::newRow("integer") << "3" << true << 3.0f;
+    QTest::newRow("rounded to single") << "0.1" << true << 0.1f;
+    QTest::newRow("thousands and decimal") << "1.234,5" << false << 1.0f;
+    QTest::newRow("thousands and decimal, comma") << "1,234.5" << false << 1.0f;
+    QTest::newRow("letters") << "abc" << false << 1.0f;
+    QTest::newRow("empty") << "" << false << 1.0f;
+    QTest::newRow("beyond single precision") << "1e40" << false << 1.0f;
+    QTest::newRow("infinity") << "inf" << false << 1.0f;
 }
 
 void TestTextConversions::textToFloat()
 {
     QFETCH(QString, text);
-    QFETCH(QChar, separator);
     QFETCH(bool, ok);
     QFETCH(float, value);
-    const FloatResult r = Text_To_Float(text, separator);
+    const FloatResult r = Text_To_Float(text);
     QCOMPARE(r.ok, ok);
     QCOMPARE(r.value, value);
 }

@@ -9,6 +9,8 @@
 #include "tables/KnxAccessFile.h"
 #include "tables/UKNXAccess.h"
 #include "shell/MessagesGrid.h"
+#include "GuiHelpers.h"
+#include "TestFiles.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -51,19 +53,6 @@ QStringList validRows(int count)
     return rows;
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
 } // namespace
 
 class TestUKNXAccess : public QObject
@@ -79,14 +68,14 @@ private:
     QString path() const { return m_app.State.File_KNX_Access; }
     AccessGrid *grid() const { return m_dialog->findChild<AccessGrid *>(QStringLiteral("ACG_KNX_in_Write")); }
     AccessTableModel *model() const { return grid()->accessModel(); }
-    QString cell(int row, int col) const { return model()->index(row - 1, col).data().toString(); }
+    QString cell(int row, int col) const { return Gui::cell(grid(), row, col); }
     Qt::CheckState check(int row, int col) const
     {
         return model()->index(row - 1, col).data(Qt::CheckStateRole).value<Qt::CheckState>();
     }
-    void click(const char *button) { m_dialog->findChild<QPushButton *>(QLatin1String(button))->click(); }
-    void goTo(int row, int col) { grid()->setCurrentIndex(model()->index(row - 1, col)); }
-    QPoint centre(int row, int col) const { return grid()->visualRect(model()->index(row - 1, col)).center(); }
+    void click(const char *button) { Gui::click(m_dialog.get(), QLatin1String(button)); }
+    void goTo(int row, int col) { Gui::goTo(grid(), row, col); }
+    QPoint centre(int row, int col) const { return Gui::centre(grid(), row, col); }
 
     void openWith(const QStringList &rows)
     {

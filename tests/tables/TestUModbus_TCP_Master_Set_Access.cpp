@@ -6,6 +6,8 @@
 #include "tables/AccessTableModel.h"
 #include "tables/ModbusAccessFile.h"
 #include "tables/UModbus_TCP_Master_Set_Access.h"
+#include "GuiHelpers.h"
+#include "TestFiles.h"
 
 #include <QFile>
 #include <QLabel>
@@ -44,12 +46,6 @@ QByteArray modbusFile(const QStringList &read, const QStringList &write)
         .toUtf8();
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TestUModbus_TCP_Master_Set_Access : public QObject
@@ -68,17 +64,14 @@ private:
     AccessGrid *writeGrid() const { return grid("ACG_Modbus_Write"); }
     QTabWidget *pages() const { return m_dialog->findChild<QTabWidget *>(QStringLiteral("PageControl1")); }
     QWidget *page(const char *name) const { return m_dialog->findChild<QWidget *>(QLatin1String(name)); }
-    static QString cell(AccessGrid *grid, int row, int col) { return grid->model()->index(row - 1, col).data().toString(); }
-    void click(const char *button) { m_dialog->findChild<QPushButton *>(QLatin1String(button))->click(); }
+    static QString cell(AccessGrid *grid, int row, int col) { return Gui::cell(grid, row, col); }
+    void click(const char *button) { Gui::click(m_dialog.get(), QLatin1String(button)); }
     void Show_Page(const char *name) { pages()->setCurrentWidget(page(name)); }
-    static void goTo(AccessGrid *grid, int row, int col) { grid->setCurrentIndex(grid->model()->index(row - 1, col)); }
+    static void goTo(AccessGrid *grid, int row, int col) { Gui::goTo(grid, row, col); }
 
     void openWith(const QStringList &read, const QStringList &write)
     {
-        QFile f(path());
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(modbusFile(read, write));
-        f.close();
+        writeFile(path(), modbusFile(read, write));
         open();
     }
     void open()

@@ -1,4 +1,5 @@
 #include "shell/MessageTable.h"
+#include "ui/Look.h"
 #include "ui/MessageBoxPrompter.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,7 @@ class TestMessageBoxPrompter : public QObject
 private slots:
     void buttonsFollowTheLanguage_data();
     void buttonsFollowTheLanguage();
+    void buttonsHaveTheProgramsLook();
 
 private:
     // Runs show while a timer reads the box that opens and presses the button
@@ -75,6 +77,31 @@ void TestMessageBoxPrompter::buttonsFollowTheLanguage()
 
     texts = seen([&] { answer = prompter.ask(QStringLiteral("Go on?")); }, no);
     QVERIFY(!answer);
+}
+
+// A box's buttons are drawn as every other button of the program: bordered, orange
+// while pressed.
+void TestMessageBoxPrompter::buttonsHaveTheProgramsLook()
+{
+    MessageTable messages;
+    MessageBoxPrompter prompter(messages);
+    QList<QColor> seen;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QAbstractButton *ok = box->buttons().value(0);
+        QVERIFY(ok);
+        for (bool down : {false, true}) {
+            ok->setDown(down);
+            const QImage image = ok->grab().toImage();
+            seen << QColor(image.pixel(image.width() / 2, 0)) << QColor(image.pixel(3, image.height() / 2));
+        }
+        ok->setDown(false);
+        ok->click();
+    });
+    prompter.error(QStringLiteral("It failed"));
+    const QColor border(190, 190, 180);
+    QCOMPARE(seen, (QList<QColor>{border, Look::Background, border, Look::Pressed}));
 }
 
 QTEST_MAIN(TestMessageBoxPrompter)

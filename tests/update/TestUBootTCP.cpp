@@ -2,6 +2,7 @@
 #include "FakePrompter.h"
 #include "shell/Application.h"
 #include "update/UBootTCP.h"
+#include "GuiHelpers.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -63,17 +64,11 @@ private slots:
     void unwritableParameterFile();
 
 private:
-    template <typename T> T *find(const char *name) const
-    {
-        T *w = m_dialog->findChild<T *>(QLatin1String(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
+    template <typename T> T *find(const char *name) const { return Gui::child<T>(m_dialog, QLatin1String(name)); }
     QStringList fields() const;
     void setFields(const QStringList &texts);
     void ping(const QString &script);
-    void click(const char *button) { find<QPushButton>(button)->click(); }
+    void click(const char *button) { Gui::click(m_dialog, QLatin1String(button)); }
     QString updater(const QByteArray &body);
     int runs(const QString &program) const;
     void toOptionsPage();

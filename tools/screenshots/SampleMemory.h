@@ -41,15 +41,15 @@ struct SampleMemory
 
         const auto request = [](Table &t, int row, bool isWrite, const char *ip, const char *type, const char *address,
                                 const char *points, const char *position, const char *bit) {
-            const int ipCol = isWrite ? Modbus::Write::IP_Address : Modbus::Read::IP_Address;
+            const int ipCol = isWrite ? int(Modbus::Write::IP_Address) : int(Modbus::Read::IP_Address);
             t.setCell(row, ipCol, QString::fromUtf8(ip));
-            t.setCell(row, isWrite ? Modbus::Write::Port : Modbus::Read::Port, QStringLiteral("502"));
-            t.setCell(row, isWrite ? Modbus::Write::Slave_ID : Modbus::Read::Slave_ID, QStringLiteral("1"));
-            t.setCell(row, isWrite ? Modbus::Write::Type : Modbus::Read::Type, QString::fromUtf8(type));
-            t.setCell(row, isWrite ? Modbus::Write::Address : Modbus::Read::Address, QString::fromUtf8(address));
-            t.setCell(row, isWrite ? Modbus::Write::NPoint : Modbus::Read::NPoint, QString::fromUtf8(points));
-            t.setCell(row, isWrite ? Modbus::Write::Position : Modbus::Read::Position, QString::fromUtf8(position));
-            t.setCell(row, isWrite ? Modbus::Write::Bit : Modbus::Read::Bit, QString::fromUtf8(bit));
+            t.setCell(row, isWrite ? int(Modbus::Write::Port) : int(Modbus::Read::Port), QStringLiteral("502"));
+            t.setCell(row, isWrite ? int(Modbus::Write::Slave_ID) : int(Modbus::Read::Slave_ID), QStringLiteral("1"));
+            t.setCell(row, isWrite ? int(Modbus::Write::Type) : int(Modbus::Read::Type), QString::fromUtf8(type));
+            t.setCell(row, isWrite ? int(Modbus::Write::Address) : int(Modbus::Read::Address), QString::fromUtf8(address));
+            t.setCell(row, isWrite ? int(Modbus::Write::NPoint) : int(Modbus::Read::NPoint), QString::fromUtf8(points));
+            t.setCell(row, isWrite ? int(Modbus::Write::Position) : int(Modbus::Read::Position), QString::fromUtf8(position));
+            t.setCell(row, isWrite ? int(Modbus::Write::Bit) : int(Modbus::Read::Bit), QString::fromUtf8(bit));
         };
         request(read, 1, false, "127.0.0.10", "Holding Register", "0", "2", "0", "");
         request(read, 2, false, "127.0.0.10", "Coil Status", "0", "8", "4", "0");

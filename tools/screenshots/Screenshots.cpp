@@ -176,31 +176,31 @@ int main(int argc, char *argv[])
     SilentPrompter prompter;
     NoEcho echo;
     TFGatewrightFirmWare main(app, prompter, portableLayout(exeDir.path()), [] { return false; });
-    const DialogSet d = createDialogs(main, app, prompter, echo, [] { return false; });
+    DialogSet &d = createDialogs(main, app, prompter, echo, [] { return false; });
 
     bool ok = save(&main, outDir, QStringLiteral("main-window"));
-    ok &= saveDialog(d.newProject, outDir, QStringLiteral("new-configuration"));
-    ok &= saveDialog(d.OpenConf, outDir, QStringLiteral("open-configuration"));
-    ok &= saveDialog(d.About, outDir, QStringLiteral("about"));
-    ok &= saveDialog(d.ParGen, outDir, QStringLiteral("set-communication"));
-    ok &= saveDialog(d.KNXAccess, outDir, QStringLiteral("knx-access"));
-    ok &= saveDialog(d.modbusTcpMasterSetAccess, outDir, QStringLiteral("modbus-access"));
-    ok &= saveDialog(d.BootTCP, outDir, QStringLiteral("update-device"));
+    ok &= saveDialog(d.newProject(), outDir, QStringLiteral("new-configuration"));
+    ok &= saveDialog(d.OpenConf(), outDir, QStringLiteral("open-configuration"));
+    ok &= saveDialog(d.About(), outDir, QStringLiteral("about"));
+    ok &= saveDialog(d.ParGen(), outDir, QStringLiteral("set-communication"));
+    ok &= saveDialog(d.KNXAccess(), outDir, QStringLiteral("knx-access"));
+    ok &= saveDialog(d.modbusTcpMasterSetAccess(), outDir, QStringLiteral("modbus-access"));
+    ok &= saveDialog(d.BootTCP(), outDir, QStringLiteral("update-device"));
 
     // The KNX grid after OK found mistakes, with the find bar open.
     writeSampleKnx(app.State.File_KNX_Access);
-    d.KNXAccess->FormShow();
-    d.KNXAccess->show();
-    d.KNXAccess->findChild<QPushButton *>(QStringLiteral("Btn_OK"))->click();
-    d.KNXAccess->findBar()->open(FindBar::Mode::Replace);
-    ok &= saveDialog(d.KNXAccess, outDir, QStringLiteral("error-panel"));
-    d.KNXAccess->hide();
+    d.KNXAccess()->FormShow();
+    d.KNXAccess()->show();
+    d.KNXAccess()->findChild<QPushButton *>(QStringLiteral("Btn_OK"))->click();
+    d.KNXAccess()->findBar()->open(FindBar::Mode::Replace);
+    ok &= saveDialog(d.KNXAccess(), outDir, QStringLiteral("error-panel"));
+    d.KNXAccess()->hide();
     QFile::remove(app.State.File_KNX_Access);
-    ok &= saveDialog(d.SoftOptions, outDir, QStringLiteral("options-language"));
-    d.SoftOptions->FormShow();
-    d.SoftOptions->findChild<QTabWidget *>(QStringLiteral("PC_Options"))->setCurrentIndex(1);
-    ok &= save(d.SoftOptions, outDir, QStringLiteral("options-connection"));
-    d.SoftOptions->hide();
+    ok &= saveDialog(d.SoftOptions(), outDir, QStringLiteral("options-language"));
+    d.SoftOptions()->FormShow();
+    d.SoftOptions()->findChild<QTabWidget *>(QStringLiteral("PC_Options"))->setCurrentIndex(1);
+    ok &= save(d.SoftOptions(), outDir, QStringLiteral("options-connection"));
+    d.SoftOptions()->hide();
 
     // The memory map of a small plant with a clash, its first finding selected.
     const SampleMemory plant;
