@@ -68,21 +68,21 @@ void TFGatewrightFirmWare::setDialogs(std::unique_ptr<DialogSet> dialogs)
 void TFGatewrightFirmWare::Set_Lang()
 {
     const MessageTable &m = m_app.Messages;
-    Btn_Info->setToolTip(m[12]);
-    Btn_Opz->setToolTip(m[13]);
-    Btn_Close->setToolTip(m[14]);
-    L_Begin->setText(m[0]);
+    Btn_Info->setToolTip(m[Msg::InformationTip]);
+    Btn_Opz->setToolTip(m[Msg::OptionsTip]);
+    Btn_Close->setToolTip(m[Msg::CloseTip]);
+    L_Begin->setText(m[Msg::Begin]);
     L_Begin->adjustSize();
     for (int step = 1; step <= 8; ++step) {
-        L_Step[step]->setText(m[step]);
+        L_Step[step]->setText(m[Msg::Step1 + step - 1]);
         L_Step[step]->adjustSize();
     }
-    Btn_New->setText(m[15]);
-    Btn_Open->setText(m[16]);
-    Btn_Prm_Gen->setText(m[20]);
-    Btn_KNX_Access->setText(m[21]);
-    Btn_ModM_SetAccess->setText(m[22]);
-    Btn_CreateBin->setText(m[17]);
+    Btn_New->setText(m[Msg::NewConfiguration]);
+    Btn_Open->setText(m[Msg::OpenConfiguration]);
+    Btn_Prm_Gen->setText(m[Msg::SetCommunication]);
+    Btn_KNX_Access->setText(m[Msg::KnxAccess]);
+    Btn_ModM_SetAccess->setText(m[Msg::SetAccess]);
+    Btn_CreateBin->setText(m[Msg::UpdateDevice]);
     Btn_MemoryMap->setText(m[Msg::MemoryMap]);
 }
 
@@ -111,7 +111,7 @@ void TFGatewrightFirmWare::Btn_Click(QObject *Sender)
             enableUpdateTimer();
         }
     } else if (m_app.State.Active_Conf_Dir.isEmpty()) {
-        m_prompter.error(m_app.Messages[18]);
+        m_prompter.error(m_app.Messages[Msg::ProjectNotValid]);
     } else if (Sender == Btn_Prm_Gen) {
         m_dialogs->ParGen()->exec();
     } else if (Sender == Btn_KNX_Access) {
@@ -144,9 +144,9 @@ void TFGatewrightFirmWare::showConfiguration()
     const MessageTable &m = m_app.Messages;
     const AppState &s = m_app.State;
     const bool active = !s.Active_Conf_Dir.isEmpty();
-    L_Name_Conf->setText(active ? m[11] : m[9]);
+    L_Name_Conf->setText(active ? m[Msg::ConfigurationOpen] : m[Msg::NoConfigurationOpen]);
     L_Name_Conf->adjustSize();
-    L_Name_Conf_L2->setText(active ? s.Active_Conf_Name : m[10]);
+    L_Name_Conf_L2->setText(active ? s.Active_Conf_Name : m[Msg::OpenOrCreateHint]);
     L_Name_Conf_L2->adjustSize();
     Btn_MemoryMap->setEnabled(active);
 }

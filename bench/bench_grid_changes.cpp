@@ -3,6 +3,7 @@
 // its file. Target: each under 100 ms in a Release build.
 
 #include "shell/MessageTable.h"
+#include "shell/Msg.h"
 #include "tables/AccessTableModel.h"
 #include "tables/FillDown.h"
 #include "tables/KnxAccessFile.h"
@@ -60,7 +61,7 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     MessageTable messages;
     std::array<GridColumn, 19> columns;
-    columns.fill({193, 60, QColor()});
+    columns.fill({Msg::KnxHeaderDestination, 60, QColor()}); // any header: the bench times cells
 
     Table table(Knx::Layout);
     AccessTableModel model(table, messages, columns);

@@ -6,6 +6,7 @@
 #include "memory/FindingText.h"
 #include "platform/GatewrightError.h"
 #include "shell/AppState.h"
+#include "shell/MessageTable.h"
 #include "store/ConfFolders.h"
 
 #include <QDir>
@@ -57,15 +58,18 @@ QString rangesText(const QList<ByteRange> &ranges)
     return parts.isEmpty() ? QStringLiteral("none") : parts.join(QLatin1Char(' '));
 }
 
+// "1 byte", "2 bytes": the lines are fixed English for scripts.
+QString bytesText(int count)
+{
+    return count == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(count);
+}
+
 QString useLine(const char *name, const char *modbus, const ByteUse &use)
 {
-    return QStringLiteral("%1 memory: %2 bytes %3, %4 bytes KNX, %5 bytes in conflict; free %6")
-        .arg(QLatin1String(name))
-        .arg(countBytes(use, Use::Modbus))
-        .arg(QLatin1String(modbus))
-        .arg(countBytes(use, Use::Knx))
-        .arg(countBytes(use, Use::Conflict))
-        .arg(rangesText(freeRanges(use)));
+    return QStringLiteral("%1 memory: %2 %3, %4 KNX, %5 in conflict; free %6")
+        .arg(QLatin1String(name), bytesText(countBytes(use, Use::Modbus)), QLatin1String(modbus),
+             bytesText(countBytes(use, Use::Knx)), bytesText(countBytes(use, Use::Conflict)),
+             rangesText(freeRanges(use)));
 }
 
 QJsonObject useJson(const ByteUse &use)
@@ -143,10 +147,7 @@ int runMap(const QStringList &args, CliStreams io)
             io.out << findingLine(f, tables) << "\n";
         io.out << useLine("in", "Modbus read", use.in) << "\n"
                << useLine("out", "Modbus write", use.out) << "\n"
-               << QStringLiteral("%1 errors, %2 warnings, %3 notes\n")
-                      .arg(errors)
-                      .arg(analysis.count(Severity::Warning))
-                      .arg(analysis.count(Severity::Note));
+               << findingCounts(analysis, MessageTable()) << "\n";
     }
     io.out.flush();
     return errors ? 1 : 0;

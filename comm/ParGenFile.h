@@ -21,7 +21,8 @@ struct ParGenFailure
     int message;
 };
 
-// Every failing check in check order (123, then 128..141; the gateway octets only
+// Every failing check in check order (the KNX address, the time-out, the cyclic
+// delay, then the octets of the address, mask and gateway; the gateway octets only
 // while Modbus_TCP_Master_EN_GAT is set).
 QList<ParGenFailure> parGenFailures(const ParGen &parGen);
 

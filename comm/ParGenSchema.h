@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Msg.h"
+
 #include <QString>
 #include <array>
 
@@ -49,30 +51,30 @@ inline constexpr const char *Root = "Par_Gen";
 
 inline constexpr ParGenElement KnxType{"KNX_TYPE", "0"};
 // Checked as an individual KNX address, not by range.
-inline constexpr ParGenElement KnxIdDev{"KNX_ID_DEV", "1.1.200", &ParGen::KNX_ID_DEV, 0, 123};
+inline constexpr ParGenElement KnxIdDev{"KNX_ID_DEV", "1.1.200", &ParGen::KNX_ID_DEV, 0, Msg::KnxIdDeviceInvalid};
 inline constexpr ParGenElement TimeOut{"Modbus_TCP_Master_TimeOut", "1000", &ParGen::Modbus_TCP_Master_TimeOut,
-                                       100000, 128};
+                                       100000, Msg::TimeOutOutOfRange};
 inline constexpr ParGenElement Cyclic{"Modbus_TCP_Master_Cyclic", "100", &ParGen::Modbus_TCP_Master_Cyclic, 10000,
-                                      129};
+                                      Msg::CyclicDelayOutOfRange};
 // The device's address, subnet mask and default gateway, first octet first.
 inline constexpr std::array<ParGenElement, 4> Ip{{
-    {"Modbus_TCP_Master_IP1", "192", &ParGen::Modbus_TCP_Master_IP1, 255, 130},
-    {"Modbus_TCP_Master_IP2", "168", &ParGen::Modbus_TCP_Master_IP2, 255, 131},
-    {"Modbus_TCP_Master_IP3", "0", &ParGen::Modbus_TCP_Master_IP3, 255, 132},
-    {"Modbus_TCP_Master_IP4", "5", &ParGen::Modbus_TCP_Master_IP4, 255, 133},
+    {"Modbus_TCP_Master_IP1", "192", &ParGen::Modbus_TCP_Master_IP1, 255, Msg::IpOctet1OutOfRange},
+    {"Modbus_TCP_Master_IP2", "168", &ParGen::Modbus_TCP_Master_IP2, 255, Msg::IpOctet2OutOfRange},
+    {"Modbus_TCP_Master_IP3", "0", &ParGen::Modbus_TCP_Master_IP3, 255, Msg::IpOctet3OutOfRange},
+    {"Modbus_TCP_Master_IP4", "5", &ParGen::Modbus_TCP_Master_IP4, 255, Msg::IpOctet4OutOfRange},
 }};
 inline constexpr std::array<ParGenElement, 4> Sm{{
-    {"Modbus_TCP_Master_SM1", "255", &ParGen::Modbus_TCP_Master_SM1, 255, 134},
-    {"Modbus_TCP_Master_SM2", "255", &ParGen::Modbus_TCP_Master_SM2, 255, 135},
-    {"Modbus_TCP_Master_SM3", "255", &ParGen::Modbus_TCP_Master_SM3, 255, 136},
-    {"Modbus_TCP_Master_SM4", "0", &ParGen::Modbus_TCP_Master_SM4, 255, 137},
+    {"Modbus_TCP_Master_SM1", "255", &ParGen::Modbus_TCP_Master_SM1, 255, Msg::SubnetOctet1OutOfRange},
+    {"Modbus_TCP_Master_SM2", "255", &ParGen::Modbus_TCP_Master_SM2, 255, Msg::SubnetOctet2OutOfRange},
+    {"Modbus_TCP_Master_SM3", "255", &ParGen::Modbus_TCP_Master_SM3, 255, Msg::SubnetOctet3OutOfRange},
+    {"Modbus_TCP_Master_SM4", "0", &ParGen::Modbus_TCP_Master_SM4, 255, Msg::SubnetOctet4OutOfRange},
 }};
 // Checked only while Modbus_TCP_Master_EN_GAT is set.
 inline constexpr std::array<ParGenElement, 4> Gat{{
-    {"Modbus_TCP_Master_GAT1", "192", &ParGen::Modbus_TCP_Master_GAT1, 255, 138},
-    {"Modbus_TCP_Master_GAT2", "168", &ParGen::Modbus_TCP_Master_GAT2, 255, 139},
-    {"Modbus_TCP_Master_GAT3", "0", &ParGen::Modbus_TCP_Master_GAT3, 255, 140},
-    {"Modbus_TCP_Master_GAT4", "1", &ParGen::Modbus_TCP_Master_GAT4, 255, 141},
+    {"Modbus_TCP_Master_GAT1", "192", &ParGen::Modbus_TCP_Master_GAT1, 255, Msg::GatewayOctet1OutOfRange},
+    {"Modbus_TCP_Master_GAT2", "168", &ParGen::Modbus_TCP_Master_GAT2, 255, Msg::GatewayOctet2OutOfRange},
+    {"Modbus_TCP_Master_GAT3", "0", &ParGen::Modbus_TCP_Master_GAT3, 255, Msg::GatewayOctet3OutOfRange},
+    {"Modbus_TCP_Master_GAT4", "1", &ParGen::Modbus_TCP_Master_GAT4, 255, Msg::GatewayOctet4OutOfRange},
 }};
 // Only the exact text "1" sets it.
 inline constexpr ParGenElement EnGat{"Modbus_TCP_Master_EN_GAT", "0"};

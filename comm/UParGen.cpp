@@ -200,23 +200,23 @@ void TFParGen::FormCreate()
 void TFParGen::Set_Lang()
 {
     const MessageTable &m = m_app.Messages;
-    setWindowTitle(m[90]);
-    L_SW_Desc->setText(m[91]);
-    Btn_OK->setText(m[92]);
-    Btn_Cancel->setText(m[93]);
-    GB_KNX->setTitle(m[94]);
-    L_KNX_Type->setText(m[95]);
-    L_KNX_ID_Dev->setText(m[96]);
-    GB_Modbus_TCP_Master->setTitle(m[109]);
-    L_Modbus_TCP_Master_IP_Add->setText(m[110]);
-    L_Modbus_TCP_Master_SM_Add->setText(m[111]);
-    CB_En_GAT_Modbus_TCP_Master->setText(m[112]);
-    L_ModbusTCPMaster_TimeOut->setText(m[113]);
-    L_ModbusTCPMaster_CyclicDelay->setText(m[114]);
-    Btn_KNX_Collapse->setToolTip(m[121]);
-    Btn_Modbus_TCP_Master_Collapse->setToolTip(m[121]);
-    Btn_KNX_Expande->setToolTip(m[122]);
-    Btn_Modbus_TCP_Master_Expande->setToolTip(m[122]);
+    setWindowTitle(m[Msg::ParGenTitle]);
+    L_SW_Desc->setText(m[Msg::ParGenDescription]);
+    Btn_OK->setText(m[Msg::ParGenOk]);
+    Btn_Cancel->setText(m[Msg::ParGenCancel]);
+    GB_KNX->setTitle(m[Msg::KnxGroupBox]);
+    L_KNX_Type->setText(m[Msg::KnxTypeLabel]);
+    L_KNX_ID_Dev->setText(m[Msg::KnxIdDeviceLabel]);
+    GB_Modbus_TCP_Master->setTitle(m[Msg::ModbusGroupBox]);
+    L_Modbus_TCP_Master_IP_Add->setText(m[Msg::IpAddressLabel]);
+    L_Modbus_TCP_Master_SM_Add->setText(m[Msg::SubnetMaskLabel]);
+    CB_En_GAT_Modbus_TCP_Master->setText(m[Msg::GatewayCheckBox]);
+    L_ModbusTCPMaster_TimeOut->setText(m[Msg::TimeOutLabel]);
+    L_ModbusTCPMaster_CyclicDelay->setText(m[Msg::CyclicDelayLabel]);
+    Btn_KNX_Collapse->setToolTip(m[Msg::Collapse]);
+    Btn_Modbus_TCP_Master_Collapse->setToolTip(m[Msg::Collapse]);
+    Btn_KNX_Expande->setToolTip(m[Msg::Expand]);
+    Btn_Modbus_TCP_Master_Expande->setToolTip(m[Msg::Expand]);
 
     for (QLabel *l : {L_SW_Desc, L_KNX_Type, L_KNX_ID_Dev, L_Modbus_TCP_Master_IP_Add,
                       L_Modbus_TCP_Master_SM_Add, L_ModbusTCPMaster_TimeOut,

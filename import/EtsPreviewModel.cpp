@@ -1,7 +1,7 @@
 #include "import/EtsPreviewModel.h"
 
 #include "shell/MessageTable.h"
-#include "shell/MessagesImport.h"
+#include "shell/Msg.h"
 #include "tables/KnxAccessFile.h"
 
 EtsPreviewModel::EtsPreviewModel(const MessageTable &messages, QList<EtsGroupAddress> addresses, QObject *parent)
@@ -85,11 +85,11 @@ QVariant EtsPreviewModel::headerData(int section, Qt::Orientation orientation, i
     case Row:
         return m_messages[Msg::EtsColRow];
     case Position:
-        return m_messages[203]; // the KNX grid's own headers
+        return m_messages[Msg::KnxHeaderPosition]; // the KNX grid's own headers
     case BitMode:
-        return m_messages[204];
+        return m_messages[Msg::KnxHeaderBitMode];
     case Length:
-        return m_messages[205];
+        return m_messages[Msg::KnxHeaderLength];
     case Warnings:
         return m_messages[Msg::EtsColWarnings];
     }

@@ -1,5 +1,6 @@
 #include "import/TableHeaders.h"
 
+#include "shell/Msg.h"
 #include "tables/KnxAccessFile.h"
 #include "tables/ModbusAccessFile.h"
 
@@ -7,11 +8,25 @@
 
 namespace {
 
-const std::array<int, 18> KnxHeaders = {339, 192, 193, 194, 195, 196, 996, 197, 199,
-                                         719, 200, 201, 202, 203, 204, 205, 986, 206};
-const std::array<int, 13> ReadHeaders = {344, 290, 291, 292, 293, 294, 295, 296, 297, 298, 299, 858, 300};
-const std::array<int, 16> WriteHeaders = {345, 302, 303, 304, 305, 306, 307, 1800,
-                                           308, 309, 970, 310, 311, 312, 859, 313};
+const std::array<int, 18> KnxHeaders = {
+    Msg::KnxHeaderEnable, Msg::KnxHeaderSource, Msg::KnxHeaderDestination, Msg::KnxHeaderApci,
+    Msg::KnxHeaderPriority, Msg::KnxHeaderFormat, Msg::KnxHeaderMulFactor, Msg::KnxHeaderExtended,
+    Msg::KnxHeaderReTest, Msg::KnxHeaderOnCmd, Msg::KnxHeaderOnChange, Msg::KnxHeaderOnTimer,
+    Msg::KnxHeaderPollTime, Msg::KnxHeaderPosition, Msg::KnxHeaderBitMode, Msg::KnxHeaderLength,
+    Msg::KnxHeaderTimeOut, Msg::KnxHeaderMnemonic,
+};
+const std::array<int, 13> ReadHeaders = {
+    Msg::ReadHeaderEnable, Msg::ReadHeaderSlaveIp, Msg::ReadHeaderPort, Msg::ReadHeaderSlaveId,
+    Msg::ReadHeaderType, Msg::ReadHeaderAddress, Msg::ReadHeaderNPoint, Msg::ReadHeaderPollTime,
+    Msg::ReadHeaderMaxError, Msg::ReadHeaderPosition, Msg::ReadHeaderStartBit, Msg::ReadHeaderSwap,
+    Msg::ReadHeaderMnemonic,
+};
+const std::array<int, 16> WriteHeaders = {
+    Msg::WriteHeaderEnable, Msg::WriteHeaderSlaveIp, Msg::WriteHeaderPort, Msg::WriteHeaderSlaveId,
+    Msg::WriteHeaderType, Msg::WriteHeaderAddress, Msg::WriteHeaderNPoint, Msg::WriteHeaderUseFc1516,
+    Msg::WriteHeaderPollTime, Msg::WriteHeaderOnChange, Msg::WriteHeaderOnCmd, Msg::WriteHeaderMaxError,
+    Msg::WriteHeaderPosition, Msg::WriteHeaderStartBit, Msg::WriteHeaderSwap, Msg::WriteHeaderMnemonic,
+};
 
 } // namespace
 

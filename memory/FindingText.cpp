@@ -48,6 +48,14 @@ QString kindTitle(Kind kind, const MessageTable &m)
     return m[KindTitles[size_t(kind)]];
 }
 
+QString findingCounts(const Analysis &analysis, const MessageTable &m)
+{
+    return m[Msg::FindingCounts]
+        .arg(countText(m, analysis.count(Severity::Error), Msg::CountErrorOne, Msg::CountErrors),
+             countText(m, analysis.count(Severity::Warning), Msg::CountWarningOne, Msg::CountWarnings),
+             countText(m, analysis.count(Severity::Note), Msg::CountNoteOne, Msg::CountNotes));
+}
+
 QString findingDetail(const Finding &f, const MessageTable &m)
 {
     QStringList rows;

@@ -17,6 +17,8 @@ QString kindTitle(Kind kind, const MessageTable &m);                // what the 
 QString findingDetail(const Finding &f, const MessageTable &m);
 // "Error: <kind title>: <detail>"
 QString findingLine(const Finding &f, const MessageTable &m);
+// "2 errors, 1 warning, 0 notes"
+QString findingCounts(const Analysis &analysis, const MessageTable &m);
 
 // Keywords: "error", "read-overlap", "read:3".
 QLatin1StringView severityKeyword(Severity severity);

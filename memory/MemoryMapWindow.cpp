@@ -143,11 +143,7 @@ void MemoryMapWindow::fillFindings()
 {
     const MessageTable &m = m_app.Messages;
     m_findings->clear();
-    m_summary->setText(m_analysis.findings.isEmpty() ? m[Msg::NoFindings]
-                                                      : m[Msg::FindingCount]
-                                                            .arg(m_analysis.count(Severity::Error))
-                                                            .arg(m_analysis.count(Severity::Warning))
-                                                            .arg(m_analysis.count(Severity::Note)));
+    m_summary->setText(m_analysis.findings.isEmpty() ? m[Msg::NoFindings] : findingCounts(m_analysis, m));
     int first = 0;
     for (const FindingGroup &group : groupByKind(m_analysis.findings)) {
         auto *top = new QTreeWidgetItem(m_findings);

@@ -116,30 +116,30 @@ void TFSoftOptions::buildConnectionTab(QWidget *tab)
 void TFSoftOptions::Set_Lang()
 {
     const MessageTable &m = m_app.Messages;
-    setWindowTitle(m[38]);
-    L_SW_Desc->setText(m[39]);
+    setWindowTitle(m[Msg::OptionsTitle]);
+    L_SW_Desc->setText(m[Msg::OptionsDescription]);
     L_SW_Desc->adjustSize();
-    PC_Options->setTabText(0, m[40]);
-    PC_Options->setTabText(1, m[41]);
-    Btn_Prev->setText(m[45]);
-    Btn_Next->setText(m[46]);
-    CB_En_Con->setText(m[47]);
+    PC_Options->setTabText(0, m[Msg::OptionsLanguageTab]);
+    PC_Options->setTabText(1, m[Msg::OptionsConnectionTab]);
+    Btn_Prev->setText(m[Msg::OptionsPrevious]);
+    Btn_Next->setText(m[Msg::OptionsNext]);
+    CB_En_Con->setText(m[Msg::EnableInternet]);
     CB_En_Con->adjustSize();
-    CB_Update->setText(m[48]);
+    CB_Update->setText(m[Msg::CheckUpdateAtStart]);
     CB_Update->adjustSize();
-    Btn_Check_Update->setText(m[49]);
+    Btn_Check_Update->setText(m[Msg::CheckUpdateNow]);
     Btn_Check_Update->resize(std::max(200, Btn_Check_Update->sizeHint().width()), 26);
-    Btn_OK->setText(m[50]);
-    Btn_Cancel->setText(m[51]);
+    Btn_OK->setText(m[Msg::OptionsOk]);
+    Btn_Cancel->setText(m[Msg::OptionsCancel]);
     showPageLabels();
 }
 
 void TFSoftOptions::showPageLabels()
 {
     const MessageTable &m = m_app.Messages;
-    L_Sel_Lang->setText(m[42] + Language_In_Use);
+    L_Sel_Lang->setText(m[Msg::SelectedLanguage] + Language_In_Use);
     L_Sel_Lang->adjustSize();
-    L_Page_Lang->setText(m[43] + QString::number(Show_Page) + m[44] + QString::number(m_pageCount));
+    L_Page_Lang->setText(m[Msg::LanguagePage] + QString::number(Show_Page) + m[Msg::LanguagePageOf] + QString::number(m_pageCount));
     L_Page_Lang->adjustSize();
 }
 
@@ -211,7 +211,7 @@ void TFSoftOptions::LangClick(int slot)
         return;
     const QString name = LanguageList::name(SL_Languages[entry]);
     const MessageTable &m = m_app.Messages;
-    if (!m_prompter.ask(m[54] + Language_In_Use + m[55] + name + m[56]))
+    if (!m_prompter.ask(m[Msg::ChangeLanguageFrom] + Language_In_Use + m[Msg::ChangeLanguageTo] + name + m[Msg::ChangeLanguageEnd]))
         return;
     Language_In_Use = name;
     // The texts change at once; the language of the state changes only on OK.
@@ -235,7 +235,7 @@ void TFSoftOptions::Btn_Check_UpdateClick()
     if (m_checkVersion && m_checkVersion())
         LL_Check_Update->setText(updateLink(m_app.Messages[Msg::NewVersionInOptions]));
     else
-        LL_Check_Update->setText(m_app.Messages[53].toHtmlEscaped());
+        LL_Check_Update->setText(m_app.Messages[Msg::NoUpdateAvailable].toHtmlEscaped());
     LL_Check_Update->adjustSize();
     LL_Check_Update->show();
 }

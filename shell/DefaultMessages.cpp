@@ -1,5 +1,5 @@
-// Built-in English texts of the family's rows 0-1899, by row index.
-// Rows not listed here hold a single blank.
+// Built-in English texts of the family's rows 0-1899, by row index; the code
+// names the rows it shows in MessagesFamily.h. Rows not listed here hold a single blank.
 
 #include "shell/DefaultMessages.h"
 

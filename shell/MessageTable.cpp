@@ -23,6 +23,11 @@ MessageTable::MessageTable()
     Load_Default_Messages();
 }
 
+QString countText(const MessageTable &messages, qsizetype count, int one, int many)
+{
+    return messages[count == 1 ? one : many].arg(count);
+}
+
 void MessageTable::Load_Default_Messages()
 {
     m_rows.clear();

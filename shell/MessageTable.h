@@ -39,6 +39,10 @@ private:
     QStringList m_rows;
 };
 
+// A count with its noun: row one for exactly 1, else row many; both hold %1 for
+// the number ("%1 warning", "%1 warnings"), so no text reads "1 warnings".
+QString countText(const MessageTable &messages, qsizetype count, int one, int many);
+
 // Rebuilds the table for state.Language, whose file is looked for in the user's
 // language folder, then in the shipped one; sets it to "English" when the language
 // has no file (or its name could leave the language folder).

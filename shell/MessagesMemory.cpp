@@ -33,7 +33,6 @@ const DefaultMessage Rows[] = {
     {Msg::FindingBytes, u"bytes %1-%2"},
     {Msg::FindingCell, u"%1 holds \"%2\""},
     {Msg::FindingSlave, u"%1 requests to %2"},
-    {Msg::FindingCount, u"%1 errors, %2 warnings, %3 notes"},
     {Msg::ByteFree, u"Byte %1: free"},
     {Msg::ByteUsed, u"Byte %1"},
     {Msg::ByteBits, u"bits %1-%2"},
@@ -49,6 +48,14 @@ const DefaultMessage Rows[] = {
     {Msg::MemoryTabOut, u"Out memory"},
     {Msg::MapClose, u"Close"},
     {Msg::ByteBit, u"bit %1"},
+    {Msg::CountErrorOne, u"%1 error"},
+    {Msg::CountErrors, u"%1 errors"},
+    {Msg::CountWarningOne, u"%1 warning"},
+    {Msg::CountWarnings, u"%1 warnings"},
+    {Msg::CountNoteOne, u"%1 note"},
+    {Msg::CountNotes, u"%1 notes"},
+    {Msg::FindingCounts, u"%1, %2, %3"},
+    {Msg::PreFlightWarningOne, u"%1 warning about the exchange memory"},
 };
 
 } // namespace

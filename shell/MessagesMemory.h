@@ -31,7 +31,7 @@ inline constexpr int KindSlaveRequests = 2224; // "Several requests go to one sl
 inline constexpr int FindingBytes = 2225; // "bytes %1-%2"
 inline constexpr int FindingCell = 2226; // "%1 holds "%2""
 inline constexpr int FindingSlave = 2227; // "%1 requests to %2"
-inline constexpr int FindingCount = 2228; // "%1 errors, %2 warnings, %3 notes"
+// 2228 is free: it held the three counts in one text, which read "1 errors".
 inline constexpr int ByteFree = 2229; // "Byte %1: free"
 inline constexpr int ByteUsed = 2230; // "Byte %1"
 inline constexpr int ByteBits = 2231; // "bits %1-%2"
@@ -39,7 +39,7 @@ inline constexpr int ByteMeasured = 2232; // "Measured: %1"
 inline constexpr int PreFlightErrors = 2233; // "The configuration has problems the device would get:"
 inline constexpr int PreFlightMore = 2234; // "... and %1 more"
 inline constexpr int PreFlightAsk = 2235; // "Update the device anyway?"
-inline constexpr int PreFlightWarnings = 2236; // "%1 warnings about the exchange memory"
+inline constexpr int PreFlightWarnings = 2236; // "%1 warnings about the exchange memory"; one: PreFlightWarningOne
 inline constexpr int Details = 2237; // "details"
 inline constexpr int MapUnreadable = 2238; // "The memory map cannot read the configuration: "
 inline constexpr int NoFindings = 2239; // "Nothing to report"
@@ -47,4 +47,13 @@ inline constexpr int MemoryTabIn = 2240; // "In memory"
 inline constexpr int MemoryTabOut = 2241; // "Out memory"
 inline constexpr int MapClose = 2242; // "Close"
 inline constexpr int ByteBit = 2243; // "bit %1"
+// The findings counted: FindingCounts joins the three counts, each read by countText.
+inline constexpr int CountErrorOne = 2244; // "%1 error"
+inline constexpr int CountErrors = 2245; // "%1 errors"
+inline constexpr int CountWarningOne = 2246; // "%1 warning"
+inline constexpr int CountWarnings = 2247; // "%1 warnings"
+inline constexpr int CountNoteOne = 2248; // "%1 note"
+inline constexpr int CountNotes = 2249; // "%1 notes"
+inline constexpr int FindingCounts = 2250; // "%1, %2, %3": errors, warnings, notes
+inline constexpr int PreFlightWarningOne = 2251; // "%1 warning about the exchange memory"
 } // namespace Msg

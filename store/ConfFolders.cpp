@@ -3,6 +3,7 @@
 #include "shell/AppState.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "shell/Msg.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,20 +28,20 @@ QString imagePath(const AppState &s)
 int createConfiguration(AppState &s, const QString &name)
 {
     if (name.isEmpty())
-        return 32;
+        return Msg::ConfNameEmpty;
     // The name goes to the file system only when it is a plain folder name that
     // every supported system accepts, so a configuration can move between systems.
     if (!isSafeName(name))
-        return 30;
+        return Msg::ConfNameInvalid;
     const QString dir = pathJoin(s.Projects_Dir, name);
     if (QFileInfo::exists(dir))
-        return 31;
+        return Msg::ConfNameExists;
     for (const QString &existing : Load_Existing_Configuration(s.Projects_Dir)) {
         if (equalIgnoringAsciiCase(existing, name))
-            return 31;
+            return Msg::ConfNameExists;
     }
     if (!QDir().mkdir(dir))
-        return 30;
+        return Msg::ConfNameInvalid;
     // A failed bin folder is not reported here: writing the image reports it.
     QDir().mkpath(pathJoin(dir, QStringLiteral("bin")));
     s.Active_Conf_Name = name;

@@ -18,9 +18,10 @@ QString binFolder(const AppState &state);
 QString imagePath(const AppState &state);
 
 // Creates the configuration folder and its bin folder and makes it active.
-// Returns 0 on success, else the message index to show: 32 empty name, 31 a folder
-// of that name exists (letter case ignored, so folders stay distinct on every file
-// system), 30 the name is not a plain folder name or the folder cannot be created.
+// Returns 0 on success, else the message row to show: Msg::ConfNameEmpty,
+// Msg::ConfNameExists when a folder of that name exists (letter case ignored, so
+// folders stay distinct on every file system), Msg::ConfNameInvalid when the name
+// is not a plain folder name or the folder cannot be created.
 int createConfiguration(AppState &state, const QString &name);
 
 // Names of the folders in Projects_Dir, sorted without regard to case.

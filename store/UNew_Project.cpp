@@ -1,6 +1,7 @@
 #include "store/UNew_Project.h"
 
 #include "shell/Application.h"
+#include "shell/Msg.h"
 #include "ui/Look.h"
 #include "ui/Pictures.h"
 #include "platform/Prompter.h"
@@ -41,13 +42,13 @@ TFNew_Project::TFNew_Project(Application &app, Prompter &prompter, QWidget *pare
 void TFNew_Project::Set_Lang()
 {
     const MessageTable &m = m_app.Messages;
-    setWindowTitle(m[25]);
-    L_SW_Desc->setText(m[26]);
+    setWindowTitle(m[Msg::NewConfTitle]);
+    L_SW_Desc->setText(m[Msg::NewConfDescription]);
     L_SW_Desc->adjustSize();
-    Label1->setText(m[27]);
+    Label1->setText(m[Msg::NewConfNameLabel]);
     Label1->adjustSize();
-    Btn_OK->setText(m[28]);
-    Btn_Cancel->setText(m[29]);
+    Btn_OK->setText(m[Msg::NewConfOk]);
+    Btn_Cancel->setText(m[Msg::NewConfCancel]);
 }
 
 void TFNew_Project::FormShow()

@@ -1,6 +1,7 @@
 #include "store/UOpenConf.h"
 
 #include "shell/Application.h"
+#include "shell/Msg.h"
 #include "ui/Look.h"
 #include "ui/Pictures.h"
 #include "store/ConfFolders.h"
@@ -35,13 +36,13 @@ TFOpenConf::TFOpenConf(Application &app, QWidget *parent) : QDialog(parent), m_a
 void TFOpenConf::Set_Lang()
 {
     const MessageTable &m = m_app.Messages;
-    setWindowTitle(m[33]);
-    L_SW_Desc->setText(m[34]);
+    setWindowTitle(m[Msg::OpenConfTitle]);
+    L_SW_Desc->setText(m[Msg::OpenConfDescription]);
     L_SW_Desc->adjustSize();
-    Label1->setText(m[35]);
+    Label1->setText(m[Msg::OpenConfListLabel]);
     Label1->adjustSize();
-    Btn_OK->setText(m[36]);
-    Btn_Cancel->setText(m[37]);
+    Btn_OK->setText(m[Msg::OpenConfOk]);
+    Btn_Cancel->setText(m[Msg::OpenConfCancel]);
 }
 
 void TFOpenConf::FormShow()

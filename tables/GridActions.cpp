@@ -2,7 +2,7 @@
 
 #include "platform/Prompter.h"
 #include "shell/MessageTable.h"
-#include "shell/MessagesGrid.h"
+#include "shell/Msg.h"
 #include "tables/AccessGrid.h"
 #include "tables/AccessTableModel.h"
 #include "tables/GridDelegate.h"
@@ -310,7 +310,7 @@ void GridActions::pasteRows(AccessGrid *grid, bool copied, const QStringList &ro
 
 void GridActions::pasteWholeRows(AccessGrid *grid, int row, const std::vector<QStringList> &rows)
 {
-    if (pasteOverwrites(grid->accessModel()->table(), row, int(rows.size())) && !m_prompter.ask(m_messages[346]))
+    if (pasteOverwrites(grid->accessModel()->table(), row, int(rows.size())) && !m_prompter.ask(m_messages[Msg::RowAlreadyUsedAsk]))
         return;
     grid->accessModel()->pasteRows(row, rows);
 }

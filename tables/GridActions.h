@@ -56,9 +56,9 @@ public:
     // Puts the selected rows into rowClipboard, one after the other, and on the
     // clipboard as tab-separated text.
     void copyRows(AccessGrid *grid, QStringList &rowClipboard);
-    // Pastes whole rows from the current row down, asking 346 before
-    // overwriting rows in use: the clipboard's rows when they are rows of this
-    // table, else the copied rows (348 or 347 when there are none).
+    // Pastes whole rows from the current row down, asking Msg::RowAlreadyUsedAsk
+    // before overwriting rows in use: the clipboard's rows when they are rows of
+    // this table, else the copied rows (the error of pasteRowError when there are none).
     void pasteRows(AccessGrid *grid, bool copied, const QStringList &rowClipboard);
 
 private:

@@ -3,6 +3,7 @@
 #include "shell/MessageTable.h"
 #include "platform/Text.h"
 #include "platform/Xml.h"
+#include "shell/Msg.h"
 #include "store/VersionComment.h"
 #include "tables/AccessRows.h"
 #include "tables/KnxAddress.h"
@@ -73,53 +74,53 @@ void appendRowFailures(const Table &t, int row, QList<RowFailure> &out)
     const auto cell = [&](int col) -> const QString & { return t.cell(row, col); };
 
     if (Check_KNX_Address(strip(cell(Source_Address)), false, true) != 0)
-        fail(Source_Address, 218);
+        fail(Source_Address, Msg::KnxSourceAddressInvalid);
 
     const QString destination = strip(cell(Destination_Address));
     const bool group = Is_Group_Address(destination);
     if (Check_KNX_Address(destination, group, true) != 0)
-        fail(Destination_Address, group ? 229 : 219);
+        fail(Destination_Address, group ? Msg::KnxGroupAddressInvalid : Msg::KnxDestinationAddressInvalid);
 
     if (!equalIgnoringAsciiCase(cell(APCI), u"READ") && !equalIgnoringAsciiCase(cell(APCI), u"WRITE")
         && !inRange(intValue(cell(APCI)), 0, 1023))
-        fail(APCI, 220);
+        fail(APCI, Msg::KnxApciInvalid);
 
     if (!PriorityItems.contains(cell(Priority)))
-        fail(Priority, 221);
+        fail(Priority, Msg::KnxPriorityInvalid);
 
     if (strip(cell(Format)).isEmpty())
-        fail(Format, 350);
+        fail(Format, Msg::KnxFormatEmpty);
 
     if (!strip(cell(MultiplicationFactor)).isEmpty() && !Text_To_Float(cell(MultiplicationFactor)).ok)
-        fail(MultiplicationFactor, 997);
+        fail(MultiplicationFactor, Msg::KnxMulFactorInvalid);
 
     if (flagForCompiler(cell(On_Timer)) && !inRange(intValue(cell(Poll_Time)), 1, MaxTime))
-        fail(Poll_Time, 222);
+        fail(Poll_Time, Msg::KnxPollTimeOutOfRange);
 
     const auto position = intValue(cell(Position));
     if (!inRange(position, 0, MemoryBytes - 1))
-        fail(Position, 223, MemoryBytes - 1);
+        fail(Position, Msg::KnxPositionOutOfRange, MemoryBytes - 1);
 
     const bool bitMode = !equalIgnoringAsciiCase(cell(Bit_Mode), u"NO");
     const auto bit = bitMode ? intValue(cell(Bit_Mode)) : std::optional<qint32>(0);
     if (bitMode && !inRange(bit, 0, 7))
-        fail(Bit_Mode, 224);
+        fail(Bit_Mode, Msg::KnxBitModeInvalid);
 
     const bool extended = flagForCompiler(cell(Extended));
     const int limit = bitMode ? (extended ? 2040 : 112) : (extended ? 255 : 14);
     const auto length = intValue(cell(Length));
     if (!inRange(length, 1, limit))
-        fail(Length, 225, limit);
+        fail(Length, Msg::KnxLengthOutOfRange, limit);
 
     // Only computable from the values above; a missing one has been reported already.
     if (position && length && inRange(bit, 0, 7)) {
         const qint64 bytes = bitMode ? (qint64(*length) + *bit + 7) / 8 : qint64(*length);
         if (qint64(*position) + bytes > MemoryBytes)
-            fail(Length, 226, MemoryBytes);
+            fail(Length, Msg::KnxPastMemoryEnd, MemoryBytes);
     }
 
     if (!inRange(intValue(cell(TimeOut)), 0, MaxTime))
-        fail(TimeOut, 987);
+        fail(TimeOut, Msg::KnxTimeOutOutOfRange);
 }
 
 } // namespace
@@ -166,5 +167,5 @@ QList<RowFailure> knxFailures(const Table &table, FailuresWanted wanted)
 QString Controllo_dati(const Table &table, const MessageTable &messages)
 {
     const QList<RowFailure> failures = knxFailures(table, FailuresWanted::First);
-    return failures.isEmpty() ? QString() : failureText(failures.first(), Knx::ErrorRowMessage, messages);
+    return failures.isEmpty() ? QString() : failureText(failures.first(), Msg::KnxErrorRowPrefix, messages);
 }

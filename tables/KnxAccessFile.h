@@ -34,7 +34,6 @@ enum Col {
 
 constexpr int Rows = 1024;
 constexpr int MemoryBytes = 1439; // gateway memory addressed by Position (Max_Num_Byte)
-constexpr int ErrorRowMessage = 207;
 
 extern const TableLayout Layout; // key column: Source_Address
 

@@ -3,6 +3,7 @@
 #include "shell/MessageTable.h"
 #include "platform/Text.h"
 #include "platform/Xml.h"
+#include "shell/Msg.h"
 #include "store/VersionComment.h"
 #include "tables/AccessRows.h"
 #include "tables/YesRules.h"
@@ -62,11 +63,27 @@ const char *const WriteSection = "Modbus_Write";
 
 constexpr int MaxCount = 100000000;
 
+// The message of each check of a row, in check order.
+struct CheckMessages
+{
+    int ipAddress, port, slaveId, typeEmpty, address, nPoint, pollTime, maxError, position, bitEmpty, pastMemoryEnd;
+};
+
+constexpr CheckMessages ReadMessages{Msg::ReadSlaveIpInvalid, Msg::ReadPortOutOfRange, Msg::ReadSlaveIdOutOfRange,
+                                     Msg::ReadTypeEmpty, Msg::ReadAddressOutOfRange, Msg::ReadNPointOutOfRange,
+                                     Msg::ReadPollTimeOutOfRange, Msg::ReadMaxErrorOutOfRange,
+                                     Msg::ReadPositionOutOfRange, Msg::ReadBitEmpty, Msg::ReadPastMemoryEnd};
+
+constexpr CheckMessages WriteMessages{Msg::WriteSlaveIpInvalid, Msg::WritePortOutOfRange, Msg::WriteSlaveIdOutOfRange,
+                                      Msg::WriteTypeEmpty, Msg::WriteAddressOutOfRange, Msg::WriteNPointOutOfRange,
+                                      Msg::WritePollTimeOutOfRange, Msg::WriteMaxErrorOutOfRange,
+                                      Msg::WritePositionOutOfRange, Msg::WriteBitEmpty, Msg::WritePastMemoryEnd};
+
 // The columns and messages in which the read and the write checks differ.
 struct RowChecks
 {
     int IP_Address, Port, Slave_ID, Type, Address, NPoint, PollTime, MaxError, Position, bit;
-    int firstMessage;         // message of step 1; steps 2..11 follow in order
+    CheckMessages msg;
     const char16_t *BitTypes[2]; // Type texts (stripped, any case) of bit types
     int registerPoints;       // NPoint limit of register types
     int bitPoints;            // NPoint limit of bit types
@@ -75,11 +92,11 @@ struct RowChecks
 
 constexpr RowChecks ReadChecks{Read::IP_Address, Read::Port, Read::Slave_ID, Read::Type, Read::Address,
                                  Read::NPoint, Read::PollTime, Read::MaxError, Read::Position, Read::Bit,
-                                 315, {u"INPUT STATUS", u"COIL STATUS"}, 125, 2000, 1};
+                                 ReadMessages, {u"INPUT STATUS", u"COIL STATUS"}, 125, 2000, 1};
 
 constexpr RowChecks WriteChecks{Write::IP_Address, Write::Port, Write::Slave_ID, Write::Type, Write::Address,
                                   Write::NPoint, Write::PollTime, Write::MaxError, Write::Position, Write::Bit,
-                                  326, {u"COIL STATUS", u"COIL STATUS"}, 123, 1968, 0};
+                                  WriteMessages, {u"COIL STATUS", u"COIL STATUS"}, 123, 1968, 0};
 
 bool inRange(const std::optional<qint32> &v, qint64 low, qint64 high)
 {
@@ -88,43 +105,43 @@ bool inRange(const std::optional<qint32> &v, qint64 low, qint64 high)
 
 void appendRowFailures(const Table &t, int row, const RowChecks &c, QList<RowFailure> &out)
 {
-    const auto fail = [&](int col, int step, std::optional<int> number = std::nullopt) {
-        out.append({row, col, QLatin1StringView(t.column(col).attribute), c.firstMessage + step - 1, number});
+    const auto fail = [&](int col, int message, std::optional<int> number = std::nullopt) {
+        out.append({row, col, QLatin1StringView(t.column(col).attribute), message, number});
     };
     const auto cell = [&](int col) -> const QString & { return t.cell(row, col); };
     const auto value = [&](int col) { return intValue(cell(col)); };
 
     if (Check_IP_Address(cell(c.IP_Address)))
-        fail(c.IP_Address, 1);
+        fail(c.IP_Address, c.msg.ipAddress);
     if (!inRange(value(c.Port), 0, 65535))
-        fail(c.Port, 2);
+        fail(c.Port, c.msg.port);
     if (!inRange(value(c.Slave_ID), 1, 247))
-        fail(c.Slave_ID, 3);
+        fail(c.Slave_ID, c.msg.slaveId);
     if (cell(c.Type).isEmpty())
-        fail(c.Type, 4);
+        fail(c.Type, c.msg.typeEmpty);
     const QString type = strip(cell(c.Type));
     const bool bitType = equalIgnoringAsciiCase(type, c.BitTypes[0]) || equalIgnoringAsciiCase(type, c.BitTypes[1]);
     if (!inRange(value(c.Address), 0, 65535))
-        fail(c.Address, 5);
+        fail(c.Address, c.msg.address);
     const int limit = bitType ? c.bitPoints : c.registerPoints;
     const auto points = value(c.NPoint);
     if (!inRange(points, 1, limit))
-        fail(c.NPoint, 6, limit);
+        fail(c.NPoint, c.msg.nPoint, limit);
     if (!inRange(value(c.PollTime), c.minPollTime, MaxCount))
-        fail(c.PollTime, 7);
+        fail(c.PollTime, c.msg.pollTime);
     if (!inRange(value(c.MaxError), 0, MaxCount))
-        fail(c.MaxError, 8);
+        fail(c.MaxError, c.msg.maxError);
     const auto position = value(c.Position);
     if (!inRange(position, 0, MemoryBytes - 1))
-        fail(c.Position, 9, MemoryBytes - 1);
+        fail(c.Position, c.msg.position, MemoryBytes - 1);
     if (bitType && cell(c.bit).isEmpty())
-        fail(c.bit, 10);
+        fail(c.bit, c.msg.bitEmpty);
     // Only computable from the values above; a missing one has been reported already.
     if (position && points) {
         const qint64 last = bitType ? qint64(*position) + (qint64(*points) + intOr(cell(c.bit), 0) - 1) / 8
                                     : qint64(*position) + 2 * qint64(*points) - 1;
         if (last >= MemoryBytes)
-            fail(c.Position, 11);
+            fail(c.Position, c.msg.pastMemoryEnd);
     }
 }
 
@@ -207,10 +224,10 @@ QList<RowFailure> modbusFailures(const Table &read, const Table &write, Failures
 QString Controllo_dati(const Table &read, const Table &write, const MessageTable &messages)
 {
     const QList<RowFailure> failures = modbusFailures(read, write, FailuresWanted::First);
-    return failures.isEmpty() ? QString() : failureText(failures.first(), Modbus::ErrorRowMessage, messages);
+    return failures.isEmpty() ? QString() : failureText(failures.first(), Msg::ModbusErrorRowPrefix, messages);
 }
 
 bool Modbus::isWriteFailure(const RowFailure &failure)
 {
-    return failure.message >= Modbus::WriteChecks.firstMessage;
+    return failure.message >= Msg::WriteSlaveIpInvalid && failure.message <= Msg::WritePastMemoryEnd;
 }

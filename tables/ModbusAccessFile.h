@@ -25,7 +25,6 @@ enum Col {
 
 constexpr int Rows = 512;
 constexpr int MemoryBytes = 1439; // NByte_IN and NByte_OUT
-constexpr int ErrorRowMessage = 314;
 
 extern const TableLayout ReadLayout;  // key column: IP_Address
 extern const TableLayout WriteLayout; // key column: IP_Address
@@ -49,8 +48,8 @@ void Save_Modbus_Access(const Table &read, const Table &write, const QString &pa
 
 // The failing checks of the enabled rows before the end of each table, the whole
 // read table before the write table: all of them, or only the first.
-// RowFailure::Column is a column of the read table for read messages (315..325)
-// and of the write table for write messages (326..336).
+// RowFailure::column is a column of the read table for the read messages
+// (Msg::Read...) and of the write table for the write messages (Msg::Write...).
 QList<RowFailure> modbusFailures(const Table &read, const Table &write, FailuresWanted wanted);
 
 // The text of the first failing check ("Error row " + row + message [+ number]),

@@ -1,6 +1,7 @@
 #include "tables/Table.h"
 
 #include "platform/Text.h"
+#include "shell/Msg.h"
 
 #include <algorithm>
 
@@ -112,8 +113,8 @@ bool rowInUse(const Table &table, int row)
 int pasteRowError(const Table &table, bool copied, const QStringList &Row_Clipboard)
 {
     if (!copied || Row_Clipboard.isEmpty())
-        return 348;
-    return Row_Clipboard.size() % table.columnCount() == 0 ? 0 : 347;
+        return Msg::NothingCopied;
+    return Row_Clipboard.size() % table.columnCount() == 0 ? 0 : Msg::CopiedNotWholeRows;
 }
 
 bool pasteOverwrites(const Table &table, int row, int count)

@@ -83,12 +83,12 @@ void Delete_Row(Table &table, int row);
 // one another in Row_Clipboard.
 void Copy_Row(const Table &table, int row, QStringList &Row_Clipboard);
 
-// Why the copied cells cannot be pasted as whole rows: 348 when nothing was
-// copied, 347 when they are not whole rows of this table; 0 when they can.
+// Why the copied cells cannot be pasted as whole rows: Msg::NothingCopied, or
+// Msg::CopiedNotWholeRows when they are not whole rows of this table; 0 when they can.
 int pasteRowError(const Table &table, bool copied, const QStringList &Row_Clipboard);
 
 // True when one of count rows from row on (those a paste overwrites) is in use:
-// the dialog asks 346 first.
+// the dialog asks Msg::RowAlreadyUsedAsk first.
 bool pasteOverwrites(const Table &table, int row, int count);
 
 // True when a cell that is not a check box holds something after stripping.

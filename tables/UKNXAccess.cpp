@@ -23,25 +23,25 @@ namespace {
 
 // Grid columns 0..18: header message, width, background.
 const std::array<GridColumn, 19> gridColumns = {{
-    {191, 40, {}},
-    {339, 50, QColor(0xFFD8B0)},
-    {192, 70, QColor(0xE0FAFE)},
-    {193, 80, QColor(0xE0FAFE)},
-    {194, 60, QColor(0xE0FAFE)},
-    {195, 75, QColor(0xE0FAFE)},
-    {196, 110, QColor(0xFFFFA8)},
-    {996, 85, QColor(0xFFFFA8)},
-    {197, 68, QColor(0xFFFFA8)},
-    {199, 50, QColor(0xFFFFA8)},
-    {719, 52, QColor(0xA8FFA8)},
-    {200, 71, QColor(0xA8FFA8)},
-    {201, 62, QColor(0xA8FFA8)},
-    {202, 67, QColor(0xA8FFA8)},
-    {203, 55, QColor(0xFCD6F4)},
-    {204, 55, QColor(0xFCD6F4)},
-    {205, 55, QColor(0xFCD6F4)},
-    {986, 65, QColor(0xD5D5FF)},
-    {206, 96, {}},
+    {Msg::KnxHeaderNumber, 40, {}},
+    {Msg::KnxHeaderEnable, 50, QColor(0xFFD8B0)},
+    {Msg::KnxHeaderSource, 70, QColor(0xE0FAFE)},
+    {Msg::KnxHeaderDestination, 80, QColor(0xE0FAFE)},
+    {Msg::KnxHeaderApci, 60, QColor(0xE0FAFE)},
+    {Msg::KnxHeaderPriority, 75, QColor(0xE0FAFE)},
+    {Msg::KnxHeaderFormat, 110, QColor(0xFFFFA8)},
+    {Msg::KnxHeaderMulFactor, 85, QColor(0xFFFFA8)},
+    {Msg::KnxHeaderExtended, 68, QColor(0xFFFFA8)},
+    {Msg::KnxHeaderReTest, 50, QColor(0xFFFFA8)},
+    {Msg::KnxHeaderOnCmd, 52, QColor(0xA8FFA8)},
+    {Msg::KnxHeaderOnChange, 71, QColor(0xA8FFA8)},
+    {Msg::KnxHeaderOnTimer, 62, QColor(0xA8FFA8)},
+    {Msg::KnxHeaderPollTime, 67, QColor(0xA8FFA8)},
+    {Msg::KnxHeaderPosition, 55, QColor(0xFCD6F4)},
+    {Msg::KnxHeaderBitMode, 55, QColor(0xFCD6F4)},
+    {Msg::KnxHeaderLength, 55, QColor(0xFCD6F4)},
+    {Msg::KnxHeaderTimeOut, 65, QColor(0xD5D5FF)},
+    {Msg::KnxHeaderMnemonic, 96, {}},
 }};
 
 constexpr int ClientWidth = 1205;
@@ -113,15 +113,15 @@ void TFKNXAccess::FormCreate()
 void TFKNXAccess::Set_Lang()
 {
     const MessageTable &m = m_app.Messages;
-    setWindowTitle(m[168]);
-    m_title.L_SW_Desc->setText(m[169]);
+    setWindowTitle(m[Msg::KnxTitle]);
+    m_title.L_SW_Desc->setText(m[Msg::KnxDescription]);
     m_title.L_SW_Desc->adjustSize();
-    m_buttons.Btn_OK->setText(m[170]);
-    m_buttons.Btn_Cancel->setText(m[171]);
-    m_buttons.Btn_DelRow->setText(m[172]);
-    m_buttons.Btn_InsRow->setText(m[173]);
-    m_buttons.Btn_CopyRow->setText(m[877]);
-    m_buttons.Btn_PasteRow->setText(m[878]);
+    m_buttons.Btn_OK->setText(m[Msg::KnxOk]);
+    m_buttons.Btn_Cancel->setText(m[Msg::KnxCancel]);
+    m_buttons.Btn_DelRow->setText(m[Msg::KnxDeleteRow]);
+    m_buttons.Btn_InsRow->setText(m[Msg::KnxInsertRow]);
+    m_buttons.Btn_CopyRow->setText(m[Msg::KnxCopyRow]);
+    m_buttons.Btn_PasteRow->setText(m[Msg::KnxPasteRow]);
     m_buttons.bar->setTexts(m);
     m_actions->setTexts();
     m_findBar->setLang();
@@ -203,7 +203,7 @@ void TFKNXAccess::Btn_OKClick()
     const QList<RowFailure> first = knxFailures(m_table, FailuresWanted::First);
     if (!first.isEmpty()) {
         ACG_KNX_in_Write->focusCell(first[0].row, first[0].column);
-        m_prompter.error(failureText(first[0], Knx::ErrorRowMessage, m_app.Messages));
+        m_prompter.error(failureText(first[0], Msg::KnxErrorRowPrefix, m_app.Messages));
         return;
     }
     if (!confirmRowsBelowEnd(m_table, m_app.Messages, m_prompter))
@@ -214,7 +214,7 @@ void TFKNXAccess::Btn_OKClick()
 
 void TFKNXAccess::Btn_DelRowClick()
 {
-    m_actions->deleteRows(ACG_KNX_in_Write, 227);
+    m_actions->deleteRows(ACG_KNX_in_Write, Msg::KnxDeleteRowAsk);
 }
 
 void TFKNXAccess::Btn_InsRowClick()

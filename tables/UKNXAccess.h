@@ -44,7 +44,7 @@ public:
     // them, any other row nothing.
     void CompileRowNumber();
 
-    // Cancel, Escape and the title bar: asks message 167 when something changed.
+    // Cancel, Escape and the title bar: asks Msg::ExitWithoutSaving when something changed.
     void reject() override;
 
     // The bar of the dialog's buttons, where tools add their entries.

@@ -28,49 +28,46 @@ const QColor swapColour(0xFFFFA8);
 
 // Grid columns 0..13 of the read grid: header message, width, background.
 const std::array<GridColumn, 14> ReadColumns = {{
-    {289, 40, {}},
-    {344, 50, QColor(0xFFD8B0)},
-    {290, 101, addressColour},
-    {291, 45, addressColour},
-    {292, 55, addressColour},
-    {293, 100, addressColour},
-    {294, 55, addressColour},
-    {295, 45, addressColour},
-    {296, 60, timingColour},
-    {297, 64, timingColour},
-    {298, 60, memoryColour},
-    {299, 60, memoryColour},
-    {858, 40, swapColour},
-    {300, 285, Qt::white},
+    {Msg::ReadHeaderNumber, 40, {}},
+    {Msg::ReadHeaderEnable, 50, QColor(0xFFD8B0)},
+    {Msg::ReadHeaderSlaveIp, 101, addressColour},
+    {Msg::ReadHeaderPort, 45, addressColour},
+    {Msg::ReadHeaderSlaveId, 55, addressColour},
+    {Msg::ReadHeaderType, 100, addressColour},
+    {Msg::ReadHeaderAddress, 55, addressColour},
+    {Msg::ReadHeaderNPoint, 45, addressColour},
+    {Msg::ReadHeaderPollTime, 60, timingColour},
+    {Msg::ReadHeaderMaxError, 64, timingColour},
+    {Msg::ReadHeaderPosition, 60, memoryColour},
+    {Msg::ReadHeaderStartBit, 60, memoryColour},
+    {Msg::ReadHeaderSwap, 40, swapColour},
+    {Msg::ReadHeaderMnemonic, 285, Qt::white},
 }};
 
 // Grid columns 0..16 of the write grid.
 const std::array<GridColumn, 17> WriteColumns = {{
-    {301, 40, {}},
-    {345, 50, QColor(0xFFD8B0)},
-    {302, 101, addressColour},
-    {303, 45, addressColour},
-    {304, 55, addressColour},
-    {305, 100, addressColour},
-    {306, 55, addressColour},
-    {307, 45, addressColour},
-    {1800, 85, QColor(0xD5D5FF)},
-    {308, 60, timingColour},
-    {309, 66, timingColour},
-    {970, 56, timingColour},
-    {310, 62, timingColour},
-    {311, 55, memoryColour},
-    {312, 55, memoryColour},
-    {859, 40, swapColour},
-    {313, 90, Qt::white},
+    {Msg::WriteHeaderNumber, 40, {}},
+    {Msg::WriteHeaderEnable, 50, QColor(0xFFD8B0)},
+    {Msg::WriteHeaderSlaveIp, 101, addressColour},
+    {Msg::WriteHeaderPort, 45, addressColour},
+    {Msg::WriteHeaderSlaveId, 55, addressColour},
+    {Msg::WriteHeaderType, 100, addressColour},
+    {Msg::WriteHeaderAddress, 55, addressColour},
+    {Msg::WriteHeaderNPoint, 45, addressColour},
+    {Msg::WriteHeaderUseFc1516, 85, QColor(0xD5D5FF)},
+    {Msg::WriteHeaderPollTime, 60, timingColour},
+    {Msg::WriteHeaderOnChange, 66, timingColour},
+    {Msg::WriteHeaderOnCmd, 56, timingColour},
+    {Msg::WriteHeaderMaxError, 62, timingColour},
+    {Msg::WriteHeaderPosition, 55, memoryColour},
+    {Msg::WriteHeaderStartBit, 55, memoryColour},
+    {Msg::WriteHeaderSwap, 40, swapColour},
+    {Msg::WriteHeaderMnemonic, 90, Qt::white},
 }};
 
 constexpr int ClientWidth = 1100;
 constexpr int ClientHeight = 337;
 constexpr int RowsInView = 8; // at least, beside the find bar and the error panel
-
-// The first message of the dialog's own range (captions, headers, validation).
-constexpr int FirstMessage = 281;
 
 QWidget *addPage(QTabWidget *pages, const QString &name, AccessGrid *grid)
 {
@@ -175,20 +172,19 @@ void TFModbus_TCP_Master_Set_Access::FormCreate()
     // Tall enough for about 20 rows under the page tabs; the size the user gives
     // it then stays for the program's life, since the dialog is created once.
     resize(ClientWidth, gridDialogHeight(this, ClientHeight, PageControl1->tabBar()->sizeHint().height() + 4));
-    Ind_Lang = FirstMessage;
     Set_Lang();
 }
 
 void TFModbus_TCP_Master_Set_Access::Set_Lang()
 {
     const MessageTable &m = m_app.Messages;
-    setWindowTitle(m[Ind_Lang]);
-    m_title.L_SW_Desc->setText(m[Ind_Lang + 1]);
+    setWindowTitle(m[Msg::ModbusTitle]);
+    m_title.L_SW_Desc->setText(m[Msg::ModbusDescription]);
     m_title.L_SW_Desc->adjustSize();
-    m_buttons.Btn_OK->setText(m[Ind_Lang + 2]);
-    m_buttons.Btn_Cancel->setText(m[Ind_Lang + 3]);
-    m_buttons.Btn_DelRow->setText(m[Ind_Lang + 4]);
-    m_buttons.Btn_InsRow->setText(m[Ind_Lang + 5]);
+    m_buttons.Btn_OK->setText(m[Msg::ModbusOk]);
+    m_buttons.Btn_Cancel->setText(m[Msg::ModbusCancel]);
+    m_buttons.Btn_DelRow->setText(m[Msg::ModbusDeleteRow]);
+    m_buttons.Btn_InsRow->setText(m[Msg::ModbusInsertRow]);
     // Copy Row and Paste Row read the same in every language.
     m_buttons.Btn_CopyRow->setText(QStringLiteral("Copy Row"));
     m_buttons.Btn_PasteRow->setText(QStringLiteral("Paste Row"));
@@ -196,8 +192,8 @@ void TFModbus_TCP_Master_Set_Access::Set_Lang()
     m_actions->setTexts();
     m_findBar->setLang();
     m_errorPanel->setLang();
-    PageControl1->setTabText(PageControl1->indexOf(TS_Modbus_Read), m[Ind_Lang + 6]);
-    PageControl1->setTabText(PageControl1->indexOf(TS_Modbus_Write), m[Ind_Lang + 7]);
+    PageControl1->setTabText(PageControl1->indexOf(TS_Modbus_Read), m[Msg::ModbusReadTab]);
+    PageControl1->setTabText(PageControl1->indexOf(TS_Modbus_Write), m[Msg::ModbusWriteTab]);
     m_readModel->headersChanged();
     m_writeModel->headersChanged();
     ACG_Modbus_Read->fitColumns();
@@ -289,13 +285,13 @@ void TFModbus_TCP_Master_Set_Access::Btn_OKClick()
     const QList<RowFailure> first = modbusFailures(m_read, m_write, FailuresWanted::First);
     if (!first.isEmpty()) {
         grid(Modbus::isWriteFailure(first[0]) ? Page::Write : Page::Read)->focusCell(first[0].row, first[0].column);
-        m_prompter.error(failureText(first[0], Modbus::ErrorRowMessage, m_app.Messages));
+        m_prompter.error(failureText(first[0], Msg::ModbusErrorRowPrefix, m_app.Messages));
         return;
     }
     // The question names the table by its page.
     const MessageTable &m = m_app.Messages;
-    if (!confirmRowsBelowEnd(m_read, m, m_prompter, m[Ind_Lang + 6])
-        || !confirmRowsBelowEnd(m_write, m, m_prompter, m[Ind_Lang + 7]))
+    if (!confirmRowsBelowEnd(m_read, m, m_prompter, m[Msg::ModbusReadTab])
+        || !confirmRowsBelowEnd(m_write, m, m_prompter, m[Msg::ModbusWriteTab]))
         return;
     Save_Modbus_Access(m_read, m_write, m_app.State.File_ModbusTCPM_Access);
     accept();
@@ -303,7 +299,7 @@ void TFModbus_TCP_Master_Set_Access::Btn_OKClick()
 
 void TFModbus_TCP_Master_Set_Access::Btn_DelRowClick()
 {
-    m_actions->deleteRows(activeGrid(), 337);
+    m_actions->deleteRows(activeGrid(), Msg::ModbusDeleteRowAsk);
 }
 
 void TFModbus_TCP_Master_Set_Access::Btn_InsRowClick()

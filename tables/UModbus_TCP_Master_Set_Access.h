@@ -43,7 +43,7 @@ public:
 
     int exec() override;
 
-    // Cancel, Escape and the title bar: asks message 167 when something changed.
+    // Cancel, Escape and the title bar: asks Msg::ExitWithoutSaving when something changed.
     void reject() override;
 
     enum class Page { Read, Write };
@@ -88,7 +88,6 @@ private:
     Table m_read;
     Table m_write;
 
-    int Ind_Lang = 0;
     int NByte_IN = 0;
     int NByte_OUT = 0;
     bool Do_Copy_In_Read = false;

@@ -190,18 +190,18 @@ void TFBootTCP::FormCreate()
 void TFBootTCP::Set_Lang()
 {
     const MessageTable &m = m_app.Messages;
-    setWindowTitle(m[57]);
-    L_SW_Desc->setText(m[57]);
-    L_Ping->setText(m[59]);
-    Btn_Ping->setText(m[60]);
-    Btn_Cancel->setText(m[61]);
-    Btn_Next->setText(m[62]);
-    L_Options->setText(m[63]);
-    CB_Firmware->setText(m[64]);
-    CB_Read_Firm->setText(m[65]);
-    CB_Conf->setText(m[66]);
-    CB_Read_Conf->setText(m[67]);
-    Btn_Update->setText(m[68]);
+    setWindowTitle(m[Msg::UpdateTitle]);
+    L_SW_Desc->setText(m[Msg::UpdateTitle]);
+    L_Ping->setText(m[Msg::CheckConnection]);
+    Btn_Ping->setText(m[Msg::Ping]);
+    Btn_Cancel->setText(m[Msg::UpdateCancel]);
+    Btn_Next->setText(m[Msg::UpdateNext]);
+    L_Options->setText(m[Msg::UpdateOptions]);
+    CB_Firmware->setText(m[Msg::UpdateFirmware]);
+    CB_Read_Firm->setText(m[Msg::ReadFirmwareAfter]);
+    CB_Conf->setText(m[Msg::UpdateConfiguration]);
+    CB_Read_Conf->setText(m[Msg::ReadConfigurationAfter]);
+    Btn_Update->setText(m[Msg::ExecuteUpdate]);
     for (QWidget *w : std::initializer_list<QWidget *>{L_SW_Desc, L_Ping, L_Options, CB_Firmware,
                                                         CB_Read_Firm, CB_Conf, CB_Read_Conf})
         w->adjustSize();
@@ -227,7 +227,7 @@ void TFBootTCP::FormShow()
                 E_IP[i]->setText((*parts)[i]);
         }
     }
-    L_IP_Address->setText(m_app.Messages[58] + u' ' + Maker::DeviceCode);
+    L_IP_Address->setText(m_app.Messages[Msg::UpdateAddressOf] + u' ' + Maker::DeviceCode);
     L_IP_Address->adjustSize();
     Esegui_Ping = false;
     E_IP[0]->setFocus();
@@ -244,7 +244,7 @@ void TFBootTCP::setMemoryWarnings(int count, std::function<void()> details)
 {
     m_memoryWarnings = count;
     m_memoryDetails = std::move(details);
-    m_memoryWarningsLine->setText(m_app.Messages[Msg::PreFlightWarnings].arg(count) + QStringLiteral(" (<a href=\"details\">")
+    m_memoryWarningsLine->setText(countText(m_app.Messages, count, Msg::PreFlightWarningOne, Msg::PreFlightWarnings) + QStringLiteral(" (<a href=\"details\">")
                                + m_app.Messages[Msg::Details].toHtmlEscaped() + QStringLiteral("</a>)"));
     // The line gets a row of its own below the buttons.
     Look::fixClientSize(this, ClientWidth, count ? ClientHeight + MemoryLineHeight : ClientHeight);
@@ -322,7 +322,7 @@ void TFBootTCP::LbButton1Click()
             return;
         const MessageTable &m = m_app.Messages;
         Esegui_Ping = r == PingResult::Found;
-        LPing->setText(r == PingResult::Found ? m[69] : r == PingResult::NotFound ? m[70] : m[71]);
+        LPing->setText(r == PingResult::Found ? m[Msg::DeviceFound] : r == PingResult::NotFound ? m[Msg::DeviceNotFound] : m[Msg::PingError]);
         setColour(LPing, Esegui_Ping ? foundColour : failedColour);
         LPing->adjustSize();
     });
@@ -331,7 +331,7 @@ void TFBootTCP::LbButton1Click()
 void TFBootTCP::LbButton2Click()
 {
     if (!Esegui_Ping) {
-        m_prompter.error(m_app.Messages[72]);
+        m_prompter.error(m_app.Messages[Msg::DeviceNotInNetwork]);
         return;
     }
     Show_Page(true);

@@ -17,6 +17,7 @@
 #include "tables/UModbus_TCP_Master_Set_Access.h"
 #include "update/UBootTCP.h"
 #include "GuiHelpers.h"
+#include "shell/Msg.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -466,10 +467,10 @@ void TestUGatewrightFirmWare::languageChangeReachesEveryWindow()
         QVERIFY(made);
     // Every dialog but About takes its caption from the table in the new language.
     const QMap<QString, int> captions = {
-        {QStringLiteral("TFBootTCP"), 57},  {QStringLiteral("TFNew_Project"), 25},
-        {QStringLiteral("TFOpenConf"), 33}, {QStringLiteral("TFSoftOptions"), 38},
-        {QStringLiteral("TFParGen"), 90},   {QStringLiteral("TFKNXAccess"), 168},
-        {QStringLiteral("TFModbus_TCP_Master_Set_Access"), 281},
+        {QStringLiteral("TFBootTCP"), Msg::UpdateTitle},  {QStringLiteral("TFNew_Project"), Msg::NewConfTitle},
+        {QStringLiteral("TFOpenConf"), Msg::OpenConfTitle}, {QStringLiteral("TFSoftOptions"), Msg::OptionsTitle},
+        {QStringLiteral("TFParGen"), Msg::ParGenTitle},   {QStringLiteral("TFKNXAccess"), Msg::KnxTitle},
+        {QStringLiteral("TFModbus_TCP_Master_Set_Access"), Msg::ModbusTitle},
     };
     QStringList seen;
     for (QDialog *dialog : m_window->findChildren<QDialog *>(Qt::FindDirectChildrenOnly)) {

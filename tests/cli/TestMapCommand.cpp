@@ -64,9 +64,9 @@ private slots:
                               "error not-an-item read:2 Type=\"Holding Registers\"",
                               "warning knx-unfed knx:3 bytes 100-100",
                               "note slave-requests read:1,write:2 127.0.0.1:502",
-                              "in memory: 3 bytes Modbus read, 5 bytes KNX, 1 bytes in conflict; free 4-99 101-1438",
+                              "in memory: 3 bytes Modbus read, 5 bytes KNX, 1 byte in conflict; free 4-99 101-1438",
                               "out memory: 4 bytes Modbus write, 5 bytes KNX, 0 bytes in conflict; free 4-99 101-1438",
-                              "2 errors, 1 warnings, 1 notes", ""}));
+                              "2 errors, 1 warning, 1 note", ""}));
         QCOMPARE(r.status, 1);
     }
 

@@ -1,6 +1,7 @@
 #include "comm/ParGenFile.h"
 
 #include "platform/GatewrightError.h"
+#include "shell/Msg.h"
 
 #include "TestFiles.h"
 
@@ -193,27 +194,27 @@ void TestParGenFile::validation_data()
     QTest::newRow("id blanks around dots") << "KNX_ID_DEV" << " 1 . 1 . 5 " << false << 0;
     QTest::newRow("id control characters") << "KNX_ID_DEV" << "\t1.1.5\r\n" << false << 0;
     for (const char *bad : {"0.0.0", "16.1.1", "1.1.256", "1.1", "1/1/1", "1.1.1.1", "0", "65536", ""})
-        QTest::addRow("id %s", bad) << "KNX_ID_DEV" << bad << false << 123;
+        QTest::addRow("id %s", bad) << "KNX_ID_DEV" << bad << false << Msg::KnxIdDeviceInvalid;
 
     QTest::newRow("timeout 0") << "TimeOut" << "0" << false << 0;
     QTest::newRow("timeout 100000") << "TimeOut" << "100000" << false << 0;
     QTest::newRow("timeout signed") << "TimeOut" << " +5" << false << 0;
-    QTest::newRow("timeout 100001") << "TimeOut" << "100001" << false << 128;
-    QTest::newRow("timeout -1") << "TimeOut" << "-1" << false << 128;
-    QTest::newRow("timeout empty") << "TimeOut" << "" << false << 128;
-    QTest::newRow("timeout trailing blank") << "TimeOut" << "10 " << false << 128;
-    QTest::newRow("timeout wraps into range") << "TimeOut" << "4294967297" << false << 128;
+    QTest::newRow("timeout 100001") << "TimeOut" << "100001" << false << Msg::TimeOutOutOfRange;
+    QTest::newRow("timeout -1") << "TimeOut" << "-1" << false << Msg::TimeOutOutOfRange;
+    QTest::newRow("timeout empty") << "TimeOut" << "" << false << Msg::TimeOutOutOfRange;
+    QTest::newRow("timeout trailing blank") << "TimeOut" << "10 " << false << Msg::TimeOutOutOfRange;
+    QTest::newRow("timeout wraps into range") << "TimeOut" << "4294967297" << false << Msg::TimeOutOutOfRange;
     QTest::newRow("cyclic 10000") << "Cyclic" << "10000" << false << 0;
-    QTest::newRow("cyclic 10001") << "Cyclic" << "10001" << false << 129;
+    QTest::newRow("cyclic 10001") << "Cyclic" << "10001" << false << Msg::CyclicDelayOutOfRange;
     QTest::newRow("ip1 255") << "IP1" << "255" << false << 0;
-    QTest::newRow("ip1 256") << "IP1" << "256" << false << 130;
-    QTest::newRow("ip4 abc") << "IP4" << "abc" << false << 133;
-    QTest::newRow("sm1 256") << "SM1" << "256" << false << 134;
-    QTest::newRow("sm4 -1") << "SM4" << "-1" << false << 137;
+    QTest::newRow("ip1 256") << "IP1" << "256" << false << Msg::IpOctet1OutOfRange;
+    QTest::newRow("ip4 abc") << "IP4" << "abc" << false << Msg::IpOctet4OutOfRange;
+    QTest::newRow("sm1 256") << "SM1" << "256" << false << Msg::SubnetOctet1OutOfRange;
+    QTest::newRow("sm4 -1") << "SM4" << "-1" << false << Msg::SubnetOctet4OutOfRange;
     QTest::newRow("gateway unused 999") << "GAT1" << "999" << false << 0;
-    QTest::newRow("gateway used 999") << "GAT1" << "999" << true << 138;
+    QTest::newRow("gateway used 999") << "GAT1" << "999" << true << Msg::GatewayOctet1OutOfRange;
     QTest::newRow("gateway used 255") << "GAT4" << "255" << true << 0;
-    QTest::newRow("gateway used gat4 256") << "GAT4" << "256" << true << 141;
+    QTest::newRow("gateway used gat4 256") << "GAT4" << "256" << true << Msg::GatewayOctet4OutOfRange;
 }
 
 void TestParGenFile::validation()
@@ -234,12 +235,12 @@ void TestParGenFile::validationStopsAtFirstFailure()
     p.Modbus_TCP_Master_TimeOut = "abc";
     p.Modbus_TCP_Master_IP2 = "300";
     p.Modbus_TCP_Master_GAT3 = "300";
-    QCOMPARE(Controllo_Dati(p), 128);
+    QCOMPARE(Controllo_Dati(p), Msg::TimeOutOutOfRange);
     p.Modbus_TCP_Master_EN_GAT = true;
     QList<int> all;
     for (const ParGenFailure &f : parGenFailures(p))
         all << f.message;
-    QCOMPARE(all, QList<int>({128, 131, 140}));
+    QCOMPARE(all, QList<int>({Msg::TimeOutOutOfRange, Msg::IpOctet2OutOfRange, Msg::GatewayOctet3OutOfRange}));
 }
 
 QTEST_GUILESS_MAIN(TestParGenFile)

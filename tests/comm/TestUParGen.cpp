@@ -1,5 +1,6 @@
 #include "FakePrompter.h"
 #include "TestFiles.h"
+#include "shell/Msg.h"
 
 #include "shell/Application.h"
 #include "comm/ParGenFile.h"
@@ -293,7 +294,7 @@ void TestUParGen::gatewayOctetsCheckedOnlyWhenTicked_data()
 {
     QTest::addColumn<bool>("ticked");
     QTest::newRow("clear: stored as typed") << false;
-    QTest::newRow("ticked: message 138") << true;
+    QTest::newRow("ticked: octet 1 refused") << true;
 }
 
 void TestUParGen::gatewayOctetsCheckedOnlyWhenTicked()
@@ -439,10 +440,10 @@ void TestUParGen::languageChangeSeenAtNextOpening()
     click("Btn_Cancel");
 
     // What the main window's language change does while the dialog is closed.
-    m_app->Messages[90] = QStringLiteral("Kommunikation");
-    m_app->Messages[94] = QStringLiteral(" KNX-Bus ");
-    m_app->Messages[112] = QStringLiteral("Gateway");
-    m_app->Messages[121] = QStringLiteral("Zuklappen");
+    m_app->Messages[Msg::ParGenTitle] = QStringLiteral("Kommunikation");
+    m_app->Messages[Msg::KnxGroupBox] = QStringLiteral(" KNX-Bus ");
+    m_app->Messages[Msg::GatewayCheckBox] = QStringLiteral("Gateway");
+    m_app->Messages[Msg::Collapse] = QStringLiteral("Zuklappen");
     m_dlg->Set_Lang();
 
     open();

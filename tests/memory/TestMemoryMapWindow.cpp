@@ -48,7 +48,7 @@ private slots:
         QCOMPARE(overlap->text(0), QStringLiteral("Modbus read row 1, Modbus read row 2, bytes 1-1"));
         QCOMPARE(overlap->childCount(), 2);
         QCOMPARE(overlap->child(1)->text(0), QStringLiteral("Modbus read row 2"));
-        QCOMPARE(m_window->findChild<QLabel *>("L_Summary")->text(), QStringLiteral("1 errors, 2 warnings, 0 notes"));
+        QCOMPARE(m_window->findChild<QLabel *>("L_Summary")->text(), QStringLiteral("1 error, 2 warnings, 0 notes"));
     }
 
     // A click on a finding opens its first row and shows its bytes; a click on one

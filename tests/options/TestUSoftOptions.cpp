@@ -4,6 +4,7 @@
 #include "LocalHttpServer.h"
 #include "TestFiles.h"
 #include "shell/Application.h"
+#include "shell/Msg.h"
 #include "store/StartUp.h"
 #include "shell/Maker.h"
 #include "options/VersionCheck.h"
@@ -184,7 +185,7 @@ void TestUSoftOptions::answeringNoChangesNothing()
     QCOMPARE(m_prompter.questions,
              QStringList{QStringLiteral("Do you want to change the Language from English to Italiano?")});
     QCOMPARE(m_dialog->Language_In_Use, QStringLiteral("English"));
-    QCOMPARE(m_app->Messages[38], QStringLiteral("Software Options"));
+    QCOMPARE(m_app->Messages[Msg::OptionsTitle], QStringLiteral("Software Options"));
     QCOMPARE(m_languageChanges, 0);
 }
 
@@ -215,7 +216,7 @@ void TestUSoftOptions::cancelKeepsStateButNotTexts()
     QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
     QCOMPARE(m_app->State.Language, QStringLiteral("English"));
     QVERIFY(m_app->State.Enable_Internet);
-    QCOMPARE(m_app->Messages[38], QStringLiteral("Opzioni"));
+    QCOMPARE(m_app->Messages[Msg::OptionsTitle], QStringLiteral("Opzioni"));
 }
 
 void TestUSoftOptions::okTakesLanguageAndSwitches()

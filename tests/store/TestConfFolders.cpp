@@ -1,4 +1,5 @@
 #include "shell/AppState.h"
+#include "shell/Msg.h"
 #include "store/ConfFolders.h"
 
 #include <QDir>
@@ -52,22 +53,22 @@ void TestConfFolders::createRefused_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("message");
-    QTest::newRow("empty") << "" << 32;
-    QTest::newRow("exists") << "Plant1" << 31;
-    QTest::newRow("exists in other case") << "PLANT1" << 31;
-    QTest::newRow("parent escape") << "../x" << 30;
-    QTest::newRow("dot dot") << ".." << 30;
-    QTest::newRow("dot") << "." << 30;
-    QTest::newRow("slash") << "a/b" << 30;
-    QTest::newRow("backslash") << "a\\b" << 30;
-    QTest::newRow("colon") << "a:b" << 30;
-    QTest::newRow("question mark") << "a?" << 30;
-    QTest::newRow("star") << "a*" << 30;
-    QTest::newRow("control character") << "a\tb" << 30;
-    QTest::newRow("trailing blank") << "abc " << 30;
-    QTest::newRow("trailing dot") << "abc." << 30;
-    QTest::newRow("device name") << "CON" << 30;
-    QTest::newRow("device name with extension") << "lpt1.txt" << 30;
+    QTest::newRow("empty") << "" << Msg::ConfNameEmpty;
+    QTest::newRow("exists") << "Plant1" << Msg::ConfNameExists;
+    QTest::newRow("exists in other case") << "PLANT1" << Msg::ConfNameExists;
+    QTest::newRow("parent escape") << "../x" << Msg::ConfNameInvalid;
+    QTest::newRow("dot dot") << ".." << Msg::ConfNameInvalid;
+    QTest::newRow("dot") << "." << Msg::ConfNameInvalid;
+    QTest::newRow("slash") << "a/b" << Msg::ConfNameInvalid;
+    QTest::newRow("backslash") << "a\\b" << Msg::ConfNameInvalid;
+    QTest::newRow("colon") << "a:b" << Msg::ConfNameInvalid;
+    QTest::newRow("question mark") << "a?" << Msg::ConfNameInvalid;
+    QTest::newRow("star") << "a*" << Msg::ConfNameInvalid;
+    QTest::newRow("control character") << "a\tb" << Msg::ConfNameInvalid;
+    QTest::newRow("trailing blank") << "abc " << Msg::ConfNameInvalid;
+    QTest::newRow("trailing dot") << "abc." << Msg::ConfNameInvalid;
+    QTest::newRow("device name") << "CON" << Msg::ConfNameInvalid;
+    QTest::newRow("device name with extension") << "lpt1.txt" << Msg::ConfNameInvalid;
 }
 
 void TestConfFolders::createRefused()

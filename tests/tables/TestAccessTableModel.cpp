@@ -1,4 +1,5 @@
 #include "shell/MessageTable.h"
+#include "shell/Msg.h"
 #include "tables/AccessTableModel.h"
 #include "tables/KnxAccessFile.h"
 
@@ -15,8 +16,8 @@ namespace {
 std::array<GridColumn, 19> Columns()
 {
     std::array<GridColumn, 19> columns;
-    columns.fill({193, 60, QColor(0xE0FAFE)});
-    columns[0] = {191, 40, QColor()};
+    columns.fill({Msg::KnxHeaderDestination, 60, QColor(0xE0FAFE)});
+    columns[0] = {Msg::KnxHeaderNumber, 40, QColor()};
     return columns;
 }
 

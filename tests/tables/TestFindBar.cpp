@@ -1,4 +1,5 @@
 #include "shell/MessageTable.h"
+#include "shell/Msg.h"
 #include "tables/AccessGrid.h"
 #include "tables/AccessTableModel.h"
 #include "tables/FindBar.h"
@@ -20,7 +21,12 @@ namespace {
 // Grid columns 0..18 of a KNX grid with their real headers.
 std::array<GridColumn, 19> Columns()
 {
-    const int headers[19] = {191, 339, 192, 193, 194, 195, 196, 996, 197, 199, 719, 200, 201, 202, 203, 204, 205, 986, 206};
+    const int headers[19] = {
+        Msg::KnxHeaderNumber, Msg::KnxHeaderEnable, Msg::KnxHeaderSource, Msg::KnxHeaderDestination,
+        Msg::KnxHeaderApci, Msg::KnxHeaderPriority, Msg::KnxHeaderFormat, Msg::KnxHeaderMulFactor,
+        Msg::KnxHeaderExtended, Msg::KnxHeaderReTest, Msg::KnxHeaderOnCmd, Msg::KnxHeaderOnChange,
+        Msg::KnxHeaderOnTimer, Msg::KnxHeaderPollTime, Msg::KnxHeaderPosition, Msg::KnxHeaderBitMode,
+        Msg::KnxHeaderLength, Msg::KnxHeaderTimeOut, Msg::KnxHeaderMnemonic};
     std::array<GridColumn, 19> columns;
     for (int i = 0; i < 19; ++i)
         columns[size_t(i)] = {headers[i], 60, QColor()};

@@ -2,6 +2,7 @@
 
 #include "shell/MessageTable.h"
 #include "platform/GatewrightError.h"
+#include "shell/Msg.h"
 
 #include "TableRows.h"
 #include "TestFiles.h"
@@ -301,62 +302,66 @@ void TestKnxAccessFile::validation_data()
     QTest::addColumn<Cells>("changes");
     QTest::addColumn<QString>("message"); // the text after "Error row 1", empty: passes
 
-    const QString m218 = messages[218], m219 = messages[219], m220 = messages[220], m221 = messages[221];
-    const QString m222 = messages[222], m224 = messages[224], m229 = messages[229], m987 = messages[987];
+    const QString source = messages[Msg::KnxSourceAddressInvalid];
+    const QString individual = messages[Msg::KnxDestinationAddressInvalid];
+    const QString group = messages[Msg::KnxGroupAddressInvalid];
+    const QString apci = messages[Msg::KnxApciInvalid], priority = messages[Msg::KnxPriorityInvalid];
+    const QString pollTime = messages[Msg::KnxPollTimeOutOfRange], bitMode = messages[Msg::KnxBitModeInvalid];
+    const QString timeOut = messages[Msg::KnxTimeOutOutOfRange];
 
     QTest::newRow("valid row") << Cells{} << "";
     QTest::newRow("source 15.15.255") << Cells{{Source_Address, " 15.15.255 "}} << "";
     QTest::newRow("source 0.0.0") << Cells{{Source_Address, "0.0.0"}} << "";
-    QTest::newRow("source 16.1.1") << Cells{{Source_Address, "16.1.1"}} << m218;
-    QTest::newRow("source group") << Cells{{Source_Address, "1/1/1"}} << m218;
+    QTest::newRow("source 16.1.1") << Cells{{Source_Address, "16.1.1"}} << source;
+    QTest::newRow("source group") << Cells{{Source_Address, "1/1/1"}} << source;
     QTest::newRow("destination individual") << Cells{{Destination_Address, "1.1.2"}} << "";
     QTest::newRow("destination 0.0.0") << Cells{{Destination_Address, "0.0.0"}} << "";
-    QTest::newRow("destination 1.16.1") << Cells{{Destination_Address, "1.16.1"}} << m219;
+    QTest::newRow("destination 1.16.1") << Cells{{Destination_Address, "1.16.1"}} << individual;
     QTest::newRow("destination plain 4660") << Cells{{Destination_Address, "4660"}} << "";
-    QTest::newRow("destination 0/0") << Cells{{Destination_Address, "0/0"}} << m229;
-    QTest::newRow("destination empty") << Cells{{Destination_Address, ""}} << m229;
+    QTest::newRow("destination 0/0") << Cells{{Destination_Address, "0/0"}} << group;
+    QTest::newRow("destination empty") << Cells{{Destination_Address, ""}} << group;
     QTest::newRow("apci read lower") << Cells{{APCI, "read"}} << "";
     QTest::newRow("apci 1023") << Cells{{APCI, "1023"}} << "";
-    QTest::newRow("apci 1024") << Cells{{APCI, "1024"}} << m220;
-    QTest::newRow("apci -1") << Cells{{APCI, "-1"}} << m220;
-    QTest::newRow("apci Write blank") << Cells{{APCI, "Write "}} << m220;
+    QTest::newRow("apci 1024") << Cells{{APCI, "1024"}} << apci;
+    QTest::newRow("apci -1") << Cells{{APCI, "-1"}} << apci;
+    QTest::newRow("apci Write blank") << Cells{{APCI, "Write "}} << apci;
     QTest::newRow("priority System") << Cells{{Priority, "System"}} << "";
-    QTest::newRow("priority capitals") << Cells{{Priority, "LOW"}} << m221;
-    QTest::newRow("format blank") << Cells{{Format, " "}} << messages[350];
+    QTest::newRow("priority capitals") << Cells{{Priority, "LOW"}} << priority;
+    QTest::newRow("format blank") << Cells{{Format, " "}} << messages[Msg::KnxFormatEmpty];
     QTest::newRow("factor 0,5") << Cells{{MultiplicationFactor, "0,5"}} << "";
     QTest::newRow("factor 0.5") << Cells{{MultiplicationFactor, "0.5"}} << "";
     QTest::newRow("factor blank") << Cells{{MultiplicationFactor, "  "}} << "";
-    QTest::newRow("factor abc") << Cells{{MultiplicationFactor, "abc"}} << messages[997];
+    QTest::newRow("factor abc") << Cells{{MultiplicationFactor, "abc"}} << messages[Msg::KnxMulFactorInvalid];
     QTest::newRow("timer off, no poll time") << Cells{{On_Timer, "N"}, {Poll_Time, ""}} << "";
-    QTest::newRow("timer on, poll 0") << Cells{{On_Timer, "y"}, {Poll_Time, "0"}} << m222;
+    QTest::newRow("timer on, poll 0") << Cells{{On_Timer, "y"}, {Poll_Time, "0"}} << pollTime;
     QTest::newRow("timer on, poll 1") << Cells{{On_Timer, "Y"}, {Poll_Time, "1"}} << "";
     QTest::newRow("timer on, poll max") << Cells{{On_Timer, "Y"}, {Poll_Time, "100000000"}} << "";
-    QTest::newRow("timer on, poll max+1") << Cells{{On_Timer, "Y"}, {Poll_Time, "100000001"}} << m222;
+    QTest::newRow("timer on, poll max+1") << Cells{{On_Timer, "Y"}, {Poll_Time, "100000001"}} << pollTime;
     QTest::newRow("position 1438 length 1") << Cells{{Position, "1438"}, {Length, "1"}} << "";
-    QTest::newRow("position 1439") << Cells{{Position, "1439"}, {Length, "1"}} << messages[223] + "1438";
-    QTest::newRow("position empty") << Cells{{Position, ""}} << messages[223] + "1438";
-    QTest::newRow("position wraps into range") << Cells{{Position, "4294967297"}} << messages[223] + "1438";
-    QTest::newRow("position 1438 length 2") << Cells{{Position, "1438"}, {Length, "2"}} << messages[226] + "1439";
+    QTest::newRow("position 1439") << Cells{{Position, "1439"}, {Length, "1"}} << messages[Msg::KnxPositionOutOfRange] + "1438";
+    QTest::newRow("position empty") << Cells{{Position, ""}} << messages[Msg::KnxPositionOutOfRange] + "1438";
+    QTest::newRow("position wraps into range") << Cells{{Position, "4294967297"}} << messages[Msg::KnxPositionOutOfRange] + "1438";
+    QTest::newRow("position 1438 length 2") << Cells{{Position, "1438"}, {Length, "2"}} << messages[Msg::KnxPastMemoryEnd] + "1439";
     QTest::newRow("bit mode no any case") << Cells{{Bit_Mode, "NO"}} << "";
-    QTest::newRow("bit mode 8") << Cells{{Bit_Mode, "8"}} << m224;
-    QTest::newRow("bit mode empty") << Cells{{Bit_Mode, ""}} << m224;
+    QTest::newRow("bit mode 8") << Cells{{Bit_Mode, "8"}} << bitMode;
+    QTest::newRow("bit mode empty") << Cells{{Bit_Mode, ""}} << bitMode;
     QTest::newRow("bit 7 length 2 at 1437") << Cells{{Bit_Mode, "7"}, {Length, "2"}, {Position, "1437"}} << "";
     QTest::newRow("bit 7 length 2 at 1438")
-        << Cells{{Bit_Mode, "7"}, {Length, "2"}, {Position, "1438"}} << messages[226] + "1439";
-    QTest::newRow("length 0") << Cells{{Length, "0"}} << messages[225] + "14";
+        << Cells{{Bit_Mode, "7"}, {Length, "2"}, {Position, "1438"}} << messages[Msg::KnxPastMemoryEnd] + "1439";
+    QTest::newRow("length 0") << Cells{{Length, "0"}} << messages[Msg::KnxLengthOutOfRange] + "14";
     QTest::newRow("byte length 14") << Cells{{Length, "14"}} << "";
-    QTest::newRow("byte length 15") << Cells{{Length, "15"}} << messages[225] + "14";
+    QTest::newRow("byte length 15") << Cells{{Length, "15"}} << messages[Msg::KnxLengthOutOfRange] + "14";
     QTest::newRow("extended length 255") << Cells{{Extended, "y"}, {Length, "255"}} << "";
-    QTest::newRow("extended length 256") << Cells{{Extended, "Y"}, {Length, "256"}} << messages[225] + "255";
+    QTest::newRow("extended length 256") << Cells{{Extended, "Y"}, {Length, "256"}} << messages[Msg::KnxLengthOutOfRange] + "255";
     QTest::newRow("bit length 112") << Cells{{Bit_Mode, "0"}, {Length, "112"}} << "";
-    QTest::newRow("bit length 113") << Cells{{Bit_Mode, "0"}, {Length, "113"}} << messages[225] + "112";
+    QTest::newRow("bit length 113") << Cells{{Bit_Mode, "0"}, {Length, "113"}} << messages[Msg::KnxLengthOutOfRange] + "112";
     QTest::newRow("bit extended 2040") << Cells{{Bit_Mode, "0"}, {Extended, "Y"}, {Length, "2040"}} << "";
     QTest::newRow("bit extended 2041")
-        << Cells{{Bit_Mode, "0"}, {Extended, "Y"}, {Length, "2041"}} << messages[225] + "2040";
+        << Cells{{Bit_Mode, "0"}, {Extended, "Y"}, {Length, "2041"}} << messages[Msg::KnxLengthOutOfRange] + "2040";
     QTest::newRow("timeout max") << Cells{{TimeOut, "100000000"}} << "";
-    QTest::newRow("timeout max+1") << Cells{{TimeOut, "100000001"}} << m987;
-    QTest::newRow("timeout empty") << Cells{{TimeOut, ""}} << m987;
-    QTest::newRow("first failing step wins") << Cells{{APCI, "x"}, {TimeOut, "x"}} << m220;
+    QTest::newRow("timeout max+1") << Cells{{TimeOut, "100000001"}} << timeOut;
+    QTest::newRow("timeout empty") << Cells{{TimeOut, ""}} << timeOut;
+    QTest::newRow("first failing step wins") << Cells{{APCI, "x"}, {TimeOut, "x"}} << apci;
 }
 
 void TestKnxAccessFile::validation()
@@ -366,7 +371,7 @@ void TestKnxAccessFile::validation()
     Table t(Layout);
     setRow(t, 1, ValidRow);
     setRow(t, 1, changes);
-    QCOMPARE(Controllo_dati(t, messages), message.isEmpty() ? QString() : messages[207] + "1" + message);
+    QCOMPARE(Controllo_dati(t, messages), message.isEmpty() ? QString() : messages[Msg::KnxErrorRowPrefix] + "1" + message);
 }
 
 void TestKnxAccessFile::validationSkipsDisabledRowsAndStopsAtEnd()
@@ -378,7 +383,7 @@ void TestKnxAccessFile::validationSkipsDisabledRowsAndStopsAtEnd()
     setRow(t, 5, {{Source_Address, "bad"}});
     QCOMPARE(Controllo_dati(t, messages), QString());
     t.setCell(2, Enable, " Y ");
-    QCOMPARE(Controllo_dati(t, messages), messages[207] + "2" + messages[229]);
+    QCOMPARE(Controllo_dati(t, messages), messages[Msg::KnxErrorRowPrefix] + "2" + messages[Msg::KnxGroupAddressInvalid]);
 }
 
 void TestKnxAccessFile::messageComposition()
@@ -400,11 +405,11 @@ void TestKnxAccessFile::allFailuresOfARow()
     setRow(t, 3, ValidRow);
     setRow(t, 3, {{Bit_Mode, "9"}, {Position, ""}});
     const QList<RowFailure> expected = {
-        {2, APCI, QLatin1StringView("APCI"), 220, std::nullopt},
-        {2, Length, QLatin1StringView("Length"), 226, 1439},
-        {2, TimeOut, QLatin1StringView("TimeOut"), 987, std::nullopt},
-        {3, Position, QLatin1StringView("Position"), 223, 1438},
-        {3, Bit_Mode, QLatin1StringView("Bit_Mode"), 224, std::nullopt},
+        {2, APCI, QLatin1StringView("APCI"), Msg::KnxApciInvalid, std::nullopt},
+        {2, Length, QLatin1StringView("Length"), Msg::KnxPastMemoryEnd, 1439},
+        {2, TimeOut, QLatin1StringView("TimeOut"), Msg::KnxTimeOutOutOfRange, std::nullopt},
+        {3, Position, QLatin1StringView("Position"), Msg::KnxPositionOutOfRange, 1438},
+        {3, Bit_Mode, QLatin1StringView("Bit_Mode"), Msg::KnxBitModeInvalid, std::nullopt},
     };
     QCOMPARE(knxFailures(t, FailuresWanted::All), expected);
     QCOMPARE(knxFailures(t, FailuresWanted::First), expected.mid(0, 1));

@@ -2,6 +2,7 @@
 
 #include "shell/MessageTable.h"
 #include "platform/GatewrightError.h"
+#include "shell/Msg.h"
 
 #include "TableRows.h"
 #include "TestFiles.h"
@@ -281,40 +282,40 @@ void TestModbusAccessFile::readValidation_data()
     const auto m = [this](int index) { return messages[index]; };
 
     QTest::newRow("valid") << Cells{} << "";
-    QTest::newRow("ip three parts") << Cells{{R::IP_Address, "1.2.3"}} << m(315);
-    QTest::newRow("ip five parts") << Cells{{R::IP_Address, "1.2.3.4.5"}} << m(315);
-    QTest::newRow("ip octet 256") << Cells{{R::IP_Address, "1.2.3.256"}} << m(315);
+    QTest::newRow("ip three parts") << Cells{{R::IP_Address, "1.2.3"}} << m(Msg::ReadSlaveIpInvalid);
+    QTest::newRow("ip five parts") << Cells{{R::IP_Address, "1.2.3.4.5"}} << m(Msg::ReadSlaveIpInvalid);
+    QTest::newRow("ip octet 256") << Cells{{R::IP_Address, "1.2.3.256"}} << m(Msg::ReadSlaveIpInvalid);
     QTest::newRow("port 65535") << Cells{{R::Port, "65535"}} << "";
-    QTest::newRow("port 65536") << Cells{{R::Port, "65536"}} << m(316);
-    QTest::newRow("port wraps into range") << Cells{{R::Port, "4294967297"}} << m(316);
-    QTest::newRow("port empty") << Cells{{R::Port, ""}} << m(316);
-    QTest::newRow("slave 0") << Cells{{R::Slave_ID, "0"}} << m(317);
+    QTest::newRow("port 65536") << Cells{{R::Port, "65536"}} << m(Msg::ReadPortOutOfRange);
+    QTest::newRow("port wraps into range") << Cells{{R::Port, "4294967297"}} << m(Msg::ReadPortOutOfRange);
+    QTest::newRow("port empty") << Cells{{R::Port, ""}} << m(Msg::ReadPortOutOfRange);
+    QTest::newRow("slave 0") << Cells{{R::Slave_ID, "0"}} << m(Msg::ReadSlaveIdOutOfRange);
     QTest::newRow("slave 247") << Cells{{R::Slave_ID, "247"}} << "";
-    QTest::newRow("slave 248") << Cells{{R::Slave_ID, "248"}} << m(317);
-    QTest::newRow("type empty") << Cells{{R::Type, ""}} << m(318);
-    QTest::newRow("address 65536") << Cells{{R::Address, "65536"}} << m(319);
+    QTest::newRow("slave 248") << Cells{{R::Slave_ID, "248"}} << m(Msg::ReadSlaveIdOutOfRange);
+    QTest::newRow("type empty") << Cells{{R::Type, ""}} << m(Msg::ReadTypeEmpty);
+    QTest::newRow("address 65536") << Cells{{R::Address, "65536"}} << m(Msg::ReadAddressOutOfRange);
     QTest::newRow("register 125 points") << Cells{{R::NPoint, "125"}} << "";
-    QTest::newRow("register 126 points") << Cells{{R::NPoint, "126"}} << m(320) + "125";
-    QTest::newRow("unknown type counts as register") << Cells{{R::Type, "Other"}, {R::NPoint, "126"}} << m(320) + "125";
+    QTest::newRow("register 126 points") << Cells{{R::NPoint, "126"}} << m(Msg::ReadNPointOutOfRange) + "125";
+    QTest::newRow("unknown type counts as register") << Cells{{R::Type, "Other"}, {R::NPoint, "126"}} << m(Msg::ReadNPointOutOfRange) + "125";
     QTest::newRow("input status 2000 points")
         << Cells{{R::Type, " input status "}, {R::NPoint, "2000"}, {R::Bit, "0"}} << "";
     QTest::newRow("coil 2001 points") << Cells{{R::Type, "Coil Status"}, {R::NPoint, "2001"}, {R::Bit, "0"}}
-                                      << m(320) + "2000";
-    QTest::newRow("points 0") << Cells{{R::NPoint, "0"}} << m(320) + "125";
-    QTest::newRow("poll time 0") << Cells{{R::PollTime, "0"}} << m(321);
+                                      << m(Msg::ReadNPointOutOfRange) + "2000";
+    QTest::newRow("points 0") << Cells{{R::NPoint, "0"}} << m(Msg::ReadNPointOutOfRange) + "125";
+    QTest::newRow("poll time 0") << Cells{{R::PollTime, "0"}} << m(Msg::ReadPollTimeOutOfRange);
     QTest::newRow("poll time max") << Cells{{R::PollTime, "100000000"}} << "";
-    QTest::newRow("poll time max+1") << Cells{{R::PollTime, "100000001"}} << m(321);
-    QTest::newRow("max error -1") << Cells{{R::MaxError, "-1"}} << m(322);
-    QTest::newRow("position 1439") << Cells{{R::Position, "1439"}, {R::NPoint, "1"}} << m(323) + "1438";
-    QTest::newRow("coil without bit") << Cells{{R::Type, "Coil Status"}, {R::Bit, ""}} << m(324);
+    QTest::newRow("poll time max+1") << Cells{{R::PollTime, "100000001"}} << m(Msg::ReadPollTimeOutOfRange);
+    QTest::newRow("max error -1") << Cells{{R::MaxError, "-1"}} << m(Msg::ReadMaxErrorOutOfRange);
+    QTest::newRow("position 1439") << Cells{{R::Position, "1439"}, {R::NPoint, "1"}} << m(Msg::ReadPositionOutOfRange) + "1438";
+    QTest::newRow("coil without bit") << Cells{{R::Type, "Coil Status"}, {R::Bit, ""}} << m(Msg::ReadBitEmpty);
     QTest::newRow("register without bit") << Cells{{R::Bit, ""}} << "";
     QTest::newRow("registers to 1437") << Cells{{R::NPoint, "125"}, {R::Position, "1188"}} << "";
     QTest::newRow("registers to 1438") << Cells{{R::NPoint, "125"}, {R::Position, "1189"}} << "";
-    QTest::newRow("registers to 1439") << Cells{{R::NPoint, "125"}, {R::Position, "1190"}} << m(325);
+    QTest::newRow("registers to 1439") << Cells{{R::NPoint, "125"}, {R::Position, "1190"}} << m(Msg::ReadPastMemoryEnd);
     QTest::newRow("coils at 1189")
         << Cells{{R::Type, "Coil Status"}, {R::NPoint, "2000"}, {R::Bit, "0"}, {R::Position, "1189"}} << "";
     QTest::newRow("coils at 1190")
-        << Cells{{R::Type, "Coil Status"}, {R::NPoint, "2000"}, {R::Bit, "0"}, {R::Position, "1190"}} << m(325);
+        << Cells{{R::Type, "Coil Status"}, {R::NPoint, "2000"}, {R::Bit, "0"}, {R::Position, "1190"}} << m(Msg::ReadPastMemoryEnd);
 }
 
 void TestModbusAccessFile::readValidation()
@@ -324,7 +325,7 @@ void TestModbusAccessFile::readValidation()
     Table read(Modbus::ReadLayout), write(Modbus::WriteLayout);
     setRow(read, 1, ValidRead);
     setRow(read, 1, changes);
-    QCOMPARE(Controllo_dati(read, write, messages), message.isEmpty() ? QString() : messages[314] + "1" + message);
+    QCOMPARE(Controllo_dati(read, write, messages), message.isEmpty() ? QString() : messages[Msg::ModbusErrorRowPrefix] + "1" + message);
 }
 
 void TestModbusAccessFile::writeValidation_data()
@@ -334,34 +335,34 @@ void TestModbusAccessFile::writeValidation_data()
     const auto m = [this](int index) { return messages[index]; };
 
     QTest::newRow("valid") << Cells{} << "";
-    QTest::newRow("ip empty part") << Cells{{W::IP_Address, "1..2.3"}} << m(326);
-    QTest::newRow("port -1") << Cells{{W::Port, "-1"}} << m(327);
-    QTest::newRow("slave 0") << Cells{{W::Slave_ID, "0"}} << m(328);
-    QTest::newRow("type empty") << Cells{{W::Type, ""}} << m(329);
-    QTest::newRow("address x") << Cells{{W::Address, "x"}} << m(330);
+    QTest::newRow("ip empty part") << Cells{{W::IP_Address, "1..2.3"}} << m(Msg::WriteSlaveIpInvalid);
+    QTest::newRow("port -1") << Cells{{W::Port, "-1"}} << m(Msg::WritePortOutOfRange);
+    QTest::newRow("slave 0") << Cells{{W::Slave_ID, "0"}} << m(Msg::WriteSlaveIdOutOfRange);
+    QTest::newRow("type empty") << Cells{{W::Type, ""}} << m(Msg::WriteTypeEmpty);
+    QTest::newRow("address x") << Cells{{W::Address, "x"}} << m(Msg::WriteAddressOutOfRange);
     QTest::newRow("registers 123") << Cells{{W::NPoint, "123"}, {W::Position, "0"}} << "";
-    QTest::newRow("registers 124") << Cells{{W::NPoint, "124"}, {W::Position, "0"}} << m(331) + "123";
+    QTest::newRow("registers 124") << Cells{{W::NPoint, "124"}, {W::Position, "0"}} << m(Msg::WriteNPointOutOfRange) + "123";
     QTest::newRow("input status counts as register")
-        << Cells{{W::Type, "Input Status"}, {W::NPoint, "124"}, {W::Position, "0"}} << m(331) + "123";
+        << Cells{{W::Type, "Input Status"}, {W::NPoint, "124"}, {W::Position, "0"}} << m(Msg::WriteNPointOutOfRange) + "123";
     QTest::newRow("coils 1968") << Cells{{W::Type, "COIL STATUS"}, {W::NPoint, "1968"}, {W::Bit, "0"}, {W::Position, "0"}}
                                 << "";
     QTest::newRow("coils 1969") << Cells{{W::Type, "Coil Status"}, {W::NPoint, "1969"}, {W::Bit, "0"}, {W::Position, "0"}}
-                                << m(331) + "1968";
+                                << m(Msg::WriteNPointOutOfRange) + "1968";
     QTest::newRow("poll time 0") << Cells{{W::PollTime, "0"}} << "";
-    QTest::newRow("poll time -1") << Cells{{W::PollTime, "-1"}} << m(332);
-    QTest::newRow("max error max+1") << Cells{{W::MaxError, "100000001"}} << m(333);
-    QTest::newRow("position 1439") << Cells{{W::Position, "1439"}} << m(334) + "1438";
-    QTest::newRow("coil without bit") << Cells{{W::Type, "Coil Status"}, {W::Bit, ""}} << m(335);
+    QTest::newRow("poll time -1") << Cells{{W::PollTime, "-1"}} << m(Msg::WritePollTimeOutOfRange);
+    QTest::newRow("max error max+1") << Cells{{W::MaxError, "100000001"}} << m(Msg::WriteMaxErrorOutOfRange);
+    QTest::newRow("position 1439") << Cells{{W::Position, "1439"}} << m(Msg::WritePositionOutOfRange) + "1438";
+    QTest::newRow("coil without bit") << Cells{{W::Type, "Coil Status"}, {W::Bit, ""}} << m(Msg::WriteBitEmpty);
     QTest::newRow("register at last byte") << Cells{{W::NPoint, "1"}, {W::Position, "1437"}} << "";
-    QTest::newRow("register past last byte") << Cells{{W::NPoint, "1"}, {W::Position, "1438"}} << m(336);
+    QTest::newRow("register past last byte") << Cells{{W::NPoint, "1"}, {W::Position, "1438"}} << m(Msg::WritePastMemoryEnd);
     QTest::newRow("9 coils from bit 7 at 1436")
         << Cells{{W::Type, "Coil Status"}, {W::NPoint, "9"}, {W::Bit, "7"}, {W::Position, "1436"}} << "";
     QTest::newRow("9 coils from bit 7 at 1438")
-        << Cells{{W::Type, "Coil Status"}, {W::NPoint, "9"}, {W::Bit, "7"}, {W::Position, "1438"}} << m(336);
+        << Cells{{W::Type, "Coil Status"}, {W::NPoint, "9"}, {W::Bit, "7"}, {W::Position, "1438"}} << m(Msg::WritePastMemoryEnd);
     QTest::newRow("1968 coils at 1193")
         << Cells{{W::Type, "Coil Status"}, {W::NPoint, "1968"}, {W::Bit, "0"}, {W::Position, "1193"}} << "";
     QTest::newRow("1968 coils at 1194")
-        << Cells{{W::Type, "Coil Status"}, {W::NPoint, "1968"}, {W::Bit, "0"}, {W::Position, "1194"}} << m(336);
+        << Cells{{W::Type, "Coil Status"}, {W::NPoint, "1968"}, {W::Bit, "0"}, {W::Position, "1194"}} << m(Msg::WritePastMemoryEnd);
 }
 
 void TestModbusAccessFile::writeValidation()
@@ -371,7 +372,7 @@ void TestModbusAccessFile::writeValidation()
     Table read(Modbus::ReadLayout), write(Modbus::WriteLayout);
     setRow(write, 1, ValidWrite);
     setRow(write, 1, changes);
-    QCOMPARE(Controllo_dati(read, write, messages), message.isEmpty() ? QString() : messages[314] + "1" + message);
+    QCOMPARE(Controllo_dati(read, write, messages), message.isEmpty() ? QString() : messages[Msg::ModbusErrorRowPrefix] + "1" + message);
 }
 
 void TestModbusAccessFile::readTableIsCheckedFirst()
@@ -382,9 +383,9 @@ void TestModbusAccessFile::readTableIsCheckedFirst()
     for (int row = 1; row <= 4; ++row)
         setRow(read, row, ValidRead);
     read.setCell(4, R::Slave_ID, "0");
-    QCOMPARE(Controllo_dati(read, write, messages), messages[314] + "4" + messages[317]);
+    QCOMPARE(Controllo_dati(read, write, messages), messages[Msg::ModbusErrorRowPrefix] + "4" + messages[Msg::ReadSlaveIdOutOfRange]);
     read.setCell(4, R::Slave_ID, "1");
-    QCOMPARE(Controllo_dati(read, write, messages), messages[314] + "1" + messages[327]);
+    QCOMPARE(Controllo_dati(read, write, messages), messages[Msg::ModbusErrorRowPrefix] + "1" + messages[Msg::WritePortOutOfRange]);
 }
 
 void TestModbusAccessFile::disabledRowsAndEndOfTable()
@@ -409,10 +410,10 @@ void TestModbusAccessFile::allFailures()
     setRow(write, 1, ValidWrite);
     setRow(write, 1, {{W::Type, ""}, {W::Position, ""}});
     const QList<RowFailure> expected = {
-        {1, R::Port, QLatin1StringView("Port"), 316, std::nullopt},
-        {1, R::Position, QLatin1StringView("Position"), 325, std::nullopt},
-        {1, W::Type, QLatin1StringView("Type"), 329, std::nullopt},
-        {1, W::Position, QLatin1StringView("Position"), 334, 1438},
+        {1, R::Port, QLatin1StringView("Port"), Msg::ReadPortOutOfRange, std::nullopt},
+        {1, R::Position, QLatin1StringView("Position"), Msg::ReadPastMemoryEnd, std::nullopt},
+        {1, W::Type, QLatin1StringView("Type"), Msg::WriteTypeEmpty, std::nullopt},
+        {1, W::Position, QLatin1StringView("Position"), Msg::WritePositionOutOfRange, 1438},
     };
     QCOMPARE(modbusFailures(read, write, FailuresWanted::All), expected);
     QCOMPARE(modbusFailures(read, write, FailuresWanted::First), expected.mid(0, 1));

@@ -1,6 +1,7 @@
 #include "tables/Table.h"
 
 #include "TableRows.h"
+#include "shell/Msg.h"
 
 #include <QtTest>
 #include <array>
@@ -116,15 +117,15 @@ void TestTable::copyRow()
 void TestTable::pasteWithoutCopyReports348()
 {
     Table t(Small);
-    QCOMPARE(pasteRowError(t, false, {"Y", "k", "N", "a"}), 348);
-    QCOMPARE(pasteRowError(t, true, {}), 348);
+    QCOMPARE(pasteRowError(t, false, {"Y", "k", "N", "a"}), Msg::NothingCopied);
+    QCOMPARE(pasteRowError(t, true, {}), Msg::NothingCopied);
 }
 
 void TestTable::pasteOfOtherWidthReports347()
 {
     Table t(Small);
-    QCOMPARE(pasteRowError(t, true, {"Y", "k", "N"}), 347);
-    QCOMPARE(pasteRowError(t, true, {"Y", "k", "N", "a", "Y"}), 347);
+    QCOMPARE(pasteRowError(t, true, {"Y", "k", "N"}), Msg::CopiedNotWholeRows);
+    QCOMPARE(pasteRowError(t, true, {"Y", "k", "N", "a", "Y"}), Msg::CopiedNotWholeRows);
     QCOMPARE(pasteRowError(t, true, {"Y", "k", "N", "a", "Y", "k2", "N", "b"}), 0);
 }
 

@@ -1,6 +1,7 @@
 #include "FakePrompter.h"
 
 #include "shell/Application.h"
+#include "shell/Msg.h"
 #include "ui/Look.h"
 #include "tables/AccessGrid.h"
 #include "tables/AccessTableModel.h"
@@ -148,8 +149,8 @@ private slots:
 
         // A longer translation widens its column, and the dialog keeps every column in view.
         const QString longHeader = QStringLiteral("Modalità bit dell'oggetto");
-        m_app.Messages[204] = longHeader;
-        m_app.Messages[878] = QStringLiteral("Zeile einfügen");
+        m_app.Messages[Msg::KnxHeaderBitMode] = longHeader;
+        m_app.Messages[Msg::KnxPasteRow] = QStringLiteral("Zeile einfügen");
         m_dialog->Set_Lang();
         QCOMPARE(model()->headerData(Knx::Bit_Mode, Qt::Horizontal).toString(), longHeader);
         QVERIFY(grid()->columnWidth(Knx::Bit_Mode) > grid()->horizontalHeader()->fontMetrics().horizontalAdvance(longHeader));
@@ -313,7 +314,7 @@ private slots:
         click("Btn_Cancel");
         QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
         QVERIFY(!m_dialog->isVisible());
-        QCOMPARE(m_prompter.questions, QStringList(m_app.Messages[167]));
+        QCOMPARE(m_prompter.questions, QStringList(m_app.Messages[Msg::ExitWithoutSaving]));
         QCOMPARE(readFile(path()), before);
 
         open();
@@ -456,7 +457,7 @@ private slots:
         model()->setData(model()->index(0, Knx::Mnemonic), QStringLiteral("edited"));
         m_prompter.answers.enqueue(false);
         QTest::keyClick(grid(), Qt::Key_Escape);
-        QCOMPARE(m_prompter.questions, QStringList(m_app.Messages[167]));
+        QCOMPARE(m_prompter.questions, QStringList(m_app.Messages[Msg::ExitWithoutSaving]));
         QVERIFY(m_dialog->isVisible());
         QCOMPARE(cell(1, Knx::Mnemonic), QStringLiteral("edited"));
 

@@ -1,6 +1,7 @@
 #include "FakePrompter.h"
 
 #include "shell/Application.h"
+#include "shell/Msg.h"
 #include "tables/AccessGrid.h"
 #include "tables/AccessTableModel.h"
 #include "tables/ModbusAccessFile.h"
@@ -157,9 +158,9 @@ private slots:
         QCOMPARE(readGrid()->columnWidth(13), 285);
 
         // Copy Row and Paste Row keep their captions in every language.
-        m_app.Messages[283] = QStringLiteral("Bestätigen");
-        m_app.Messages[877] = QStringLiteral("Zeile kopieren");
-        m_app.Messages[878] = QStringLiteral("Zeile einfügen");
+        m_app.Messages[Msg::ModbusOk] = QStringLiteral("Bestätigen");
+        m_app.Messages[Msg::KnxCopyRow] = QStringLiteral("Zeile kopieren");
+        m_app.Messages[Msg::KnxPasteRow] = QStringLiteral("Zeile einfügen");
         m_dialog->Set_Lang();
         QCOMPARE(m_dialog->findChild<QPushButton *>(QStringLiteral("Btn_OK"))->text(), QStringLiteral("Bestätigen"));
         QCOMPARE(m_dialog->findChild<QPushButton *>(QStringLiteral("Btn_CopyRow"))->text(), QStringLiteral("Copy Row"));
