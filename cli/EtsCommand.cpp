@@ -124,7 +124,7 @@ int runImportEts(const QStringList &args, CliStreams io)
 
     ImportWarnings warnings = read.warnings + plan.warnings;
     std::ranges::stable_sort(warnings, {}, &ImportWarning::line);
-    const QString counts = messages[Msg::EtsCounts].arg(plan.newRows).arg(plan.updatedRows).arg(warnings.size());
+    const QString counts = etsCounts(plan, warnings.size(), messages);
     if (a->json) {
         QJsonArray rows;
         for (qsizetype i = 0; i < read.addresses.size(); ++i) {

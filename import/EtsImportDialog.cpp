@@ -227,6 +227,6 @@ void EtsImportDialog::replan()
     applyCellChanges(m_planned, m_plan.changes);
     m_preview->showPlan(&m_plan, &m_planned, options.groupNames);
     const qsizetype warnings = m_plan.warnings.size() + m_readWarnings.size();
-    m_counts->setText(m_messages[Msg::EtsCounts].arg(m_plan.newRows).arg(m_plan.updatedRows).arg(warnings));
+    m_counts->setText(etsCounts(m_plan, warnings, m_messages));
     m_import->setEnabled(!m_plan.changes.empty());
 }

@@ -193,3 +193,10 @@ EtsPlan planEtsImport(const QList<EtsGroupAddress> &chosen, const Table &knx, st
     }
     return plan;
 }
+
+QString etsCounts(const EtsPlan &plan, qsizetype warnings, const MessageTable &messages)
+{
+    return messages[Msg::EtsCounts].arg(countText(messages, plan.newRows, Msg::EtsNewRowsOne, Msg::EtsNewRowsMany),
+                                        countText(messages, plan.updatedRows, Msg::EtsUpdatedOne, Msg::EtsUpdatedMany),
+                                        countText(messages, warnings, Msg::EtsWarningsOne, Msg::EtsWarningsMany));
+}

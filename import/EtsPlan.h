@@ -56,3 +56,7 @@ std::vector<bool> usedMemory(const Table &knx, const Table &read, const Table &w
 // the new rows do not fit into the table.
 EtsPlan planEtsImport(const QList<EtsGroupAddress> &chosen, const Table &knx, std::vector<bool> usedBytes,
                       const EtsPlanOptions &options, const MessageTable &messages);
+
+// "3 new rows, 1 updated, 1 warning": the counts of a plan as the preview and
+// import-ets show them (warnings: the reader's and the plan's together).
+QString etsCounts(const EtsPlan &plan, qsizetype warnings, const MessageTable &messages);

@@ -48,6 +48,8 @@ const DefaultMessage Rows[] = {
     {Msg::ErrorPanelTitle, u"Errors found: %1. Click one to go to its cell."},
     {Msg::ErrorRow, u"Row %1"},
     {Msg::ErrorRowShown, u"Row %1 (number %2 in the grid)"},
+    {Msg::PasteClippedOne, u"%1 cell did not fit in the table and was not pasted."},
+    {Msg::PasteRefusedOne, u"%1 cell was not pasted: the column does not take its text."},
 };
 
 } // namespace

@@ -52,5 +52,7 @@ inline constexpr int RowOutOfRange = 2070; // "Type a row number from 1 to %1"
 inline constexpr int ErrorPanelTitle = 2071; // "Errors found: %1. Click one to go to its cell."
 inline constexpr int ErrorRow = 2072; // "Row %1"
 inline constexpr int ErrorRowShown = 2073; // "Row %1 (number %2 in the grid)"
+inline constexpr int PasteClippedOne = 2074;    // PasteClipped for one cell
+inline constexpr int PasteRefusedOne = 2075;    // PasteRefused for one cell
 
 } // namespace Msg

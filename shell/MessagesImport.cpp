@@ -34,7 +34,6 @@ const DefaultMessage Rows[] = {
     {Msg::EtsNoRoomInTable, u"The KNX table has room for %1 new rows and the import needs %2: nothing is imported"},
     {Msg::EtsNoMemory, u"line %1: no %2 free bytes left in the exchange memory: Position is left empty"},
     {Msg::EtsChange, u"row %1: %2 \"%3\" becomes \"%4\""},
-    {Msg::EtsCounts, u"%1 new rows, %2 updated, %3 warnings"},
     {Msg::EtsTitle, u"Import ETS group addresses"},
     {Msg::EtsFilter, u"Filter"},
     {Msg::EtsApci, u"APCI"},
@@ -55,6 +54,13 @@ const DefaultMessage Rows[] = {
     {Msg::EtsRowUpdated, u"%1 updated"},
     {Msg::EtsRowSame, u"%1 unchanged"},
     {Msg::EtsNoAddresses, u"%1 holds no group addresses"},
+    {Msg::EtsNewRowsOne, u"%1 new row"},
+    {Msg::EtsNewRowsMany, u"%1 new rows"},
+    {Msg::EtsUpdatedOne, u"%1 updated"},
+    {Msg::EtsUpdatedMany, u"%1 updated"},
+    {Msg::EtsWarningsOne, u"%1 warning"},
+    {Msg::EtsWarningsMany, u"%1 warnings"},
+    {Msg::EtsCounts, u"%1, %2, %3"},
 };
 
 } // namespace

@@ -36,7 +36,7 @@ constexpr int EtsDuplicate = 2135;
 constexpr int EtsNoRoomInTable = 2136;
 constexpr int EtsNoMemory = 2137;
 constexpr int EtsChange = 2138;
-constexpr int EtsCounts = 2139;
+// 2139 is free: it held the three counts in one text, which read "1 warnings".
 constexpr int EtsTitle = 2140;
 constexpr int EtsFilter = 2141;
 constexpr int EtsApci = 2142;
@@ -57,4 +57,12 @@ constexpr int EtsRowNew = 2156;
 constexpr int EtsRowUpdated = 2157;
 constexpr int EtsRowSame = 2158;
 constexpr int EtsNoAddresses = 2159;
+// The counts of the ETS preview and of import-ets, each in the singular and the plural.
+constexpr int EtsNewRowsOne = 2160;
+constexpr int EtsNewRowsMany = 2161;
+constexpr int EtsUpdatedOne = 2162;
+constexpr int EtsUpdatedMany = 2163;
+constexpr int EtsWarningsOne = 2164;
+constexpr int EtsWarningsMany = 2165;
+constexpr int EtsCounts = 2166; // joins the three counts
 } // namespace Msg

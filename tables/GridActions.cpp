@@ -248,9 +248,9 @@ void GridActions::store(AccessGrid *grid, const std::vector<std::tuple<int, int,
     }
     model->setCells(changes, m_messages[undoText]);
     if (clipped > 0)
-        m_prompter.error(m_messages[Msg::PasteClipped].arg(clipped));
+        m_prompter.error(countText(m_messages, clipped, Msg::PasteClippedOne, Msg::PasteClipped));
     if (refused > 0)
-        m_prompter.error(m_messages[Msg::PasteRefused].arg(refused));
+        m_prompter.error(countText(m_messages, refused, Msg::PasteRefusedOne, Msg::PasteRefused));
 }
 
 void GridActions::reset()

@@ -118,7 +118,7 @@ void TestImportCommands::etsImportWritesAndReports()
     const QString ets = QStringLiteral(TEST_DATA_DIR "/ets/three-columns-utf16.csv");
     const Run r = run(runImportEts, {dir->path(), ets, "--apci", "Read"});
     QCOMPARE(r.status, 0);
-    QCOMPARE(r.out, "3 new rows, 0 updated, 1 warnings\n"
+    QCOMPARE(r.out, "3 new rows, 0 updated, 1 warning\n"
                     "warning: line 6: datapoint type \"DPST-999-1\" has no known size: Length and Position are left empty\n"
                     "KNX_SetAccess.xml: Error row 3!! [KNX in Write] Position must be between 0 and 1438\n"
                     "  row 3, Position: !! [KNX in Write] Position must be between 0 and 1438\n"
@@ -138,7 +138,7 @@ void TestImportCommands::etsImportWritesAndReports()
 
     // Again, with the group names: the rows stay, only Mnemonic changes.
     const Run again = run(runImportEts, {dir->path(), ets, "--group-names"});
-    QCOMPARE(again.out.section('\n', 0, 0), "0 new rows, 3 updated, 1 warnings");
+    QCOMPARE(again.out.section('\n', 0, 0), "0 new rows, 3 updated, 1 warning");
     QVERIFY(again.out.contains("changed: row 2: Mnemonic \"Z\u00e4hler\" becomes \"Heizung - Obergescho\u00df - Z\u00e4hler\"\n"));
     QVERIFY(readFile(file("KNX_SetAccess.xml")).contains("APCI=\"Read\""));
 }

@@ -84,7 +84,7 @@ void TestEtsImportDialog::groupTreeChoosesAddresses()
 
     salon->setCheckState(Qt::Unchecked);
     QCOMPARE(top->checkState(), Qt::Unchecked);
-    QCOMPARE(child<QLabel>(dialog, "EtsCounts")->text(), "1 new rows, 0 updated, 1 warnings");
+    QCOMPARE(child<QLabel>(dialog, "EtsCounts")->text(), "1 new row, 0 updated, 1 warning");
     QCOMPARE(dialog.plan().rows.size(), size_t(1));
 
     // One address back: its groups are partly chosen.
@@ -134,7 +134,7 @@ void TestEtsImportDialog::tooManyRowsDisableImport()
     groups->item(0)->setCheckState(Qt::Unchecked);
     QVERIFY(child<QPushButton>(dialog, "EtsImport")->isEnabled());
 #include <QPlainTextEdit>
-    QCOMPARE(child<QLabel>(dialog, "EtsCounts")->text(), "1 new rows, 0 updated, 1 warnings");
+    QCOMPARE(child<QLabel>(dialog, "EtsCounts")->text(), "1 new row, 0 updated, 1 warning");
 }
 
 QTEST_MAIN(TestEtsImportDialog)

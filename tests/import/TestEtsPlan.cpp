@@ -65,6 +65,8 @@ private slots:
     void positionsFillAGapWhenTheEndIsFull();
     void reimportMergesByGroupValue();
     void rowLimit();
+    void counts_data();
+    void counts();
 };
 
 void TestEtsPlan::newRowCells()
@@ -194,6 +196,37 @@ void TestEtsPlan::rowLimit()
     QCOMPARE(p.newRows, 4);
     QCOMPARE(t.knx.cell(1024, Knx::Destination_Address), "2003");
     QCOMPARE(endRow(t.knx), 1025);
+}
+
+// The counts as the preview and import-ets show them: one of a kind in the singular.
+void TestEtsPlan::counts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("newRows");
+    QTest::addColumn<int>("updated");
+    QTest::addColumn<int>("warnings");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("none") << "" << 0 << 0 << 0 << "0 new rows, 0 updated, 0 warnings";
+    QTest::newRow("one of each") << "" << 1 << 1 << 1 << "1 new row, 1 updated, 1 warning";
+    QTest::newRow("several") << "" << 12 << 3 << 2 << "12 new rows, 3 updated, 2 warnings";
+    QTest::newRow("italian one of each") << "Italiano" << 1 << 1 << 1 << "1 riga nuova, 1 aggiornata, 1 avviso";
+    QTest::newRow("italian several") << "Italiano" << 2 << 0 << 5 << "2 righe nuove, 0 aggiornate, 5 avvisi";
+}
+
+void TestEtsPlan::counts()
+{
+    QFETCH(QString, language);
+    QFETCH(int, newRows);
+    QFETCH(int, updated);
+    QFETCH(int, warnings);
+    QFETCH(QString, expected);
+    MessageTable messages;
+    if (!language.isEmpty())
+        messages.Load_Lng_File(QStringLiteral(DIST_LANGUAGE_DIR "/") + language + QStringLiteral(".lng"));
+    EtsPlan plan;
+    plan.newRows = newRows;
+    plan.updatedRows = updated;
+    QCOMPARE(etsCounts(plan, warnings, messages), expected);
 }
 
 QTEST_GUILESS_MAIN(TestEtsPlan)

@@ -245,7 +245,7 @@ private slots:
         goTo(1, Knx::Priority);
         QTest::keyClick(Grid(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(Cell(1, Knx::Priority), QStringLiteral("Low"));
-        QCOMPARE(m_prompter.errors.last(), m_app.Messages[Msg::PasteRefused].arg(1));
+        QCOMPARE(m_prompter.errors.last(), QStringLiteral("1 cell was not pasted: the column does not take its text."));
     }
 
     void oneValueFillsTheSelectionAndKeysUndoIt()
