@@ -25,7 +25,6 @@
 #include "store/UOpenConf.h"
 #include "tables/ErrorPanel.h"
 #include "tables/FindBar.h"
-#include "tables/KnxAccessFile.h"
 #include "tables/UKNXAccess.h"
 #include "tables/UModbus_TCP_Master_Set_Access.h"
 #include "update/UBootTCP.h"
@@ -183,8 +182,13 @@ int main(int argc, char *argv[])
     ok &= saveDialog(d.OpenConf(), outDir, QStringLiteral("open-configuration"));
     ok &= saveDialog(d.About(), outDir, QStringLiteral("about"));
     ok &= saveDialog(d.ParGen(), outDir, QStringLiteral("set-communication"));
+    // The table dialogs filled with a small plant (the one of the memory map below).
+    const SampleMemory plant;
+    Save_KNX_Access(plant.knx, app.State.File_KNX_Access);
+    Save_Modbus_Access(plant.read, plant.write, app.State.File_ModbusTCPM_Access);
     ok &= saveDialog(d.KNXAccess(), outDir, QStringLiteral("knx-access"));
     ok &= saveDialog(d.modbusTcpMasterSetAccess(), outDir, QStringLiteral("modbus-access"));
+    QFile::remove(app.State.File_ModbusTCPM_Access);
     ok &= saveDialog(d.BootTCP(), outDir, QStringLiteral("update-device"));
 
     // The KNX grid after OK found mistakes, with the find bar open.
@@ -193,7 +197,7 @@ int main(int argc, char *argv[])
     d.KNXAccess()->show();
     d.KNXAccess()->findChild<QPushButton *>(QStringLiteral("Btn_OK"))->click();
     d.KNXAccess()->findBar()->open(FindBar::Mode::Replace);
-    ok &= saveDialog(d.KNXAccess(), outDir, QStringLiteral("error-panel"));
+    ok &= save(d.KNXAccess(), outDir, QStringLiteral("error-panel"));
     d.KNXAccess()->hide();
     QFile::remove(app.State.File_KNX_Access);
     ok &= saveDialog(d.SoftOptions(), outDir, QStringLiteral("options-language"));
@@ -202,8 +206,7 @@ int main(int argc, char *argv[])
     ok &= save(d.SoftOptions(), outDir, QStringLiteral("options-connection"));
     d.SoftOptions()->hide();
 
-    // The memory map of a small plant with a clash, its first finding selected.
-    const SampleMemory plant;
+    // The memory map of the plant, whose tables clash, its first finding selected.
     MemoryMapWindow map(app);
     map.setConfiguration(plant.configuration());
     map.resize(1300, 820);
