@@ -26,7 +26,7 @@ bool sameRowsInUse(const Table &a, const Table &b)
     if (endRow(b) != end)
         return false;
     for (int row = 1; row < end; ++row) {
-        if (!std::ranges::equal(a.Row(row), b.Row(row)))
+        if (!std::ranges::equal(a.row(row), b.row(row)))
             return false;
     }
     return true;

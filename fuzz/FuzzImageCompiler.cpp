@@ -29,11 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     try {
         compiler->Compile_Image(paths[0], paths[1], paths[2]);
     } catch (const GatewrightError &) {
-        if (!compiler->Image().isEmpty())
+        if (!compiler->image().isEmpty())
             std::abort(); // a stopped run leaves nothing to save
         return 0;
     }
-    const DecodedImage image = decodeImage(compiler->Image());
+    const DecodedImage image = decodeImage(compiler->image());
     if (image.storedSum != image.computedSum)
         std::abort(); // the compiler always stores the right sum
     imageReportText(image);
