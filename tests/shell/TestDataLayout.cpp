@@ -1,4 +1,5 @@
 #include "shell/Application.h"
+#include "shell/Msg.h"
 #include "store/StartUp.h"
 #include "shell/DataLayout.h"
 #include "shell/SettingsFile.h"
@@ -84,14 +85,14 @@ void TestDataLayout::perUserStartUp()
     // A shipped language is loaded from the share folder without being copied.
     app.State.Language = QStringLiteral("Italiano");
     Load_Language(app.Messages, app.State);
-    QCOMPARE(app.Messages[0], QStringLiteral("Inizio"));
+    QCOMPARE(app.Messages[Msg::Begin], QStringLiteral("Inizio"));
     QVERIFY(QDir(s.Language_Dir).isEmpty());
 
     // The user's file of the same name wins, row by row over the built-in texts.
     writeFile(pathJoin(s.Language_Dir, QStringLiteral("Italiano.lng")), "STR0 = Mio inizio\n");
     Load_Language(app.Messages, app.State);
-    QCOMPARE(app.Messages[0], QStringLiteral("Mio inizio"));
-    QCOMPARE(app.Messages[1], QStringLiteral("Step 1"));
+    QCOMPARE(app.Messages[Msg::Begin], QStringLiteral("Mio inizio"));
+    QCOMPARE(app.Messages[Msg::Step1], QStringLiteral("Step 1"));
     QCOMPARE(app.State.Language, QStringLiteral("Italiano"));
 
     // The settings go to the user's folder too.

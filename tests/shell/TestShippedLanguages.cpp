@@ -1,5 +1,6 @@
 #include "shell/DefaultMessages.h"
 #include "shell/MessageTable.h"
+#include "shell/Msg.h"
 
 #include <QImage>
 #include <QtTest>
@@ -43,8 +44,8 @@ void TestShippedLanguages::italianTranslatesEveryShownRow()
         QCOMPARE(italian[row.index].startsWith(u' '), english[row.index].startsWith(u' '));
         QCOMPARE(italian[row.index].endsWith(u' '), english[row.index].endsWith(u' '));
     }
-    QCOMPARE(italian[10], QStringLiteral("Usa il Passo 1 per aprire o creare una configurazione"));
-    QCOMPARE(italian[195], QStringLiteral("Priorit\u00e0"));
+    QCOMPARE(italian[Msg::OpenOrCreateHint], QStringLiteral("Usa il Passo 1 per aprire o creare una configurazione"));
+    QCOMPARE(italian[Msg::KnxHeaderPriority], QStringLiteral("Priorit\u00e0"));
 }
 
 void TestShippedLanguages::englishFileGivesTheBuiltInTable()

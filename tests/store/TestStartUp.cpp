@@ -1,4 +1,5 @@
 #include "shell/Application.h"
+#include "shell/Msg.h"
 #include "store/StartUp.h"
 #include "shell/SettingsFile.h"
 #include "TestFiles.h"
@@ -42,7 +43,7 @@ void TestStartUp::firstStartInEmptyFolder()
     QCOMPARE(s.Projects_Dir, QDir::toNativeSeparators(dir.filePath(QStringLiteral("PROJECTS"))));
     QVERIFY(s.Active_Conf_Dir.isEmpty());
     QCOMPARE(s.Language, QStringLiteral("English"));
-    QCOMPARE(app.Messages[0], QStringLiteral("Begin"));
+    QCOMPARE(app.Messages[Msg::Begin], QStringLiteral("Begin"));
     QCOMPARE(s.Last_IP_Address, QStringLiteral("192.168.2.205"));
     QVERIFY(!updateCheckEnabled(s));
     QCOMPARE(s.SW_Code, QStringLiteral("TGS520"));
