@@ -1,5 +1,9 @@
 #pragma once
 
+#include "comm/ParGenFile.h"
+#include "platform/Paths.h"
+#include "tables/KnxAccessFile.h"
+#include "tables/ModbusAccessFile.h"
 #include "tables/Table.h"
 
 #include <QStringList>
@@ -41,3 +45,25 @@ inline void fillModbus(Table &t, bool write)
             t.setCell(row, col, cells[col - 1]);
     }
 }
+
+// The three files of a full configuration, written into a folder, and its tables.
+struct FullConfiguration
+{
+    Table knx{Knx::Layout};
+    Table read{Modbus::ReadLayout};
+    Table write{Modbus::WriteLayout};
+    QString parGenFile, knxFile, modbusFile;
+
+    explicit FullConfiguration(const QString &folder)
+        : parGenFile(pathJoin(folder, QStringLiteral("ParGen.xml"))),
+          knxFile(pathJoin(folder, QStringLiteral("KNX_SetAccess.xml"))),
+          modbusFile(pathJoin(folder, QStringLiteral("ModbusTCPM_SetAccess.xml")))
+    {
+        fillKnx(knx);
+        fillModbus(read, false);
+        fillModbus(write, true);
+        Save_ParGen(Default_ParGen(), parGenFile);
+        Save_KNX_Access(knx, knxFile);
+        Save_Modbus_Access(read, write, modbusFile);
+    }
+};

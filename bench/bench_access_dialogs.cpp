@@ -3,6 +3,7 @@
 // same file alone. Target: FormShow within 1.5x of the load.
 // "open and paint" adds showing the dialog and painting it once, for reference.
 
+#include "Timing.h"
 #include "../tests/FakePrompter.h"
 
 #include "shell/Application.h"
@@ -12,7 +13,6 @@
 #include "tables/UModbus_TCP_Master_Set_Access.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -27,14 +27,7 @@ constexpr int Repeats = 50;
 // Best of Repeats runs in microseconds: the least disturbed by the shared machine.
 double bestMicroseconds(const std::function<void()> &run)
 {
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < Repeats; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, timer.nsecsElapsed());
-    }
-    return double(best) / 1000.0;
+    return double(bestNanoseconds(Repeats, run)) / 1000.0;
 }
 
 void writeFile(const QString &path, const QString &text)

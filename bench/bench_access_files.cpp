@@ -5,12 +5,12 @@
 // "reload" loads into the table that held the file before, as a dialog does at
 // every showing after the first; "new table" builds the table first.
 
+#include "Timing.h"
 #include "shell/MessageTable.h"
 #include "tables/KnxAccessFile.h"
 #include "tables/ModbusAccessFile.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -23,24 +23,11 @@ namespace {
 
 constexpr int Repeats = 100;
 
-qint64 nanoseconds(const std::function<void()> &run)
-{
-    QElapsedTimer timer;
-    timer.start();
-    run();
-    return timer.nsecsElapsed();
-}
-
 // Best of Repeats runs, in microseconds: the least disturbed by the shared machine.
 // prepare runs before each run, untimed.
-double bestMicroseconds(const std::function<void()> &run, const std::function<void()> &prepare = [] {})
+double bestMicroseconds(const std::function<void()> &run, const std::function<void()> &prepare = {})
 {
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < Repeats; ++i) {
-        prepare();
-        best = std::min(best, nanoseconds(run));
-    }
-    return double(best) / 1000.0;
+    return double(bestNanoseconds(Repeats, run, prepare)) / 1000.0;
 }
 
 // A load and the bare parse of the same file, run by turns so that both see the

@@ -5,6 +5,7 @@
 // plan together under 100 ms. Best of a few runs, in milliseconds. Then the
 // preview: opening it with the 10,000 addresses and choosing one main group less.
 
+#include "Timing.h"
 #include "import/EtsExport.h"
 #include "import/EtsImportDialog.h"
 #include "import/EtsPlan.h"
@@ -14,7 +15,6 @@
 #include "tables/ModbusAccessFile.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -30,14 +30,7 @@ constexpr int Repeats = 10;
 
 double bestMilliseconds(const std::function<void()> &run)
 {
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < Repeats; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, timer.nsecsElapsed());
-    }
-    return double(best) / 1e6;
+    return double(bestNanoseconds(Repeats, run)) / 1e6;
 }
 
 // Main group m, middle group d, sub s for the k-th address.

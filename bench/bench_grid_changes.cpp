@@ -2,6 +2,7 @@
 // grid's model, with their undo and redo, against loading the same table from
 // its file. Target: each under 100 ms in a Release build.
 
+#include "Timing.h"
 #include "shell/MessageTable.h"
 #include "shell/Msg.h"
 #include "tables/AccessTableModel.h"
@@ -9,7 +10,6 @@
 #include "tables/KnxAccessFile.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QUndoStack>
@@ -27,15 +27,7 @@ constexpr int Repeats = 10;
 // Best of Repeats runs in milliseconds; prepare runs untimed before each.
 double bestMilliseconds(const std::function<void()> &run, const std::function<void()> &prepare)
 {
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < Repeats; ++i) {
-        prepare();
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, timer.nsecsElapsed());
-    }
-    return double(best) / 1e6;
+    return double(bestNanoseconds(Repeats, run, prepare)) / 1e6;
 }
 
 // Every row valid and distinct, as a paste from a spreadsheet brings them.

@@ -5,6 +5,7 @@
 // turns, so a busy machine slows both alike.
 
 #include "FullConfiguration.h"
+#include "Timing.h"
 
 #include "comm/ParGenFile.h"
 #include "image/ImageCompiler.h"
@@ -14,7 +15,6 @@
 #include "tables/ModbusAccessFile.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -27,14 +27,6 @@ namespace {
 
 constexpr int Repeats = 50;
 
-qint64 nanoseconds(const std::function<void()> &run)
-{
-    QElapsedTimer timer;
-    timer.start();
-    run();
-    return timer.nsecsElapsed();
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -42,19 +34,9 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTemporaryDir dir;
-    const QString parGen = pathJoin(dir.path(), QStringLiteral("ParGen.xml"));
-    const QString knx = pathJoin(dir.path(), QStringLiteral("KNX_SetAccess.xml"));
-    const QString modbus = pathJoin(dir.path(), QStringLiteral("ModbusTCPM_SetAccess.xml"));
-
-    Save_ParGen(Default_ParGen(), parGen);
-    Table knxTable(Knx::Layout);
-    fillKnx(knxTable);
-    Save_KNX_Access(knxTable, knx);
-    Table read(Modbus::ReadLayout);
-    Table write(Modbus::WriteLayout);
-    fillModbus(read, false);
-    fillModbus(write, true);
-    Save_Modbus_Access(read, write, modbus);
+    const FullConfiguration full(dir.path());
+    const QString &parGen = full.parGenFile, &knx = full.knxFile, &modbus = full.modbusFile;
+    const Table &knxTable = full.knx, &read = full.read, &write = full.write;
 
     const QList<QByteArray> files = {parGen.toLocal8Bit(), knx.toLocal8Bit(), modbus.toLocal8Bit()};
     const auto bareParse = [&] {

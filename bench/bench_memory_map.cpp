@@ -5,6 +5,7 @@
 // Run with QT_QPA_PLATFORM=offscreen where there is no display.
 
 #include "FullConfiguration.h"
+#include "Timing.h"
 
 #include "comm/ParGenFile.h"
 #include "image/ImageCompiler.h"
@@ -19,7 +20,6 @@
 #include "ui/Look.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -31,14 +31,6 @@
 namespace {
 
 constexpr int Repeats = 50;
-
-qint64 nanoseconds(const std::function<void()> &run)
-{
-    QElapsedTimer timer;
-    timer.start();
-    run();
-    return timer.nsecsElapsed();
-}
 
 QString ms(qint64 ns)
 {
@@ -53,19 +45,9 @@ int main(int argc, char *argv[])
     Look::install(qapp);
     QTextStream out(stdout);
     QTemporaryDir dir;
-    const QString parGen = pathJoin(dir.path(), QStringLiteral("ParGen.xml"));
-    const QString knx = pathJoin(dir.path(), QStringLiteral("KNX_SetAccess.xml"));
-    const QString modbus = pathJoin(dir.path(), QStringLiteral("ModbusTCPM_SetAccess.xml"));
-
-    Save_ParGen(Default_ParGen(), parGen);
-    Table knxTable(Knx::Layout);
-    fillKnx(knxTable);
-    Save_KNX_Access(knxTable, knx);
-    Table read(Modbus::ReadLayout);
-    Table write(Modbus::WriteLayout);
-    fillModbus(read, false);
-    fillModbus(write, true);
-    Save_Modbus_Access(read, write, modbus);
+    const FullConfiguration full(dir.path());
+    const QString &parGen = full.parGenFile, &knx = full.knxFile, &modbus = full.modbusFile;
+    const Table &knxTable = full.knx, &read = full.read, &write = full.write;
 
     const Memory::Configuration grids = Memory::gridConfiguration(knxTable, read, write);
     auto files = std::make_unique<CompiledRows>();
